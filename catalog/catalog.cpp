@@ -1,0 +1,94 @@
+#include "catalog/catalog.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "run/run_error.h"
+#include "writer/fortran_format.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr int kTerminator = 9999;
+constexpr std::size_t kLineWidth = 77;
+
+// Columns 1-4 as an integer: optional blanks, an optional sign, digits,
+// optional blanks. Anything else (an all-blank field included) is refused.
+bool parse_number_field(std::string_view field, int& number) {
+  std::size_t pos = field.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return false;
+  bool negative = false;
+  if (field[pos] == '+' || field[pos] == '-') {
+    negative = field[pos] == '-';
+    ++pos;
+  }
+  const std::size_t digits_start = pos;
+  int value = 0;
+  while (pos < field.size() && field[pos] >= '0' && field[pos] <= '9') {
+    value = value * 10 + (field[pos] - '0');
+    ++pos;
+  }
+  if (pos == digits_start) return false;
+  if (field.find_first_not_of(' ', pos) != std::string_view::npos) return false;
+  number = negative ? -value : value;
+  return true;
+}
+
+// Control characters mean the file is not a text catalog at all.
+bool has_binary_bytes(std::string_view line) {
+  return std::any_of(line.begin(), line.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\t') || byte == 0x7f;
+  });
+}
+
+}  // namespace
+
+Catalog::Range Catalog::range(int n) const {
+  if (n < 1 || n >= kIndexSize) return {};
+  return {index[n], index[n + 1] - 1};
+}
+
+Catalog load_catalog(std::istream& in, const std::string& name) {
+  Catalog catalog;
+  int last_number = 0;
+  std::string line;
+  long line_number = 0;
+  for (;;) {
+    if (!std::getline(in, line)) {
+      throw RunError("vasko: " + name + ": no terminator line 9999");
+    }
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (has_binary_bytes(line)) {
+      throw RunError("vasko: " + name + ": line " + std::to_string(line_number) +
+                     " holds binary bytes");
+    }
+    const std::string fields = padded(line, kLineWidth);
+    int number = 0;
+    if (!parse_number_field(std::string_view(fields).substr(0, 4), number)) {
+      throw RunError("vasko: " + name + ": line " + std::to_string(line_number) +
+                     ": columns 1-4 are not a message number");
+    }
+    if (number == kTerminator) break;
+    catalog.records.push_back(int_field(number, 4) + fields.substr(4));
+    const int record = static_cast<int>(catalog.records.size());
+    if (number > last_number) {
+      const int first = std::max(last_number + 1, 1);
+      const int last = std::min(number, Catalog::kIndexSize);
+      for (int k = first; k <= last; ++k) catalog.index[k] = record;
+    }
+    last_number = number;
+    if (record == Catalog::kMaxRecords) break;
+  }
+  return catalog;
+}
+
+Catalog load_catalog_file(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  if (!in) throw RunError("vasko: cannot open the message catalog " + path.string());
+  return load_catalog(in, path.string());
+}
+
+}  // namespace vasko

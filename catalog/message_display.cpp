@@ -1,0 +1,91 @@
+#include "catalog/message_display.h"
+
+#include <ostream>
+
+#include "run/line_reader.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr std::string_view kVariantLetters = "ABCDEFGHIJKLMNO";
+constexpr std::size_t kTextWidth = 72;
+
+const std::string& ruler() {
+  static const std::string line = "C" + std::string(78, '#');
+  return line;
+}
+
+}  // namespace
+
+std::string substitute_names(const RunState& state, std::string text) {
+  text.resize(kTextWidth, ' ');
+  // Positions are 0-based here: i runs over columns 1..69 of the text.
+  for (std::size_t i = 0; i + 2 < kTextWidth && i < 69; ++i) {
+    if (text[i] != '$' || text[i + 1] != '$') continue;
+    const char digit = text[i + 2];
+    if (digit < '1' || digit > '9') continue;  // not a name reference
+    const UnknownName& name = state.unknowns[static_cast<std::size_t>(digit - '0')];
+    switch (name.length) {
+      case 1:
+        text[i + 2] = name.text[0];
+        break;
+      case 2:
+        text[i + 1] = name.text[0];
+        text[i + 2] = name.text[1];
+        break;
+      case 3:
+        text.replace(i, 3, name.text, 0, 3);
+        break;
+      default:
+        break;  // unknown not named yet: left as typed
+    }
+  }
+  // Remove every "$" from columns 1..71; column 72 keeps its character.
+  std::string result;
+  result.reserve(kTextWidth);
+  for (std::size_t i = 0; i + 1 < kTextWidth; ++i) {
+    if (text[i] != '$') result.push_back(text[i]);
+  }
+  result.resize(kTextWidth - 1, ' ');
+  result.push_back(text[kTextWidth - 1]);
+  return result;
+}
+
+void show_message(RunState& state, int mode, int number) {
+  const Catalog::Range range = state.catalog.range(number);
+  if (range.empty()) return;
+  const bool to_console = mode != kCopied;
+  const bool to_program = mode != kShown;
+  if (to_program) write_line(state, ruler());
+  int screen_lines = 0;
+  for (int r = range.first; r <= range.last; ++r) {
+    const std::string& record = state.catalog.records[static_cast<std::size_t>(r - 1)];
+    const char letter = record[4];
+    std::string text = record.substr(5, kTextWidth);
+    const std::size_t variant = kVariantLetters.find(letter);
+    if (letter != ' ' && variant != std::string_view::npos) {
+      if (static_cast<int>(variant) + 1 != state.variant) continue;
+    } else {
+      text = substitute_names(state, std::move(text));
+    }
+    if (to_console) {
+      state.console_out << "   " << text << '\n';
+      ++screen_lines;
+    }
+    if (to_program) write_line(state, "C     " + text + "#");
+    if (screen_lines == state.page_length) {
+      pause_for_return(state);
+      screen_lines = 0;
+    }
+  }
+  if (to_program) write_line(state, ruler());
+}
+
+void pause_for_return(RunState& state) {
+  state.console_out << std::string(70, ' ') << "[RETURN]\n";
+  read_pause_line(state);
+}
+
+}  // namespace vasko

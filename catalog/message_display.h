@@ -1,0 +1,26 @@
+#pragma once
+
+#include "run/run_state.h"
+
+namespace vasko {
+
+// Display modes of a catalog message.
+enum DisplayMode {
+  kShownAndCopied = 0,  // console and current output
+  kShown = 1,           // console only
+  kCopied = 2,          // current output only
+};
+
+// Shows message `number` on the console and/or copies it as a framed comment
+// block into the current output, with variant selection, the names of the
+// unknowns filled in, and a "[RETURN]" pause every page of screen lines.
+void show_message(RunState& state, int mode, int number);
+
+// "[RETURN]" after 70 blanks; waits for one console line.
+void pause_for_return(RunState& state);
+
+// One catalog text line (72 characters) with "$$k" replaced by the name of
+// unknown k and every other "$" removed.
+std::string substitute_names(const RunState& state, std::string text);
+
+}  // namespace vasko

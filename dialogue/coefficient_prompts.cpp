@@ -1,0 +1,67 @@
+#include <ostream>
+
+#include "dialogue/expression_input.h"
+#include "dialogue/prompts.h"
+#include "writer/fortran_format.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+namespace {
+
+const std::string kMarkerIndent = "C" + std::string(50, ' ');
+const std::string kInactiveTail = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
+
+std::string shown_name(std::string_view name, int index, int count) {
+  return count >= 2 ? std::string(name) + short_index(index) : std::string(name);
+}
+
+// The guard with its definition, or the same guard commented out when the
+// default (written earlier by the caller) is to stay in force.
+void write_guarded(RunState& state, const std::string& guard, bool answered,
+                   const std::string& expression) {
+  if (answered) {
+    write_definition(state, guard, expression);
+  } else {
+    write_line(state, "C     " + guard);
+    write_line(state, kInactiveTail);
+  }
+}
+
+}  // namespace
+
+void ask_coefficient(RunState& state, const Coefficient& c) {
+  const int mode = (c.mode >= kRequired && c.mode <= kNoQuestion) ? c.mode : kNoQuestion;
+  const std::string name = shown_name(c.name, c.index, c.count);
+  std::string expression;
+  bool answered = false;
+  if (mode != kNoQuestion) {
+    state.console_out << ' ' << name << " =";
+    if (mode == kDefault) state.console_out << std::string(9, ' ') << "(Press [RETURN] to default)";
+    if (mode == kDefaultZero) state.console_out << std::string(9, ' ') << "(Press [RETURN] to default to 0)";
+    state.console_out << '\n';
+    answered = read_expression(state, mode == kRequired, expression);
+  }
+  write_line(state, kMarkerIndent + name + " DEFINED");
+  const std::string guard = "if (" + std::string(c.index_variable) + ".eq." + int_field(c.test_value, 5) +
+                            ") " + std::string(c.target) + " =";
+  write_guarded(state, guard, answered, expression);
+}
+
+void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
+  const std::string name = shown_name(e.name, e.index, e.count);
+  const std::string entry = name + "." + std::string(e.unknown);
+  std::string expression;
+  bool answered = false;
+  if (e.mode == 0) {
+    state.console_out << ' ' << entry << " =   (Press [RETURN] to default, if " << name
+                      << " is a linear function of " << e.unknown << ")\n";
+    answered = read_expression(state, false, expression);
+  }
+  write_line(state, kMarkerIndent + entry + " DEFINED");
+  const std::string guard = "if (i8z.eq." + int_field(e.i, 5) + ".and.j8z.eq." + int_field(e.j, 5) + ") " +
+                            std::string(e.target) + " =";
+  write_guarded(state, guard, answered, expression);
+}
+
+}  // namespace vasko

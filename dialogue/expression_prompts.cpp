@@ -1,0 +1,99 @@
+#include <ostream>
+
+#include "dialogue/expression_input.h"
+#include "dialogue/prompts.h"
+#include "run/line_reader.h"
+#include "writer/fortran_format.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr int kExpressionWidth = 65;
+constexpr int kTitleWidth = 40;
+
+const std::string kExpressionBar = "|----Enter constant or FORTRAN expression" + std::string(23, '-') + "|";
+const std::string kExpressionRefusal = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
+const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
+const std::string kTitleRefusal = "|----Illegal blank line. Re-enter------|";
+const std::string kDefaultHint = "(Press [RETURN] to default)";
+
+}  // namespace
+
+bool read_expression(RunState& state, bool required, std::string& text) {
+  state.console_out << kExpressionBar << '\n';
+  for (;;) {
+    Answer answer = read_answer(state, kExpressionWidth);
+    if (!answer.blank) {
+      text = std::move(answer.text);
+      return true;
+    }
+    if (!required) return false;
+    state.console_out << kExpressionRefusal << '\n';
+  }
+}
+
+void write_definition(RunState& state, std::string_view head, const std::string& expression) {
+  write_line(state, "      " + std::string(head));
+  write_line(state, "     & " + expression);
+}
+
+namespace {
+
+// Asks one labelled element (label already built to its field width).
+void ask_labelled_element(RunState& state, const std::string& label, bool required) {
+  state.console_out << "  " << label;
+  if (!required) state.console_out << "   " << kDefaultHint;
+  state.console_out << '\n';
+  std::string expression;
+  if (read_expression(state, required, expression)) write_definition(state, label, expression);
+}
+
+}  // namespace
+
+void ask_expression(RunState& state, std::string_view name, bool required) {
+  state.console_out << "  " << name << " =";
+  if (!required) state.console_out << std::string(13, ' ') << kDefaultHint;
+  state.console_out << '\n';
+  std::string expression;
+  if (read_expression(state, required, expression)) {
+    write_definition(state, std::string(name) + " =", expression);
+  }
+}
+
+void ask_title(RunState& state, std::string_view name, bool required) {
+  state.console_out << "  " << name << " =";
+  if (!required) state.console_out << std::string(13, ' ') << kDefaultHint;
+  state.console_out << '\n' << kTitleBar << '\n';
+  for (;;) {
+    const Answer answer = read_answer(state, kTitleWidth);
+    if (!answer.blank) {
+      write_line(state, "      " + std::string(name) + " = '" + answer.text + "'");
+      return;
+    }
+    if (!required) return;
+    state.console_out << kTitleRefusal << '\n';
+  }
+}
+
+void ask_elements(RunState& state, std::string_view name, int first, int last, bool required) {
+  for (int i = first; i <= last; ++i) {
+    const std::string label = compacted(text_field(name, 7) + "(" + int_field(i, 10) + ")$=", 21);
+    ask_labelled_element(state, label, required);
+  }
+}
+
+void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j,
+                         int first_i, int last_i, bool required) {
+  for (int i = first_i; i <= last_i; ++i) {
+    if (last_j > first_j) write_separator(state);
+    for (int j = first_j; j <= last_j; ++j) {
+      const std::string label = compacted(
+          text_field(name, 7) + "(" + int_field(j, 10) + "," + int_field(i, 10) + ")$=", 32);
+      ask_labelled_element(state, label, required);
+    }
+  }
+}
+
+}  // namespace vasko

@@ -1,0 +1,108 @@
+#include <climits>
+#include <ostream>
+
+#include "dialogue/prompts.h"
+#include "run/line_reader.h"
+#include "writer/fortran_format.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr int kRangeWidth = 37;
+constexpr int kIntegerWidth = 72;
+
+bool lower_closed(int low) { return low > kOpenLow; }
+bool upper_closed(int high) { return high < kOpenHigh; }
+
+}  // namespace
+
+std::string range_text(int low, int high) {
+  std::string field;
+  if (lower_closed(low) && upper_closed(high)) {
+    field = "in$the$range$" + int_field(low, 10) + "$to$" + int_field(high, 10);
+  } else if (lower_closed(low)) {
+    field = "in$the$range$" + int_field(low, 10) + "$to$+INFINITY ";
+  } else if (upper_closed(high)) {
+    field = "in$the$range$-INFINITY$to$" + int_field(high, 10) + " ";
+  }
+  return compacted(field, kRangeWidth);
+}
+
+bool parse_integer_answer(std::string_view answer, int& value) {
+  const std::size_t last = answer.find_last_not_of(' ');
+  if (last == std::string_view::npos) return false;
+  // Digits are weighed by their column, so an embedded blank acts as a zero
+  // ("1 2" reads as 102). The magnitude may reach 2^31 for a negative value.
+  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+  long long magnitude = 0;
+  long long power = 1;
+  bool power_overflowed = false;
+  bool negative = false;
+  std::size_t sign_at = std::string_view::npos;
+  for (std::size_t p = last + 1; p-- > 0;) {
+    const char c = answer[p];
+    if (c >= '0' && c <= '9') {
+      if (c != '0') {
+        if (power_overflowed) return false;
+        magnitude += (c - '0') * power;
+        if (magnitude > kLimit) return false;
+      }
+    } else if (c == '+' || c == '-') {
+      negative = c == '-';
+      sign_at = p;
+      break;
+    } else if (c != ' ') {
+      return false;
+    }
+    if (power > kLimit) {
+      power_overflowed = true;
+    } else {
+      power *= 10;
+    }
+  }
+  if (sign_at != std::string_view::npos && !is_blank(answer.substr(0, sign_at))) return false;
+  if (negative) magnitude = -magnitude;
+  if (magnitude > INT_MAX || magnitude < INT_MIN) return false;
+  value = static_cast<int>(magnitude);
+  return true;
+}
+
+int ask_integer(RunState& state, std::string_view name, int low, int high) {
+  const std::string range = range_text(low, high);
+  const bool named = !is_blank(name);
+  if (named) state.console_out << "  " << name << " =\n";
+  state.console_out << "|---- Enter an integer value " << range << '\n';
+  int value = 0;
+  for (;;) {
+    const Answer answer = read_answer(state, kIntegerWidth);
+    if (parse_integer_answer(answer.text, value) &&
+        !(lower_closed(low) && value < low) && !(upper_closed(high) && value > high)) {
+      break;
+    }
+    state.console_out << "|---- Illegal input.  Re-enter integer " << range << '\n';
+  }
+  if (named) write_line(state, "      " + std::string(name) + " = " + int_field(value, 10));
+  return value;
+}
+
+int ask_parameter(RunState& state, std::string_view name, int low, int high) {
+  state.console_out << "  " << name << " =\n";
+  const int value = ask_integer(state, " ", low, high);
+  const std::string text = compacted("(" + text_field(name, 7) + "$=$" + int_field(value, 10) + ")", 22);
+  write_line(state, "      PARAMETER " + text);
+  return value;
+}
+
+bool ask_yes_no(RunState& state) {
+  state.console_out << "|---- Enter yes or no\n";
+  for (;;) {
+    const char first = read_answer(state, 3).text[0];
+    if (first == 'y' || first == 'Y') return true;
+    if (first == 'n' || first == 'N') return false;
+    state.console_out << "|---- What?  yes or no, starting in first column please.\n";
+  }
+}
+
+}  // namespace vasko

@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <ostream>
+
+#include "dialogue/expression_input.h"
+#include "dialogue/prompts.h"
+#include "run/line_reader.h"
+#include "writer/fortran_format.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr int kParameterNameWidth = 7;
+constexpr int kUnknownNameWidth = 4;
+
+bool is_reserved(const NameRules& rules, std::string_view first_three) {
+  return std::find(rules.reserved.begin(), rules.reserved.end(), first_three) != rules.reserved.end();
+}
+
+// A name whose column 2 is blank has one character and must come from the
+// single-letter set; a longer one must start with an allowed letter and must
+// not be a reserved two-letter name standing alone.
+bool is_allowed_name(const NameRules& rules, std::string_view name) {
+  if (name[1] == ' ') return rules.single_letters.find(name[0]) != std::string_view::npos;
+  return rules.first_letters.find(name[0]) != std::string_view::npos &&
+         !is_reserved(rules, name.substr(0, 3));
+}
+
+bool names_an_integer(char first) {
+  return std::string_view("IJKLMNijklmn").find(first) != std::string_view::npos;
+}
+
+}  // namespace
+
+void ask_parameter_names(RunState& state, const NameRules& rules) {
+  switch_output(state, Output::MainScratch);
+  state.parameters.entries.clear();
+  for (;;) {
+    state.console_out << " Parameter name = (type blank line to terminate)\n";
+    const Answer answer = read_answer(state, kParameterNameWidth);
+    if (answer.blank) return;
+    const std::string& typed = answer.text;
+    if (typed[6] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed)) {
+      state.console_out << "|---- Illegal parameter name, re-enter in columns 1-6\n";
+      continue;
+    }
+    const std::string name = typed.substr(0, 6);
+    if (names_an_integer(name[0])) {
+      const std::string note = " Note: " + name + " must be an integer.";
+      state.console_out << note << '\n';
+      write_comment(state, kPlainComment, note);
+    }
+    state.console_out << "  " << name << " =\n";
+    std::string expression;
+    read_expression(state, true, expression);
+    write_definition(state, name + " =", expression);
+    state.parameters.entries.push_back("," + name);
+    if (state.parameters.count() == GlobalParameters::kLimit) {
+      state.console_out << " Limit on number of global parameters reached\n";
+      return;
+    }
+  }
+}
+
+void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
+  for (int k = 1; k <= neqn; ++k) {
+    for (;;) {
+      state.console_out << " U" << k << " =\n";
+      std::string typed = read_answer(state, kUnknownNameWidth).text;
+      if (typed[1] == ' ') typed[2] = ' ';  // a one-character name ignores column 3
+      if (typed[3] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed)) {
+        state.console_out << "|---- Illegal variable name, re-enter in columns 1-3\n";
+        continue;
+      }
+      const int length = typed[1] == ' ' ? 1 : (typed[2] == ' ' ? 2 : 3);
+      state.unknowns[static_cast<std::size_t>(k)] = {typed.substr(0, static_cast<std::size_t>(length)), length};
+      break;
+    }
+  }
+}
+
+void ask_fortran_block(RunState& state, int level, std::string_view subject) {
+  if (level != 0) {
+    if (level > state.fortran_block_level) return;
+    state.console_out << "\n  Do you want to write a FORTRAN block to define some parameters to be\n"
+                      << "   used in the definition of " << subject << "?\n";
+    if (!ask_yes_no(state)) return;
+  }
+  state.console_out << " Remember to begin FORTRAN statements in column 7\n"
+                    << "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n";
+  for (;;) {
+    const Answer answer = read_answer(state, 72);
+    if (answer.blank) return;
+    write_line(state, answer.text);
+  }
+}
+
+}  // namespace vasko

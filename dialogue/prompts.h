@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run/run_state.h"
+
+namespace vasko {
+
+// Bounds at or beyond these values are open.
+constexpr int kOpenLow = -10000;
+constexpr int kOpenHigh = 10000;
+
+// ---- Integers and decisions ------------------------------------------------
+
+// The 37-character range text, e.g. "in the range 0 to 3".
+std::string range_text(int low, int high);
+
+// Parses an integer answer (72 characters). Returns false for an illegal one.
+bool parse_integer_answer(std::string_view answer, int& value);
+
+// Asks an integer in [low, high]. A non-blank name is shown ("  NAME =") and
+// the value is written as the assignment "      NAME = <i10>".
+int ask_integer(RunState& state, std::string_view name, int low, int high);
+
+// Asks an integer and writes it as "      PARAMETER (NAME = value)".
+int ask_parameter(RunState& state, std::string_view name, int low, int high);
+
+// "|---- Enter yes or no"; only the first character counts.
+bool ask_yes_no(RunState& state);
+
+// ---- Expressions, titles, array elements -------------------------------------
+
+// Without `required`, a blank answer writes nothing and the default statement
+// the caller wrote earlier stays in force.
+void ask_expression(RunState& state, std::string_view name, bool required);
+void ask_title(RunState& state, std::string_view name, bool required);
+void ask_elements(RunState& state, std::string_view name, int first, int last, bool required);
+void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j,
+                         int first_i, int last_i, bool required);
+
+// ---- Names -------------------------------------------------------------------
+
+// Letter sets and reserved names that a generator allows for user names.
+struct NameRules {
+  std::string_view single_letters;  // allowed as a one-character name
+  std::string_view first_letters;   // allowed to begin a longer name
+  std::vector<std::string> reserved;  // two-letter names, each "XY "
+};
+
+// Defines global parameters until a blank name; fills state.parameters and
+// writes their definitions to the main-program scratch output.
+void ask_parameter_names(RunState& state, const NameRules& rules);
+
+// Asks the names of unknowns 1..neqn into state.unknowns.
+void ask_unknown_names(RunState& state, const NameRules& rules, int neqn);
+
+// ---- FORTRAN blocks --------------------------------------------------------------
+
+// Block levels: 0 reads a block without asking; 2 always offers one; 3 offers
+// one only when the user asked for such offers.
+void ask_fortran_block(RunState& state, int level, std::string_view subject);
+
+// ---- Coefficient definitions --------------------------------------------------
+
+enum CoefficientMode {
+  kRequired = 0,
+  kDefault = 1,
+  kDefaultZero = 2,
+  kNoQuestion = 3,
+};
+
+struct Coefficient {
+  std::string_view name;   // "F", "INTEGRAL", "U0"
+  int index = 0;           // shown when count >= 2
+  int count = 1;
+  int test_value = 0;      // compared with the index variable in the guard
+  std::string_view target;          // "yd8z"
+  int mode = kRequired;
+  std::string_view index_variable;  // "i8z"
+};
+
+// Asks one coefficient and writes its marker and guarded definition (or the
+// definition commented out when the default is kept).
+void ask_coefficient(RunState& state, const Coefficient& c);
+
+struct JacobianEntry {
+  std::string_view name;     // "F", "G"
+  int index = 0;
+  int count = 1;
+  std::string_view unknown;  // "U", "Ux", "Uxx"
+  int i = 0;
+  int j = 0;
+  std::string_view target;
+  int mode = 0;              // 0 asks, anything else writes the default form
+};
+
+void ask_jacobian_entry(RunState& state, const JacobianEntry& e);
+
+}  // namespace vasko

@@ -1,0 +1,207 @@
+#include "generators/one_d/one_d_collocation.h"
+
+#include <ostream>
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "generators/one_d/one_d_sections.h"
+#include "writer/fortran_format.h"
+#include "writer/shared_sections.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr std::string_view kParameterSingleLetters = "ABCDEFGHOPQRSUVWYZabcdefghopqrsuvwyzIJKLMNijklmn";
+constexpr std::string_view kParameterFirstLetters = "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn";
+
+const std::vector<std::string> kReservedNames = {
+    "PI ", "Pi ", "pI ", "pi ", "NX ", "Nx ", "nX ", "nx ", "DT ", "Dt ", "dT ", "dt ", "TF ",
+    "Tf ", "tF ", "tf ", "XA ", "Xa ", "xA ", "xa ", "XB ", "Xb ", "xB ", "xb ", "T0 ", "t0 "};
+
+NameRules parameter_rules() { return {kParameterSingleLetters, kParameterFirstLetters, kReservedNames}; }
+
+NameRules unknown_rules() {
+  return {kParameterSingleLetters.substr(0, 36), kParameterFirstLetters.substr(0, 40),
+          {kReservedNames.begin(), kReservedNames.begin() + 4}};
+}
+
+constexpr std::string_view kSolverCall =
+    "call dtdp1x(xgrid, nxgrid, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff,"
+    " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
+    " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
+
+void statement(RunState& state, std::string_view text) { write_statement(state, precision_form(state, text)); }
+void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
+
+struct Problem : OneDProblem {
+  bool fdiff = false;
+  int periodic = 0;
+};
+
+void write_declarations(RunState& state) {
+  statement(state, "dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)");
+  comment(state, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
+  write_allocatable_declarations(state);
+  statement(state,
+            "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid");
+  for (auto block : {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
+                     "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx",
+                     "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
+                     "common/dtdp19/ toler(neqnmx),adapt",
+                     "common/dtdp30/ econ8z,ncon8z",
+                     "common/dtdp42/ nxa8z,kd8z",
+                     "common/dtdp43/ work8z(nxp8z+3)",
+                     "common/dtdp45/ perdc(neqnmx)",
+                     "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z",
+                     "common/dtdp62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
+                     "common/dtdp75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)"}) {
+    statement(state, block);
+  }
+  for (auto text : {"pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nx18z = nx+1", "kd8z = kdeg8z"}) {
+    statement(state, text);
+  }
+}
+
+// pdes8z: integrals, boundary integrals, coefficients over U, Ux, Uxx and
+// the Jacobian.
+void write_pde_subroutine(RunState& state, const Problem& p) {
+  write_pde_heading(state,
+                    {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
+                     false,
+                     {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
+                      "   of UI,UIx,UIxx from the previous iteration or time step"},
+                     {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx", "double precision normx,uu8z(3,neqnmx)"},
+                     3},
+                    p.type.kind, p.neqn);
+  ask_integral_set(state, {28, true, "NINT", 138 + p.group, "the integrals", "INTEGRAL", 1, true});
+  ask_integral_set(state,
+                   {74, false, "NBINT", 142 + p.group, "the boundary integrals", "BND. INTEGRAL", -1, false});
+  const int message = p.type.kind == kEigenvalue ? 146 : (p.type.kind == kSteadyState ? 150 : 154);
+  ask_collocation_coefficients(state, p.type.kind, p.neqn, message + p.group);
+  if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {"", "x", "xx"}, "yd8z", 0);
+  end_pde_subroutine(state);
+}
+
+// u8z: initial values, least-squares fit and restart choices.
+void write_initial_values(RunState& state, const Problem& p) {
+  begin_initial_value_function(state, "function u8z(i8z,x,t0)", p.type.kind);
+  if (p.type.kind == kSteadyState && p.type.linear) {
+    switch_output(state, Output::MainScratch);
+    statement(state, "lsqfit = .false.");
+    statement(state, "RESTRT = .FALSE.");
+    statement(state, "GRIDID = .TRUE.");
+  } else {
+    const int message = p.type.kind == kEigenvalue ? 94 : (p.type.kind == kSteadyState ? 95 : 96);
+    show_message(state, kShownAndCopied, message);
+    ask_fortran_block(state, 3, "the initial values");
+    ask_initial_values(state, p.type.kind, p.neqn, true);
+    switch_output(state, Output::MainScratch);
+    if (p.type.kind == kTimeDependent) {
+      show_message(state, kShownAndCopied, 158);
+      statement(state, ask_yes_no(state) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
+    } else {
+      statement(state, "lsqfit = .false.");
+    }
+    ask_restart_choice(state);
+  }
+  switch_output(state, Output::SubScratch);
+  statement(state, "return");
+  statement(state, "end");
+}
+
+int ask_periodicity(RunState& state) {
+  switch_output(state, Output::MainScratch);
+  show_message(state, kShownAndCopied, 159);
+  write_gui_marker(state);
+  return ask_integer(state, "IPERDC", 0, 1);
+}
+
+// One endpoint of gb8z: asked conditions, or default markers when the
+// conditions are periodic.
+void write_endpoint_conditions(RunState& state, const Problem& p, int endpoint) {
+  write_line(state, "            if (ifac8z.eq." + int_field(endpoint, 2) + ") then");
+  show_message(state, kShownAndCopied, 163 + endpoint);
+  int mode = kRequired;
+  if (p.periodic == 1) {
+    state.console_out << "\n   IPERDC = " << int_field(p.periodic, 1)
+                      << ", so periodic boundary conditions set automatically\n";
+    pause_for_return(state);
+    statement(state, "                    if (j8z.eq.0) then");
+    comment(state, "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)");
+    mode = kNoQuestion;
+  } else {
+    ask_fortran_block(state, 3, "the boundary conditions (at this endpoint only)");
+    statement(state, "                    if (j8z.eq.0) then");
+  }
+  for (int k = 1; k <= p.neqn; ++k) {
+    if (mode == kRequired) write_gui_marker(state);
+    ask_coefficient(state, {"G", k, p.neqn, k, "gd8z", mode, "i8z"});
+  }
+  statement(state, "                    else");
+  if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "G", p.neqn, {"", "x"}, "gd8z", mode);
+  statement(state, "                    endif");
+  statement(state, "      endif");
+}
+
+void write_boundary_conditions(RunState& state, const Problem& p) {
+  switch_output(state, Output::SubScratch);
+  statement(state, " ");
+  statement(state, " ");
+  statement(state, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)");
+  write_implicit(state);
+  write_line(state, "      parameter (neqnmx=  99)");
+  statement(state, "dimension uu8z(3,neqnmx)");
+  comment(state, "   un8z(1,I),un8z(2,I) hold the (rarely used) values");
+  comment(state, "   of UI,UIx from the previous iteration or time step");
+  statement(state, "common /dtdp4x/ un8z(3,neqnmx)");
+  statement(state, "double precision none");
+  write_parameter_common(state);
+  statement(state, "none = dtdplx(2)");
+  write_unknown_bindings(state, p.neqn, 2);
+  statement(state, "if (j8z.eq.0) gd8z = 0.0");
+  show_message(state, kShownAndCopied, 160 + p.group);
+  write_endpoint_conditions(state, p, 1);
+  write_endpoint_conditions(state, p, 2);
+  statement(state, "return");
+  statement(state, "end");
+}
+
+}  // namespace
+
+void generate_one_d_collocation(RunState& state) {
+  Problem p;
+  write_opening(state, "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***", false);
+  write_declarations(state);
+  p.loop_label = write_problem_loop(state);
+  ask_global_parameters(state, 135, true, parameter_rules());
+  ask_x_grid(state, 136, 2, true);
+  p.type = ask_problem_type(state, {65, true, true});
+  p.neqn = ask_number_of_equations(state, 137, unknown_rules());
+  p.group = equation_group(p.neqn);
+  p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
+  write_pde_subroutine(state, p);
+  write_initial_values(state, p);
+  p.periodic = ask_periodicity(state);
+  write_boundary_conditions(state, p);
+  write_output_modification(state,
+                            {"subroutine pmod8z(x,t,uu8z,uprint,uxprint)", "dimension uu8z(3,*),uprint(*),uxprint(*)",
+                             3, 166 + p.group, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", true},
+                            p.neqn);
+  write_one_d_tail(state, p,
+                   {true,
+                    "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",
+                    kSolverCall,
+                    170,
+                    {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+                     {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+                     {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+                     {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+                     {"subroutine tran8z(itrans,x,y,z)", ""}},
+                    "UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1",
+                    "                     Ux_IEQ, if IDER=2",
+                    "mtdp1dc"});
+}
+
+}  // namespace vasko

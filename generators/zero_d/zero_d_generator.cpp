@@ -1,0 +1,211 @@
+#include "generators/zero_d/zero_d_generator.h"
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "writer/fortran_format.h"
+#include "writer/shared_sections.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr std::string_view kParameterSingleLetters = "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn";
+constexpr std::string_view kParameterFirstLetters = "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn";
+
+const std::vector<std::string> kReservedNames = {"PI ", "Pi ", "pI ", "pi ", "DT ", "Dt ", "dT ",
+                                                 "dt ", "TF ", "Tf ", "tF ", "tf ", "T0 ", "t0 "};
+
+NameRules parameter_rules() {
+  return {kParameterSingleLetters, kParameterFirstLetters, kReservedNames};
+}
+
+NameRules unknown_rules() {
+  return {kParameterSingleLetters.substr(0, 38), kParameterFirstLetters.substr(0, 40),
+          {kReservedNames.begin(), kReservedNames.begin() + 4}};
+}
+
+constexpr std::string_view kSolverCall =
+    "call dtdp1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff,"
+    " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
+    " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
+
+void statement(RunState& state, std::string_view text) { write_statement(state, precision_form(state, text)); }
+void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
+
+struct Problem {
+  ProblemType type;
+  bool fdiff = false;
+  int neqn = 1;
+  int group = 0;
+  int loop_label = 0;
+};
+
+void write_declarations(RunState& state) {
+  statement(state, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)");
+  write_allocatable_declarations(state);
+  statement(state,
+            "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid");
+  for (auto block : {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
+                     "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
+                     "common/dtdp19/ toler(neqnmx),adapt", "common/dtdp30/ econ8z,ncon8z",
+                     "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z"}) {
+    statement(state, block);
+  }
+  statement(state, "pi = 4.0*atan(1.d0)");
+}
+
+// pdes8z: integrals for i8z = 0, coefficients for j8z = 0, else the Jacobian.
+void write_pde_subroutine(RunState& state, const Problem& p) {
+  write_pde_heading(state,
+                    {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
+                     false,
+                     {"   un8z(1,I) hold the (rarely used) values", "   of UI from the previous iteration or time step"},
+                     {"common /dtdp4x/un8z(3,neqnmx)", "double precision uu8z(3,neqnmx)"},
+                     1},
+                    p.type.kind, p.neqn);
+  ask_integral_set(state, {28, false, "NINT", p.group + 29, "the integrals", "INTEGRAL", 1, false});
+  switch_output(state, Output::MainScratch);
+  statement(state, "nbint = 0");
+  switch_output(state, Output::SubScratch);
+  const int message = p.type.kind == kEigenvalue ? 33 : (p.type.kind == kSteadyState ? 37 : 41);
+  ask_collocation_coefficients(state, p.type.kind, p.neqn, p.group + message);
+  if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {""}, "yd8z", 0);
+  end_pde_subroutine(state);
+}
+
+// u8z: the initial values and the restart choice.
+void write_initial_values(RunState& state, const Problem& p) {
+  begin_initial_value_function(state, "function u8z(i8z,x8z,t0)", p.type.kind);
+  if (p.type.kind == kSteadyState && p.type.linear) {
+    switch_output(state, Output::MainScratch);
+    statement(state, "lsqfit = .false.");
+    statement(state, "RESTRT = .FALSE.");
+  } else {
+    const int message = p.type.kind == kEigenvalue ? 45 : (p.type.kind == kSteadyState ? 46 : 47);
+    show_message(state, kShownAndCopied, message);
+    ask_fortran_block(state, 3, "the initial values");
+    ask_initial_values(state, p.type.kind, p.neqn, true);
+    switch_output(state, Output::MainScratch);
+    statement(state, "lsqfit = .false.");
+    show_message(state, kShownAndCopied, 48);
+    statement(state, ask_yes_no(state) ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
+  }
+  statement(state, "gridid = .true.");
+  switch_output(state, Output::SubScratch);
+  statement(state, "return");
+  statement(state, "end");
+  switch_output(state, Output::MainScratch);
+  statement(state, "iperdc = 0");
+}
+
+void write_solver_call(RunState& state, const Problem& p) {
+  switch_output(state, Output::MainF);
+  statement(state, "parameter (nxgrid = 1)");
+  write_work_array_parameters(state);
+  switch_output(state, Output::MainScratch);
+  statement(state, "npts8z = 1");
+  statement(state, "xout8z(0) = 0.0");
+  write_nsave(state, p.type.kind);
+  write_workspace_and_solver(
+      state, "call dtdp1q(nxgrid,neqn,ii8z,ir8z)", [&state] { statement(state, "plot = .false."); },
+      kSolverCall);
+  write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);
+  write_postprocessor_call(state, "call postpr(tout8z,nsave,uout,neqn)");
+}
+
+void ask_output_options(RunState& state, const Problem& p) {
+  const int last_option = p.type.kind == kTimeDependent ? 2 : 1;
+  for (;;) {
+    show_message(state, kShown, 54);
+    const int option = ask_integer(state, " ", 0, last_option);
+    if (option == 0) return;
+    if (option == 1) {
+      comment(state, "   *******TABULAR OUTPUT");
+      show_message(state, kShownAndCopied, p.group + 55);
+      ask_integer(state, "IVAR", 1, p.neqn);
+      show_message(state, kShownAndCopied, 59);
+      statement(state, "TITLE = ' ' ");
+      ask_title(state, "TITLE", false);
+      statement(state, "call dtdp1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
+    } else {
+      comment(state, "   *******LINE PLOTS");
+      show_message(state, kShownAndCopied, p.group + 55);
+      ask_integer(state, "IVAR", 1, p.neqn);
+      comment(state, "   T IS VARIABLE");
+      statement(state, "ics8z = 2");
+      show_message(state, kShownAndCopied, 60);
+      statement(state, "UMIN = 0.0");
+      statement(state, "UMAX = 0.0");
+      ask_expression(state, "UMIN", false);
+      ask_expression(state, "UMAX", false);
+      show_message(state, kShownAndCopied, 59);
+      statement(state, "TITLE = ' ' ");
+      ask_title(state, "TITLE", false);
+      statement(state, "is8z = 0");
+      statement(state, "ix8z = 0");
+      statement(state, "call dtdpzp(ics8z,2*ivar-1,tout8z,nsave,xout8z,0,uout,neqn,title,umin,umax,ix8z,is8z)");
+    }
+  }
+}
+
+const PostprocessorTemplate& postprocessor_template() {
+  static const PostprocessorTemplate t = {
+      "subroutine postpr(tout,nsave,uout,neqn)",
+      {"dimension tout(0:nsave)", "dimension uout(2,neqn,0:nsave)"},
+      {"UOUT(1,IEQ,L) = U_IEQ", "  (possibly as modified by UPRINT,..)", "  at time/iteration TOUT(L)."},
+      {
+          {TemplateLine::DormantLabelled, "78754 format (i8)"},
+          {TemplateLine::Dormant, " do 78756 l=0,nsave0"},
+          {TemplateLine::Dormant, "    write (lud,78757) tout(l)"},
+          {TemplateLine::Dormant, "    do 78755 ieq=1,neqn"},
+          {TemplateLine::Dormant, "       write (lud,78757) uout(1,ieq,l)"},
+          {TemplateLine::DormantLabelled, "78755    continue"},
+          {TemplateLine::DormantLabelled, "78756 continue"},
+          {TemplateLine::DormantLabelled, "78757 format (e16.8)"},
+      },
+      "mtdp0d",
+  };
+  return t;
+}
+
+void write_closing(RunState& state, const Problem& p) {
+  write_dummy_routines(state, {
+                                  {"subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", ""},
+                                  {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+                                  {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+                                  {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+                                  {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+                                  {"subroutine tran8z(itrans,x,y,z)", ""},
+                              });
+  write_postprocessor_template(state, postprocessor_template());
+  offer_user_block(state);
+  finish_program(state, p.loop_label);
+}
+
+}  // namespace
+
+void generate_zero_d(RunState& state) {
+  Problem p;
+  write_opening(state, "*** 0D PROBLEM SOLVED ***", false);
+  write_declarations(state);
+  p.loop_label = write_problem_loop(state);
+  ask_global_parameters(state, 9, true, parameter_rules());
+  comment(state, " ");
+  statement(state, "xgrid(1) = 0.0");
+  p.type = ask_problem_type(state, {23, true, true});
+  p.neqn = ask_number_of_equations(state, 26, unknown_rules());
+  p.group = equation_group(p.neqn);
+  p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
+  write_pde_subroutine(state, p);
+  write_initial_values(state, p);
+  write_output_modification(state,
+                            {"subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)", "dimension uu8z(3,*),uprint(*),uxp8z(*)", 1,
+                             p.group + 49, "   DEFINE UPRINT(*) HERE:", false},
+                            p.neqn);
+  write_solver_call(state, p);
+  ask_output_options(state, p);
+  write_closing(state, p);
+}
+
+}  // namespace vasko

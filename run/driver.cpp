@@ -1,0 +1,110 @@
+#include "run/driver.h"
+
+#include <ostream>
+#include <system_error>
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "generators/one_d/one_d_collocation.h"
+#include "generators/zero_d/zero_d_generator.h"
+#include "run/run_error.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+namespace {
+
+void load_catalog_from_first_existing(RunState& state, const std::vector<std::filesystem::path>& paths) {
+  std::string tried;
+  for (const auto& path : paths) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+      state.catalog = load_catalog_file(path);
+      return;
+    }
+    tried += (tried.empty() ? "" : ", ") + path.string();
+  }
+  throw RunError("vasko: cannot open the message catalog VASKO.ITL/VASKO.SEQ (tried " + tried + ")");
+}
+
+void write_banner(RunState& state) {
+  write_comment(state, kPlainComment, "**************************");
+  write_comment(state, kPlainComment, "* VASKO 9.6 MAIN PROGRAM *");
+  write_comment(state, kPlainComment, "**************************");
+}
+
+void run_generator(RunState& state, ProblemClass problem) {
+  switch (problem) {
+    case ProblemClass::ZeroD:
+      generate_zero_d(state);
+      return;
+    case ProblemClass::OneDCollocation:
+      generate_one_d_collocation(state);
+      return;
+    case ProblemClass::OneDGalerkin:
+      throw RunError("vasko: the one-dimensional Galerkin generator is not available yet");
+    case ProblemClass::TwoDGalerkin:
+      throw RunError("vasko: the two-dimensional Galerkin generator is not available yet");
+    case ProblemClass::TwoDCollocation:
+      throw RunError("vasko: the two-dimensional collocation generator is not available yet");
+    case ProblemClass::ThreeD:
+      throw RunError("vasko: the three-dimensional collocation generator is not available yet");
+  }
+}
+
+// Output that never reached the disk is a failure, not a finished program.
+void check_written(RunState& state) {
+  state.echo_log.flush();
+  if (!state.echo_log) throw RunError("vasko: cannot write " + (state.work_dir / "echo.out").string());
+  state.main_f.flush();
+  if (!state.main_f) throw RunError("vasko: cannot write " + (state.work_dir / "main.f").string());
+}
+
+}  // namespace
+
+ProblemClass run_opening_dialogue(RunState& state) {
+  show_message(state, kShown, 1);
+  if (ask_yes_no(state)) {
+    show_message(state, kShown, 2);
+    state.variant = ask_integer(state, " ", 0, 15);
+  }
+  if (state.variant > 0) {
+    show_message(state, kShownAndCopied, 3);
+    pause_for_return(state);
+  }
+  show_message(state, kShown, 4);
+  switch (ask_integer(state, " ", 0, 3)) {
+    case 0:
+      return ProblemClass::ZeroD;
+    case 1:
+      show_message(state, kShown, 5);
+      return ask_integer(state, " ", 1, 2) == 1 ? ProblemClass::OneDGalerkin : ProblemClass::OneDCollocation;
+    case 2:
+      show_message(state, kShown, 6);
+      return ask_integer(state, " ", 1, 2) == 1 ? ProblemClass::TwoDGalerkin : ProblemClass::TwoDCollocation;
+    default:
+      return ProblemClass::ThreeD;
+  }
+}
+
+int run_driver(const DriverEnvironment& env, std::ostream& errors) {
+  try {
+    RunState state(env);
+    load_catalog_from_first_existing(state, env.catalog_paths);
+    switch_output(state, Output::MainF);
+    write_banner(state);
+    state.variant = 0;
+    const ProblemClass problem = run_opening_dialogue(state);
+    run_generator(state, problem);
+    check_written(state);
+    state.console_out.flush();
+    return 0;
+  } catch (const RunError& error) {
+    env.console_out->flush();
+    errors << error.what() << '\n';
+    errors.flush();
+    return 1;
+  }
+}
+
+}  // namespace vasko

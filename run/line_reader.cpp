@@ -1,0 +1,81 @@
+#include "run/line_reader.h"
+
+#include <istream>
+#include <ostream>
+
+#include "run/run_error.h"
+
+namespace vasko {
+
+namespace {
+
+// A line edited on another system may end in a carriage return.
+void drop_carriage_return(std::string& line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+// The first `width` characters of the line, padded with blanks.
+std::string fit(const std::string& line, int width) {
+  std::string text = line.substr(0, static_cast<std::size_t>(width));
+  text.resize(static_cast<std::size_t>(width), ' ');
+  return text;
+}
+
+// Everything typed so far must be on its way to disk, and the prompt on the
+// screen, before the driver waits for a person.
+std::string read_console_line(RunState& state) {
+  state.console_out.flush();
+  state.echo_log.flush();
+  std::string line;
+  if (!std::getline(state.console_in, line)) {
+    throw RunError("vasko: end of input on standard input");
+  }
+  drop_carriage_return(line);
+  return line;
+}
+
+// Next usable script line, or false when the console must take over.
+bool read_script_line(RunState& state, std::string& line) {
+  if (!state.script_opened) {
+    state.script_opened = true;
+    state.replay_script.open(state.work_dir / "vasko.in");
+  }
+  if (!state.replay_script.is_open() || !std::getline(state.replay_script, line)) {
+    return false;
+  }
+  drop_carriage_return(line);
+  return true;
+}
+
+}  // namespace
+
+Answer read_answer(RunState& state, int width) {
+  Answer answer;
+  for (;;) {
+    if (!state.script_active) {
+      answer.text = fit(read_console_line(state), width);
+      if (answer.text[0] != '#') break;
+      if (width >= 2 && answer.text[1] == '@') state.gui_input = true;
+      state.script_active = true;
+    }
+    std::string line;
+    if (!read_script_line(state, line)) {
+      state.script_active = false;
+      continue;
+    }
+    answer.text = fit(line, width);
+    if (answer.text[0] == '#') {
+      state.script_active = false;
+      continue;
+    }
+    state.console_out << answer.text << '\n';
+    break;
+  }
+  answer.blank = answer.text.find_first_not_of(' ') == std::string::npos;
+  state.echo_log << answer.text << '\n';
+  return answer;
+}
+
+void read_pause_line(RunState& state) { read_console_line(state); }
+
+}  // namespace vasko

@@ -1,0 +1,15 @@
+#include <iostream>
+
+#include "run/catalog_location.h"
+#include "run/driver.h"
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  vasko::DriverEnvironment env;
+  env.console_in = &std::cin;
+  env.console_out = &std::cout;
+  env.catalog_paths = vasko::default_catalog_paths();
+  const int status = vasko::run_driver(env, std::cerr);
+  std::cout.flush();
+  return status;
+}

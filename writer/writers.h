@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "run/run_state.h"
+
+namespace vasko {
+
+// Comment styles of the comment writer.
+enum CommentStyle {
+  kBoxComment = 1,          // ruler, text line, ruler
+  kPlainComment = 2,        // "C" + five blanks + text
+  kDormantStatement = 3,    // "C!" + five blanks + text
+  kDormantLabelled = 4,     // "C!" + text
+};
+
+// Writes one line, exactly as given, to the current output.
+void write_line(RunState& state, std::string_view line);
+
+// Switches the current output.
+void switch_output(RunState& state, Output output);
+
+// One statement from column 7, with "     &" continuation lines every 66
+// characters (and a lone "     &" after a text of exactly 66).
+void write_statement(RunState& state, std::string_view text);
+
+// One comment line (or a box of three) in the given style; the text is cut
+// or padded to 72 characters.
+void write_comment(RunState& state, int style, std::string_view text);
+
+// Two empty console lines and one blank comment line in the program.
+void write_separator(RunState& state);
+
+// The "INPUT FROM GUI" marker line, only when a front end feeds the answers.
+void write_gui_marker(RunState& state);
+
+// The next statement label: 78755, 78756, ...
+int next_label(RunState& state);
+
+// The IMPLICIT statement of the chosen precision.
+void write_implicit(RunState& state);
+
+// The precision rule. Generated texts are written in their double-precision
+// form; in single precision every library prefix "dtdp" becomes " tdp" (the
+// same width) and "double precision" becomes "real".
+std::string precision_form(const RunState& state, std::string_view double_form);
+
+}  // namespace vasko
