@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vasko::testing {
+
+// What one run of the driver left behind.
+struct DriverRun {
+  int status = -1;      // exit status of the process (or of run_driver)
+  std::string console;  // everything written to standard output
+  std::string errors;   // everything written to standard error
+  std::string main_f;   // contents of main.f ("" when absent)
+  std::string echo;     // contents of echo.out ("" when absent)
+};
+
+// A temporary directory holding a copy of the built driver with its own
+// catalog beside it (bin/vasko, bin/VASKO.ITL/VASKO.SEQ) and a working
+// directory (work/) in which the driver runs. Removed on destruction.
+class DriverSandbox {
+ public:
+  explicit DriverSandbox(const std::string& catalog_text);
+  // Without a catalog beside the executable.
+  DriverSandbox();
+  ~DriverSandbox();
+  DriverSandbox(const DriverSandbox&) = delete;
+  DriverSandbox& operator=(const DriverSandbox&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path work_dir() const { return root_ / "work"; }
+  std::filesystem::path catalog_path() const { return root_ / "bin" / "VASKO.ITL" / "VASKO.SEQ"; }
+
+  // Writes a file into the working directory (for example "vasko.in").
+  void write_work_file(const std::string& name, const std::string& content) const;
+
+  // Runs the built executable in the working directory with the given
+  // console input (a file on standard input; end of file after it).
+  DriverRun run(const std::string& console_input) const;
+
+  // Runs the driver core in-process on the same files.
+  DriverRun run_in_process(const std::string& console_input) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Splits a text into lines (without their newline characters).
+std::vector<std::string> split_lines(const std::string& text);
+
+// Joins lines, each followed by a newline.
+std::string join_lines(const std::vector<std::string>& lines);
+
+// A line padded with blanks to `width` characters.
+std::string pad(const std::string& text, std::size_t width);
+
+// Compiles a fixed-form FORTRAN file with gfortran, syntax only. Returns
+// true when it compiles; otherwise `diagnostics` holds the compiler output.
+bool fortran_syntax_ok(const std::filesystem::path& file, std::string& diagnostics);
+
+// Reads a whole file ("" when it does not exist).
+std::string read_file(const std::filesystem::path& path);
+
+// A small catalog text made of (number, text) messages plus the dummy
+// highest message and the 9999 terminator.
+struct CatalogLine {
+  int number;
+  char variant;  // ' ' or 'A'..'O'
+  std::string text;
+};
+std::string make_catalog(const std::vector<CatalogLine>& lines);
+
+// A catalog in which every message 1..999 has the one line "MSG <n>", so
+// that transcripts show which message appeared where.
+std::string numbered_catalog();
+
+}  // namespace vasko::testing
