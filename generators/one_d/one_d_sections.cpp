@@ -222,7 +222,8 @@ void write_user_function(RunState& state) {
   ask_expression(state, "ISET", false);
   show_message(state, kShownAndCopied, 133);
   ask_integer(state, "KDEG", 1, 3);
-  write_line(state, precision_form(state, "      " + name + " = dtdp1e(fname,iset,work,nwork,kdeg,x)"));
+  // The rule must not touch the user's own name.
+  write_line(state, "      " + name + precision_form(state, " = dtdp1e(fname,iset,work,nwork,kdeg,x)"));
   statement(state, "return");
   statement(state, "end");
 }
