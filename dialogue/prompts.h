@@ -47,6 +47,13 @@ struct NameRules {
   std::string_view single_letters;  // allowed as a one-character name
   std::string_view first_letters;   // allowed to begin a longer name
   std::vector<std::string> reserved;  // two-letter names, each "XY "
+
+  // The same sets cut to their first entries: a generator's rules for the
+  // names of unknowns are the leading part of its rules for parameters.
+  NameRules leading(std::size_t singles, std::size_t firsts, std::size_t reserved_count) const {
+    return {single_letters.substr(0, singles), first_letters.substr(0, firsts),
+            {reserved.begin(), reserved.begin() + static_cast<std::ptrdiff_t>(reserved_count)}};
+  }
 };
 
 // Defines global parameters until a blank name; fills state.parameters and

@@ -244,13 +244,29 @@ void end_pde_subroutine(RunState& state) {
   for (auto text : {"          endif", "                    endif", "return", "end"}) statement(state, text);
 }
 
-void begin_initial_value_function(RunState& state, std::string_view heading, int kind) {
+int KindMessages::for_kind(int kind) const {
+  return kind == kEigenvalue ? eigenvalue : (kind == kSteadyState ? steady_state : time_dependent);
+}
+
+bool ask_initial_value_function(RunState& state, std::string_view heading, const ProblemType& type, int neqn,
+                                const KindMessages& messages, bool gui_markers) {
   statement(state, " ");
   statement(state, " ");
   statement(state, heading);
   write_implicit(state);
   write_parameter_common(state);
-  statement(state, kind == kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
+  statement(state, type.kind == kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
+  if (type.kind == kSteadyState && type.linear) return false;
+  show_message(state, kShownAndCopied, messages.for_kind(type.kind));
+  ask_fortran_block(state, 3, "the initial values");
+  ask_initial_values(state, type.kind, neqn, gui_markers);
+  return true;
+}
+
+void end_initial_value_function(RunState& state) {
+  switch_output(state, Output::SubScratch);
+  statement(state, "return");
+  statement(state, "end");
 }
 
 void write_output_modification(RunState& state, const OutputModification& m, int neqn) {

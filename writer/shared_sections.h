@@ -83,8 +83,23 @@ void ask_collocation_coefficients(RunState& state, int kind, int neqn, int messa
 // The closing statements of pdes8z.
 void end_pde_subroutine(RunState& state);
 
-// Heading of the initial-value function u8z and its default value.
-void begin_initial_value_function(RunState& state, std::string_view heading, int kind);
+// A message number that depends on the problem kind.
+struct KindMessages {
+  int steady_state = 0;
+  int time_dependent = 0;
+  int eigenvalue = 0;
+  int for_kind(int kind) const;
+};
+
+// The initial-value function u8z up to its definitions: heading, default
+// value, then (unless a linear steady-state problem needs none, in which
+// case it returns false) the message of the kind, a FORTRAN block and U0 of
+// every unknown.
+bool ask_initial_value_function(RunState& state, std::string_view heading, const ProblemType& type, int neqn,
+                                const KindMessages& messages, bool gui_markers);
+
+// "return" and "end" of u8z, in the subprogram scratch output.
+void end_initial_value_function(RunState& state);
 
 // pmod8z of the collocation generators.
 struct OutputModification {

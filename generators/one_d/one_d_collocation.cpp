@@ -13,19 +13,12 @@ namespace vasko {
 
 namespace {
 
-constexpr std::string_view kParameterSingleLetters = "ABCDEFGHOPQRSUVWYZabcdefghopqrsuvwyzIJKLMNijklmn";
-constexpr std::string_view kParameterFirstLetters = "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn";
-
-const std::vector<std::string> kReservedNames = {
-    "PI ", "Pi ", "pI ", "pi ", "NX ", "Nx ", "nX ", "nx ", "DT ", "Dt ", "dT ", "dt ", "TF ",
-    "Tf ", "tF ", "tf ", "XA ", "Xa ", "xA ", "xa ", "XB ", "Xb ", "xB ", "xb ", "T0 ", "t0 "};
-
-NameRules parameter_rules() { return {kParameterSingleLetters, kParameterFirstLetters, kReservedNames}; }
-
-NameRules unknown_rules() {
-  return {kParameterSingleLetters.substr(0, 36), kParameterFirstLetters.substr(0, 40),
-          {kReservedNames.begin(), kReservedNames.begin() + 4}};
-}
+// Letters and reserved two-letter names allowed for the user's names.
+const NameRules kParameterRules = {"ABCDEFGHOPQRSUVWYZabcdefghopqrsuvwyzIJKLMNijklmn",
+                                   "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+                                   {"PI ", "Pi ", "pI ", "pi ", "NX ", "Nx ", "nX ", "nx ", "DT ", "Dt ", "dT ", "dt ", "TF ",
+    "Tf ", "tF ", "tf ", "XA ", "Xa ", "xA ", "xa ", "XB ", "Xb ", "xB ", "xb ", "T0 ", "t0 "}};
+const NameRules kUnknownRules = kParameterRules.leading(36, 40, 4);
 
 constexpr std::string_view kSolverCall =
     "call dtdp1x(xgrid, nxgrid, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff,"
@@ -78,37 +71,28 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
   ask_integral_set(state, {28, true, "NINT", 138 + p.group, "the integrals", "INTEGRAL", 1, true});
   ask_integral_set(state,
                    {74, false, "NBINT", 142 + p.group, "the boundary integrals", "BND. INTEGRAL", -1, false});
-  const int message = p.type.kind == kEigenvalue ? 146 : (p.type.kind == kSteadyState ? 150 : 154);
-  ask_collocation_coefficients(state, p.type.kind, p.neqn, message + p.group);
+  ask_collocation_coefficients(state, p.type.kind, p.neqn, p.group + KindMessages{150, 154, 146}.for_kind(p.type.kind));
   if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {"", "x", "xx"}, "yd8z", 0);
   end_pde_subroutine(state);
 }
 
 // u8z: initial values, least-squares fit and restart choices.
 void write_initial_values(RunState& state, const Problem& p) {
-  begin_initial_value_function(state, "function u8z(i8z,x,t0)", p.type.kind);
-  if (p.type.kind == kSteadyState && p.type.linear) {
-    switch_output(state, Output::MainScratch);
+  const bool asked = ask_initial_value_function(state, "function u8z(i8z,x,t0)", p.type, p.neqn, {95, 96, 94}, true);
+  switch_output(state, Output::MainScratch);
+  if (!asked) {
     statement(state, "lsqfit = .false.");
     statement(state, "RESTRT = .FALSE.");
     statement(state, "GRIDID = .TRUE.");
+  } else if (p.type.kind == kTimeDependent) {
+    show_message(state, kShownAndCopied, 158);
+    statement(state, ask_yes_no(state) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
+    ask_restart_choice(state);
   } else {
-    const int message = p.type.kind == kEigenvalue ? 94 : (p.type.kind == kSteadyState ? 95 : 96);
-    show_message(state, kShownAndCopied, message);
-    ask_fortran_block(state, 3, "the initial values");
-    ask_initial_values(state, p.type.kind, p.neqn, true);
-    switch_output(state, Output::MainScratch);
-    if (p.type.kind == kTimeDependent) {
-      show_message(state, kShownAndCopied, 158);
-      statement(state, ask_yes_no(state) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
-    } else {
-      statement(state, "lsqfit = .false.");
-    }
+    statement(state, "lsqfit = .false.");
     ask_restart_choice(state);
   }
-  switch_output(state, Output::SubScratch);
-  statement(state, "return");
-  statement(state, "end");
+  end_initial_value_function(state);
 }
 
 int ask_periodicity(RunState& state) {
@@ -175,10 +159,10 @@ void generate_one_d_collocation(RunState& state) {
   write_opening(state, "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***", false);
   write_declarations(state);
   p.loop_label = write_problem_loop(state);
-  ask_global_parameters(state, 135, true, parameter_rules());
+  ask_global_parameters(state, 135, true, kParameterRules);
   ask_x_grid(state, 136, 2, true);
   p.type = ask_problem_type(state, {65, true, true});
-  p.neqn = ask_number_of_equations(state, 137, unknown_rules());
+  p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
   p.group = equation_group(p.neqn);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);

@@ -10,20 +10,12 @@ namespace vasko {
 
 namespace {
 
-constexpr std::string_view kParameterSingleLetters = "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn";
-constexpr std::string_view kParameterFirstLetters = "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn";
-
-const std::vector<std::string> kReservedNames = {"PI ", "Pi ", "pI ", "pi ", "DT ", "Dt ", "dT ",
-                                                 "dt ", "TF ", "Tf ", "tF ", "tf ", "T0 ", "t0 "};
-
-NameRules parameter_rules() {
-  return {kParameterSingleLetters, kParameterFirstLetters, kReservedNames};
-}
-
-NameRules unknown_rules() {
-  return {kParameterSingleLetters.substr(0, 38), kParameterFirstLetters.substr(0, 40),
-          {kReservedNames.begin(), kReservedNames.begin() + 4}};
-}
+// Letters and reserved two-letter names allowed for the user's names.
+const NameRules kParameterRules = {"ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn",
+                                   "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+                                   {"PI ", "Pi ", "pI ", "pi ", "DT ", "Dt ", "dT ",
+                                                 "dt ", "TF ", "Tf ", "tF ", "tf ", "T0 ", "t0 "}};
+const NameRules kUnknownRules = kParameterRules.leading(38, 40, 4);
 
 constexpr std::string_view kSolverCall =
     "call dtdp1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff,"
@@ -68,33 +60,24 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
   switch_output(state, Output::MainScratch);
   statement(state, "nbint = 0");
   switch_output(state, Output::SubScratch);
-  const int message = p.type.kind == kEigenvalue ? 33 : (p.type.kind == kSteadyState ? 37 : 41);
-  ask_collocation_coefficients(state, p.type.kind, p.neqn, p.group + message);
+  ask_collocation_coefficients(state, p.type.kind, p.neqn, p.group + KindMessages{37, 41, 33}.for_kind(p.type.kind));
   if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {""}, "yd8z", 0);
   end_pde_subroutine(state);
 }
 
 // u8z: the initial values and the restart choice.
 void write_initial_values(RunState& state, const Problem& p) {
-  begin_initial_value_function(state, "function u8z(i8z,x8z,t0)", p.type.kind);
-  if (p.type.kind == kSteadyState && p.type.linear) {
-    switch_output(state, Output::MainScratch);
-    statement(state, "lsqfit = .false.");
-    statement(state, "RESTRT = .FALSE.");
-  } else {
-    const int message = p.type.kind == kEigenvalue ? 45 : (p.type.kind == kSteadyState ? 46 : 47);
-    show_message(state, kShownAndCopied, message);
-    ask_fortran_block(state, 3, "the initial values");
-    ask_initial_values(state, p.type.kind, p.neqn, true);
-    switch_output(state, Output::MainScratch);
-    statement(state, "lsqfit = .false.");
+  const bool asked = ask_initial_value_function(state, "function u8z(i8z,x8z,t0)", p.type, p.neqn, {46, 47, 45}, true);
+  switch_output(state, Output::MainScratch);
+  statement(state, "lsqfit = .false.");
+  if (asked) {
     show_message(state, kShownAndCopied, 48);
     statement(state, ask_yes_no(state) ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
+  } else {
+    statement(state, "RESTRT = .FALSE.");
   }
   statement(state, "gridid = .true.");
-  switch_output(state, Output::SubScratch);
-  statement(state, "return");
-  statement(state, "end");
+  end_initial_value_function(state);
   switch_output(state, Output::MainScratch);
   statement(state, "iperdc = 0");
 }
@@ -190,11 +173,11 @@ void generate_zero_d(RunState& state) {
   write_opening(state, "*** 0D PROBLEM SOLVED ***", false);
   write_declarations(state);
   p.loop_label = write_problem_loop(state);
-  ask_global_parameters(state, 9, true, parameter_rules());
+  ask_global_parameters(state, 9, true, kParameterRules);
   comment(state, " ");
   statement(state, "xgrid(1) = 0.0");
   p.type = ask_problem_type(state, {23, true, true});
-  p.neqn = ask_number_of_equations(state, 26, unknown_rules());
+  p.neqn = ask_number_of_equations(state, 26, kUnknownRules);
   p.group = equation_group(p.neqn);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);
