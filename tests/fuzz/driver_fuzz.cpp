@@ -1,0 +1,113 @@
+// libFuzzer target: one whole dialogue, in-process, on arbitrary console
+// bytes. Whatever follows the first kScriptSeparator in the input becomes
+// "vasko.in" (the separator's leading newline still ends the last console
+// line); without a separator the working directory holds no script.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+#include "run/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kScriptSeparator = "\n%%vasko.in\n";
+
+// Console output is not inspected; discarding it keeps each run cheap.
+class NullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// A small catalog that still exercises what the display does with texts:
+// variant lines, name references, a message long enough to page, gaps, a
+// number out of order and a line cut short.
+std::string fuzz_catalog() {
+  std::string text;
+  auto line = [&text](int number, char variant, const std::string& body) {
+    std::string n = std::to_string(number);
+    text += std::string(4 - n.size(), ' ') + n + variant + body + "\n";
+  };
+  for (int n = 1; n <= 180; ++n) {
+    if (n % 17 == 0) continue;  // gaps: empty messages
+    line(n, ' ', "M" + std::to_string(n) + " $$1 $$2 $$3 $$9 $ $$0 $$");
+    if (n == 3) {
+      line(3, 'A', "variant A of $$1");
+      line(3, 'O', "variant O");
+      line(3, 'Z', "not a variant letter");
+    }
+    if (n == 2) {
+      for (int k = 0; k < 30; ++k) line(2, ' ', "page line " + std::to_string(k));
+    }
+    if (n == 100) line(99, ' ', "out of order");
+  }
+  line(181, ' ', "");
+  text += " 182\n";
+  line(1000, ' ', "(last message, never shown)");
+  text += "9999\n";
+  return text;
+}
+
+struct Sandbox {
+  fs::path root;
+  fs::path work;
+  fs::path catalog;
+
+  Sandbox() {
+    std::string pattern = (fs::temp_directory_path() / "vasko-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    root = pattern;
+    work = root / "work";
+    catalog = root / "VASKO.ITL" / "VASKO.SEQ";
+    fs::create_directories(work);
+    fs::create_directories(catalog.parent_path());
+    std::ofstream(catalog, std::ios::binary) << fuzz_catalog();
+  }
+  ~Sandbox() {
+    std::error_code error;
+    fs::remove_all(root, error);
+  }
+};
+
+Sandbox& sandbox() {
+  static Sandbox box;  // one directory per process, removed at exit
+  return box;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Sandbox& box = sandbox();
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t cut = input.find(kScriptSeparator);
+  const fs::path script = box.work / "vasko.in";
+  std::error_code error;
+  fs::remove(script, error);
+  if (cut != std::string_view::npos) {
+    std::ofstream(script, std::ios::binary) << input.substr(cut + kScriptSeparator.size());
+  }
+
+  const std::size_t console_end = cut == std::string_view::npos ? input.size() : cut + 1;
+  std::istringstream console_in(std::string(input.substr(0, console_end)));
+  NullBuffer discard;
+  std::ostream console_out(&discard);
+  std::ostream errors(&discard);
+  vasko::DriverEnvironment env;
+  env.console_in = &console_in;
+  env.console_out = &console_out;
+  env.work_dir = box.work;
+  env.catalog_paths = {box.catalog};
+  const int status = vasko::run_driver(env, errors);
+  if (status != 0 && status != 1) std::abort();
+  return 0;
+}
