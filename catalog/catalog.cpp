@@ -57,6 +57,8 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
   long line_number = 0;
   for (;;) {
     if (!std::getline(in, line)) {
+      // A read that failed (a directory, an I/O error) is not a short file.
+      if (in.bad()) throw RunError("vasko: " + name + ": cannot be read");
       throw RunError("vasko: " + name + ": no terminator line 9999");
     }
     ++line_number;
