@@ -1,0 +1,161 @@
+// Answers of any length and content: very long lines, NUL bytes, bytes
+// above 127, tabs, carriage returns. Each is cut to its prompt's field width
+// and never crashes the driver.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/complete_sessions.h"
+#include "tests/support/driver_sandbox.h"
+
+namespace vasko::testing {
+namespace {
+
+constexpr std::size_t kLongLine = 10000;
+
+// Bytes that a console line may carry, newline excepted.
+std::string junk(std::size_t length, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string text;
+  while (text.size() < length) {
+    const char c = static_cast<char>(random() % 256);
+    if (c != '\n') text.push_back(c);
+  }
+  return text;
+}
+
+std::string session_text(const Session& s, const std::vector<std::string>& lines) {
+  Session copy{s.name, lines};
+  return console_text(copy, lines.size());
+}
+
+class OddAnswers : public ::testing::TestWithParam<Session> {
+ protected:
+  DriverSandbox sandbox_{numbered_catalog()};
+};
+
+// Past column 72 nothing is read: the same session with 10,000 bytes of
+// junk after every answer, or with CRLF line ends, writes the same files.
+TEST_P(OddAnswers, NothingBeyondTheFieldOrACarriageReturnChangesTheRun) {
+  const Session& s = GetParam();
+  const DriverRun plain = sandbox_.run_in_process(console_text(s, s.lines.size()));
+  ASSERT_EQ(plain.status, 0) << plain.errors;
+
+  std::vector<std::string> long_lines;
+  std::vector<std::string> crlf_lines;
+  unsigned seed = 1;
+  for (const std::string& line : s.lines) {
+    const std::string answer = is_pause(line) ? "" : line;
+    long_lines.push_back(pad(answer, 72) + junk(kLongLine, seed++));
+    crlf_lines.push_back(answer + "\r");
+  }
+  for (const auto& [what, lines] : {std::pair{"10,000-byte lines", long_lines}, std::pair{"CRLF", crlf_lines}}) {
+    SCOPED_TRACE(what);
+    const DriverRun run = sandbox_.run_in_process(session_text(s, lines));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.echo, plain.echo);
+    EXPECT_EQ(run.main_f, plain.main_f);
+    EXPECT_EQ(run.console, plain.console);
+  }
+}
+
+// Any one answer replaced by 10,000 random bytes: the run goes on or ends
+// cleanly, every logged line is as wide as some prompt, and no line of
+// main.f is wider than a framed comment.
+TEST_P(OddAnswers, ARandomLongAnswerAnywhereIsCutToItsField) {
+  const Session& s = GetParam();
+  const std::set<std::size_t> widths = {3, 4, 6, 7, 40, 65, 72};
+  for (std::size_t i = 0; i < s.lines.size(); ++i) {
+    std::vector<std::string> lines = s.lines;
+    lines[i] = junk(kLongLine, static_cast<unsigned>(1000 + i));
+    const DriverRun run = sandbox_.run_in_process(session_text(s, lines));
+    SCOPED_TRACE("answer " + std::to_string(i) + " replaced");
+    EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status;
+    EXPECT_LE(split_lines(run.errors).size(), 1u) << run.errors;
+    for (const std::string& line : split_lines(run.echo)) {
+      EXPECT_TRUE(widths.count(line.size())) << "echo line of width " << line.size();
+    }
+    for (const std::string& line : split_lines(run.main_f)) {
+      EXPECT_LE(line.size(), 79u) << line;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, OddAnswers, ::testing::ValuesIn(complete_sessions()),
+                         [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+
+// Odd bytes inside the field are kept as they are, cut to the width: in the
+// echo log and in the line the prompt writes into main.f.
+struct OddField {
+  const char* name;
+  std::size_t session;  // index into complete_sessions()
+  std::size_t answer;   // index of the answer replaced
+  std::size_t width;
+  std::string head;     // text before the answer in its main.f line
+  std::string tail;     // text after it
+};
+
+const Session& session_at(std::size_t index) { return complete_sessions().at(index); }
+
+TEST(OddAnswerContent, OddBytesInsideTheFieldAreKeptAndCut) {
+  const std::vector<OddField> fields = {
+      {"expression NPROB", 0, 5, 65, "     & ", ""},
+      {"title", 1, 43, 40, "      TITLE = '", "'"},
+  };
+  const std::vector<std::string> contents = {
+      std::string("1.0\0+\0x", 7),
+      "x\t+\ty\t",
+      "\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xff\xfe",
+      std::string(kLongLine, '9'),
+      "A" + junk(kLongLine, 7),
+  };
+  DriverSandbox sandbox(numbered_catalog());
+  for (const OddField& field : fields) {
+    const Session& s = session_at(field.session);
+    ASSERT_LT(field.answer, s.lines.size());
+    const DriverRun plain = sandbox.run_in_process(console_text(s, s.lines.size()));
+    for (const std::string& content : contents) {
+      SCOPED_TRACE(std::string(field.name) + " answered with " + std::to_string(content.size()) + " bytes");
+      std::vector<std::string> lines = s.lines;
+      lines[field.answer] = content;
+      const DriverRun run = sandbox.run_in_process(session_text(s, lines));
+      EXPECT_EQ(run.status, 0) << run.errors;
+      const std::string cut = pad(content.substr(0, field.width), field.width);
+      std::vector<std::string> echo = split_lines(plain.echo);
+      const std::size_t logged = answers_before(s, field.answer);
+      ASSERT_LT(logged, echo.size());
+      echo[logged] = cut;
+      EXPECT_EQ(run.echo, join_lines(echo));
+      // Statement lines carry trailing blanks of their own after the field.
+      const std::string written = field.head + cut + field.tail;
+      int found = 0;
+      for (const std::string& line : split_lines(run.main_f)) {
+        if (line.compare(0, written.size(), written) == 0 &&
+            line.find_first_not_of(' ', written.size()) == std::string::npos) {
+          ++found;
+        }
+      }
+      EXPECT_EQ(found, 1);
+    }
+  }
+}
+
+// A NUL, a tab or a byte above 127 in the first column is no yes, no number
+// and no name: the prompt asks again, and the refused line is logged.
+TEST(OddAnswerContent, OddFirstBytesAreRefusedAndAskedAgain) {
+  DriverSandbox sandbox(numbered_catalog());
+  for (const std::string& odd : {std::string(1, '\0'), std::string("\t1"), std::string("\xc3\xbf")}) {
+    const DriverRun run = sandbox.run_in_process(odd + "\nn\n" + odd + "\n0\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
+    EXPECT_EQ(run.echo, join_lines({pad(odd.substr(0, 3), 3), "n  ", pad(odd, 72), pad("0", 72)}));
+    EXPECT_NE(run.console.find("|---- What?  yes or no"), std::string::npos);
+    EXPECT_NE(run.console.find("|---- Illegal input.  Re-enter integer in the range 0 to 3"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vasko::testing
