@@ -154,7 +154,8 @@ void ask_print_replacement(RunState& state, std::string_view shown_name, std::st
 
 // ---- Main program tail -----------------------------------------------------------------
 
-// The IRWK8Z/IIWK8Z lines into "main.f"; back to the main-program scratch.
+// The IRWK8Z/IIWK8Z lines into "main.f", which stays current: most
+// generators write a PARAMETER line of their own right after them.
 void write_work_array_parameters(RunState& state);
 
 // NSAVE: asked for time-dependent problems, 1 otherwise.

@@ -1,0 +1,161 @@
+#include "run/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "catalog/message_display.h"
+#include "run/run_error.h"
+#include "tests/unit/test_state.h"
+
+namespace vasko::unit {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string k80 = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
+
+struct WidthCase {
+  const char* label;
+  std::string typed;  // one input line, without its newline
+  int width;
+  std::string expected;
+  bool blank;
+};
+
+class LineWidth : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(LineWidth, FromConsoleFillsTheBufferAndLogsIt) {
+  const WidthCase& c = GetParam();
+  TestState t(c.typed + "\n");
+  const Answer answer = read_answer(t.state(), c.width);
+  EXPECT_EQ(answer.text, c.expected);
+  EXPECT_EQ(answer.blank, c.blank);
+  EXPECT_EQ(t.echo(), Lines{c.expected});
+  EXPECT_EQ(t.console(), Lines{});  // typed answers are not repeated
+}
+
+TEST_P(LineWidth, FromScriptFillsTheBufferShowsAndLogsIt) {
+  const WidthCase& c = GetParam();
+  TestState t("#\n");
+  t.write_script(c.typed + "\n");
+  const Answer answer = read_answer(t.state(), c.width);
+  EXPECT_EQ(answer.text, c.expected);
+  EXPECT_EQ(answer.blank, c.blank);
+  EXPECT_EQ(t.echo(), Lines{c.expected});
+  EXPECT_EQ(t.console(), Lines{c.expected});  // the user sees the replayed answer
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineWidth,
+    ::testing::Values(WidthCase{"LongLineCut", k80, 65, k80.substr(0, 65), false},
+                      WidthCase{"EmptyLineIsBlank", "", 7, "       ", true},
+                      WidthCase{"BlanksOnly", "   ", 4, "    ", true},
+                      WidthCase{"ShortYesNoPadded", "y", 3, "y  ", false},
+                      WidthCase{"FullYesNo", "yes", 3, "yes", false},
+                      WidthCase{"LeadingBlankKept", " x", 4, " x  ", false},
+                      WidthCase{"CarriageReturnDropped", "abc\r", 5, "abc  ", false},
+                      WidthCase{"FullIntegerWidth", k80, 72, k80.substr(0, 72), false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(LineReader, HashWithoutScriptSilentlyReadsTheNextConsoleLine) {
+  TestState t("#\nabc\n#\ndef\n");
+  EXPECT_EQ(read_answer(t.state(), 4).text, "abc ");
+  // The script is opened once: one that appears later is never read, and a
+  // later "#" falls back to the console at once.
+  t.write_script("late\n");
+  EXPECT_EQ(read_answer(t.state(), 4).text, "def ");
+  EXPECT_EQ(t.console(), Lines{});
+  EXPECT_EQ(t.echo(), (Lines{"abc ", "def "}));
+  EXPECT_FALSE(t.state().gui_input);
+}
+
+TEST(LineReader, ConsoleHashSwitchesToTheScriptUntilItIsExhausted) {
+  TestState t("first console\n#\nafter\n#\nlast\n");
+  t.write_script("one\ntwo\n");
+  EXPECT_EQ(read_answer(t.state(), 5).text, "first");
+  EXPECT_EQ(read_answer(t.state(), 5).text, "one  ");
+  EXPECT_EQ(read_answer(t.state(), 5).text, "two  ");
+  EXPECT_EQ(read_answer(t.state(), 5).text, "after");  // script at its end
+  // A later "#" finds the script still at its end and falls back at once.
+  EXPECT_EQ(read_answer(t.state(), 5).text, "last ");
+  EXPECT_EQ(t.console(), (Lines{"one  ", "two  "}));
+  EXPECT_EQ(t.echo(), (Lines{"first", "one  ", "two  ", "after", "last "}));
+}
+
+TEST(LineReader, ScriptHashReturnsToConsoleAndConsoleHashResumesAfterIt) {
+  TestState t("#\nc1\nc2\n#\n");
+  t.write_script("s1\n#\ns2\n");
+  EXPECT_EQ(read_answer(t.state(), 3).text, "s1 ");
+  EXPECT_EQ(read_answer(t.state(), 3).text, "c1 ");  // the "#" line hands the pending prompt over
+  EXPECT_EQ(read_answer(t.state(), 3).text, "c2 ");  // and the later ones
+  EXPECT_EQ(read_answer(t.state(), 3).text, "s2 ");  // the line after the script's "#"
+  EXPECT_EQ(t.console(), (Lines{"s1 ", "s2 "}));
+  EXPECT_EQ(t.echo(), (Lines{"s1 ", "c1 ", "c2 ", "s2 "}));
+}
+
+TEST(LineReader, GuiFlagIsSetOnlyByAConsoleLine) {
+  {
+    TestState t("#@\nv\n");
+    read_answer(t.state(), 3);
+    EXPECT_TRUE(t.state().gui_input) << "console #@ without a script";
+    EXPECT_EQ(t.echo(), Lines{"v  "});
+  }
+  {
+    TestState t("#@\n");
+    t.write_script("ans\n");
+    EXPECT_EQ(read_answer(t.state(), 3).text, "ans");
+    EXPECT_TRUE(t.state().gui_input) << "console #@ with a script";
+  }
+  {
+    TestState t("#\nc\n");
+    t.write_script("#@\n");
+    EXPECT_EQ(read_answer(t.state(), 3).text, "c  ");
+    EXPECT_FALSE(t.state().gui_input) << "script #@ only returns to the console";
+    EXPECT_EQ(t.echo(), Lines{"c  "});
+  }
+  {
+    TestState t("@#\n");
+    read_answer(t.state(), 3);
+    EXPECT_FALSE(t.state().gui_input);
+  }
+}
+
+TEST(LineReader, ScriptLinesAreCutPaddedAndLoseTheirCarriageReturn) {
+  TestState t("#\n");
+  t.write_script("ab\r\n\r\nabcdefgh\r\n");
+  const Answer first = read_answer(t.state(), 4);
+  EXPECT_EQ(first.text, "ab  ");
+  const Answer second = read_answer(t.state(), 4);
+  EXPECT_EQ(second.text, "    ");
+  EXPECT_TRUE(second.blank);
+  EXPECT_EQ(read_answer(t.state(), 4).text, "abcd");
+  EXPECT_EQ(t.echo(), (Lines{"ab  ", "    ", "abcd"}));
+}
+
+TEST(LineReader, PauseReadsTheConsoleEvenWhileTheScriptIsActiveAndIsNotLogged) {
+  TestState t("#\npause answer\n");
+  t.write_script("s1\ns2\n");
+  EXPECT_EQ(read_answer(t.state(), 2).text, "s1");
+  pause_for_return(t.state());
+  EXPECT_TRUE(t.state().script_active);
+  EXPECT_EQ(read_answer(t.state(), 2).text, "s2");
+  EXPECT_EQ(t.echo(), (Lines{"s1", "s2"}));
+  EXPECT_EQ(t.console(), (Lines{"s1", std::string(70, ' ') + "[RETURN]", "s2"}));
+  // The pause consumed the one remaining console line.
+  EXPECT_THROW(read_answer(t.state(), 2), RunError);
+}
+
+TEST(LineReader, EndOfConsoleInputIsARunError) {
+  TestState t("");
+  EXPECT_THROW(read_answer(t.state(), 3), RunError);
+  EXPECT_THROW(read_pause_line(t.state()), RunError);
+
+  // Also when the script runs out and the console has nothing left.
+  TestState u("#\n");
+  u.write_script("x\n");
+  EXPECT_EQ(read_answer(u.state(), 1).text, "x");
+  EXPECT_THROW(read_answer(u.state(), 1), RunError);
+  EXPECT_EQ(u.echo(), Lines{"x"});
+}
+
+}  // namespace
+}  // namespace vasko::unit

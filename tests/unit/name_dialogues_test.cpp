@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "dialogue/prompts.h"
+#include "run/run_error.h"
+#include "tests/unit/test_state.h"
+#include "writer/shared_sections.h"
+
+namespace vasko::unit {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The letter sets of the zero-dimensional generator.
+const NameRules kParameterRules{
+    "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+    {"PI ", "Pi ", "pI ", "pi ", "DT ", "Dt ", "dT ", "dt ", "TF ", "Tf ", "tF ", "tf ", "T0 ", "t0 "}};
+const NameRules kUnknownRules{
+    "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyz",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz",
+    {"PI ", "Pi ", "pI ", "pi "}};
+
+const std::string kAskName = " Parameter name = (type blank line to terminate)";
+const std::string kBadParameter = "|---- Illegal parameter name, re-enter in columns 1-6";
+const std::string kBadUnknown = "|---- Illegal variable name, re-enter in columns 1-3";
+const std::string kBar = "|----Enter constant or FORTRAN expression-----------------------|";
+
+struct ParameterNameCase {
+  std::string typed;
+  bool accepted;
+};
+
+TEST(ParameterNames, LetterSetsAndReservedNames) {
+  const ParameterNameCase cases[] = {
+      {"T", false},       {"t", false},      {"TF", false},     {"tf", false},     {"Tf", false},
+      {"T0", false},      {"DT", false},     {"dT", false},     {"PI", false},     {"pi", false},
+      {"TFX", true},      {"PIE", true},     {"T1", true},      {"I", true},       {"n", true},
+      {"A", true},        {"ABCDEF", true},  {"ABCDEFG", false}, {" A", false},    {" PIE", false},
+      {"1A", false},      {"_X", false},     {"A B", true},     {"PI X", false}, {"PIEX", true},
+  };
+  for (const ParameterNameCase& c : cases) {
+    // An accepted name needs a value; a refused one is asked again, then
+    // the blank line ends the dialogue.
+    TestState t(c.typed + "\n" + (c.accepted ? "1.0\n" : "") + "\n");
+    ask_parameter_names(t.state(), kParameterRules);
+    EXPECT_EQ(t.state().parameters.count(), c.accepted ? 1 : 0) << '"' << c.typed << '"';
+    const Lines console = t.console();
+    ASSERT_GE(console.size(), 2u);
+    EXPECT_EQ(console[1] == kBadParameter, !c.accepted) << '"' << c.typed << '"';
+    if (c.accepted) {
+      EXPECT_EQ(t.state().parameters.entries[0], "," + pad(c.typed, 6));
+    }
+  }
+}
+
+TEST(ParameterNames, IntegerNameGetsANoteOnConsoleAndInTheProgram) {
+  TestState t("I\n\n2\n\n");
+  ask_parameter_names(t.state(), kParameterRules);
+  EXPECT_EQ(t.state().current, Output::MainScratch);
+  EXPECT_EQ(t.console(), (Lines{kAskName, " Note: I      must be an integer.", "  I      =", kBar,
+                                "|----Illegal blank line. Enter constant or FORTRAN expression---|", kAskName}));
+  EXPECT_EQ(t.main_scratch(), (Lines{pad("C      Note: I      must be an integer.", 78), "      I      =",
+                                     "     & " + pad("2", 65)}));
+  EXPECT_EQ(t.state().parameters.entries, Lines{",I     "});
+}
+
+TEST(ParameterNames, DefinitionsGoToTheMainScratchInOrder) {
+  TestState t("A\npi/2\nBETA\n3*A\n\n");
+  t.state().current = Output::MainF;
+  ask_parameter_names(t.state(), kParameterRules);
+  EXPECT_EQ(t.state().current, Output::MainScratch);
+  EXPECT_EQ(t.main_scratch(), (Lines{"      A      =", "     & " + pad("pi/2", 65), "      BETA   =",
+                                     "     & " + pad("3*A", 65)}));
+  EXPECT_EQ(t.main_f(), Lines{});
+  EXPECT_EQ(t.echo(), (Lines{"A      ", pad("pi/2", 65), "BETA   ", pad("3*A", 65), "       "}));
+  write_parameter_common(t.state());
+  EXPECT_EQ(t.main_scratch().back(), "      common/parm8z/ pi,A     ,BETA  ");
+}
+
+TEST(ParameterNames, BlankFirstAnswerDefinesNothing) {
+  TestState t("\n");
+  t.state().parameters.entries = {",OLD   "};
+  ask_parameter_names(t.state(), kParameterRules);
+  EXPECT_EQ(t.state().parameters.count(), 0);
+  EXPECT_EQ(t.main_scratch(), Lines{});
+  EXPECT_EQ(t.console(), Lines{kAskName});
+  write_parameter_common(t.state());
+  EXPECT_EQ(t.main_scratch(), Lines{"      common/parm8z/ pi"});
+}
+
+TEST(ParameterNames, TheLimitEndsTheDialogueWithoutAnotherQuestion) {
+  std::string input;
+  for (int k = 1; k <= GlobalParameters::kLimit; ++k) input += "P" + std::to_string(k) + "\n1\n";
+  TestState t(input);  // nothing after the last value: another read would end the input
+  EXPECT_NO_THROW(ask_parameter_names(t.state(), kParameterRules));
+  EXPECT_EQ(t.state().parameters.count(), 176);
+  EXPECT_EQ(t.state().parameters.entries.back(), ",P176  ");
+  EXPECT_EQ(t.console().back(), " Limit on number of global parameters reached");
+}
+
+struct UnknownNameCase {
+  std::string typed;
+  bool accepted;
+  std::string stored;
+};
+
+TEST(UnknownNames, LetterSetsReservedNamesAndLengths) {
+  const UnknownNameCase cases[] = {
+      {"U", true, "U"},     {"U 1", true, "U"},   {"VEL", true, "VEL"}, {"UV", true, "UV"},
+      {"T1", true, "T1"},   {"PIE", true, "PIE"}, {"Pix", true, "Pix"}, {"T", false, ""},
+      {"t", false, ""},     {"I", false, ""},     {"IX", false, ""},    {"n2", false, ""},
+      {"PI", false, ""},    {"pI", false, ""},    {" U", false, ""},    {"ABCD", false, ""},
+      {"1A", false, ""},    {"", false, ""},
+  };
+  for (const UnknownNameCase& c : cases) {
+    TestState t(c.typed + "\n" + (c.accepted ? "" : "W\n"));
+    ask_unknown_names(t.state(), kUnknownRules, 1);
+    const UnknownName& name = t.state().unknowns[1];
+    const std::string expected = c.accepted ? c.stored : "W";
+    EXPECT_EQ(name.text, expected) << '"' << c.typed << '"';
+    EXPECT_EQ(name.length, static_cast<int>(expected.size())) << '"' << c.typed << '"';
+    const Lines expected_console =
+        c.accepted ? Lines{" U1 ="} : Lines{" U1 =", kBadUnknown, " U1 ="};
+    EXPECT_EQ(t.console(), expected_console) << '"' << c.typed << '"';
+  }
+}
+
+TEST(UnknownNames, FirstLetterSetDecidesLongerNames) {
+  const NameRules without_t{"ABC", "ABC", {}};
+  TestState t("T1\nA1\n");
+  ask_unknown_names(t.state(), without_t, 1);
+  EXPECT_EQ(t.state().unknowns[1].text, "A1");
+  EXPECT_EQ(t.console(), (Lines{" U1 =", kBadUnknown, " U1 ="}));
+}
+
+TEST(UnknownNames, AsksEveryUnknownAndWritesNothing) {
+  TestState t("A\nB\nC\nD\nE\nF\nG\nH\nO\nPQ\n");
+  t.state().current = Output::MainScratch;
+  ask_unknown_names(t.state(), kUnknownRules, 10);
+  const Lines console = t.console();
+  ASSERT_EQ(console.size(), 10u);
+  EXPECT_EQ(console[0], " U1 =");
+  EXPECT_EQ(console[8], " U9 =");
+  EXPECT_EQ(console[9], " U10 =");
+  EXPECT_EQ(t.state().unknowns[10].text, "PQ");
+  EXPECT_EQ(t.state().unknowns[10].length, 2);
+  EXPECT_EQ(t.state().unknowns[11].length, 0);
+  EXPECT_EQ(t.main_scratch(), Lines{});
+  EXPECT_EQ(t.echo().front(), "A   ");
+}
+
+}  // namespace
+}  // namespace vasko::unit

@@ -1,0 +1,101 @@
+#pragma once
+
+// A run state on string streams in a fresh working directory, and the few
+// text helpers the unit tests share.
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/catalog.h"
+#include "run/run_state.h"
+
+namespace vasko::unit {
+
+// The text cut or padded with blanks to `width` characters.
+inline std::string pad(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, std::min(text.size(), width)));
+  out.resize(width, ' ');
+  return out;
+}
+
+// Lines without their newlines. A last line that lacks its newline is
+// flagged, so that a missing line end shows up as a difference.
+inline std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start) + "<no newline>");
+  return lines;
+}
+
+inline std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline Catalog catalog_from(const std::string& text) {
+  std::istringstream in(text);
+  return load_catalog(in, "test catalog");
+}
+
+// One catalog line: number in columns 1-4, variant letter, text.
+inline std::string catalog_line(int number, char variant, std::string_view text) {
+  std::string n = std::to_string(number);
+  return std::string(4 - n.size(), ' ') + n + variant + std::string(text) + "\n";
+}
+
+class TestState {
+ public:
+  explicit TestState(const std::string& console_input = "") : in_(console_input) {
+    std::string dir = (std::filesystem::temp_directory_path() / "vasko-unit-XXXXXX").string();
+    if (mkdtemp(dir.data()) == nullptr) throw std::runtime_error("cannot create " + dir);
+    dir_ = dir;
+    state_ = std::make_unique<RunState>(DriverEnvironment{&in_, &out_, dir_, {}});
+  }
+  ~TestState() {
+    state_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  TestState(const TestState&) = delete;
+  TestState& operator=(const TestState&) = delete;
+
+  RunState& state() { return *state_; }
+  const std::filesystem::path& dir() const { return dir_; }
+
+  void write_script(const std::string& text) const {
+    std::ofstream(dir_ / "vasko.in", std::ios::binary) << text;
+  }
+
+  std::vector<std::string> console() const { return split_lines(out_.str()); }
+  std::vector<std::string> echo() {
+    state_->echo_log.flush();
+    return split_lines(read_file(dir_ / "echo.out"));
+  }
+  std::vector<std::string> main_f() {
+    state_->main_f.flush();
+    return split_lines(read_file(dir_ / "main.f"));
+  }
+  std::vector<std::string> main_scratch() const { return split_lines(state_->main_scratch); }
+  std::vector<std::string> sub_scratch() const { return split_lines(state_->sub_scratch); }
+
+ private:
+  std::istringstream in_;
+  std::ostringstream out_;
+  std::filesystem::path dir_;
+  std::unique_ptr<RunState> state_;
+};
+
+}  // namespace vasko::unit
