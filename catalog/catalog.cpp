@@ -74,7 +74,8 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
                      ": columns 1-4 are not a message number");
     }
     if (number == kTerminator) break;
-    catalog.records.push_back(int_field(number, 4) + fields.substr(4));
+    std::string& record_text = catalog.records.emplace_back(int_field(number, 4));
+    record_text.append(fields, 4);
     const int record = static_cast<int>(catalog.records.size());
     if (number > last_number) {
       const int first = std::max(last_number + 1, 1);

@@ -13,7 +13,9 @@ namespace {
 constexpr int kExpressionWidth = 65;
 constexpr int kTitleWidth = 40;
 
-const std::string kExpressionBar = "|----Enter constant or FORTRAN expression" + std::string(23, '-') + "|";
+// With its newline: the bar precedes every expression answer, so it is one
+// write rather than two.
+const std::string kExpressionBarLine = "|----Enter constant or FORTRAN expression" + std::string(23, '-') + "|\n";
 const std::string kExpressionRefusal = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
 const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 const std::string kTitleRefusal = "|----Illegal blank line. Re-enter------|";
@@ -22,7 +24,7 @@ const std::string kDefaultHint = "(Press [RETURN] to default)";
 }  // namespace
 
 bool read_expression(RunState& state, bool required, std::string& text) {
-  state.console_out << kExpressionBar << '\n';
+  state.console_out.write(kExpressionBarLine.data(), static_cast<std::streamsize>(kExpressionBarLine.size()));
   for (;;) {
     Answer answer = read_answer(state, kExpressionWidth);
     if (!answer.blank) {
@@ -35,17 +37,23 @@ bool read_expression(RunState& state, bool required, std::string& text) {
 }
 
 void write_definition(RunState& state, std::string_view head, const std::string& expression) {
-  write_line(state, "      " + std::string(head));
-  write_line(state, "     & " + expression);
+  // Both lines in one write: this runs once for every array element asked.
+  std::string lines;
+  lines.reserve(6 + head.size() + 8 + expression.size());
+  lines.append("      ").append(head).append("\n     & ").append(expression);
+  write_line(state, lines);
 }
 
 namespace {
 
 // Asks one labelled element (label already built to its field width).
 void ask_labelled_element(RunState& state, const std::string& label, bool required) {
-  state.console_out << "  " << label;
-  if (!required) state.console_out << "   " << kDefaultHint;
-  state.console_out << '\n';
+  std::string prompt;
+  prompt.reserve(2 + label.size() + 3 + kDefaultHint.size() + 1);
+  prompt.append("  ").append(label);
+  if (!required) prompt.append("   ").append(kDefaultHint);
+  prompt.push_back('\n');
+  state.console_out.write(prompt.data(), static_cast<std::streamsize>(prompt.size()));
   std::string expression;
   if (read_expression(state, required, expression)) write_definition(state, label, expression);
 }
@@ -78,9 +86,13 @@ void ask_title(RunState& state, std::string_view name, bool required) {
 }
 
 void ask_elements(RunState& state, std::string_view name, int first, int last, bool required) {
+  // The name part of the label is the same for every element.
+  std::string raw = text_field(name, 7) + "(";
+  const std::size_t name_part = raw.size();
   for (int i = first; i <= last; ++i) {
-    const std::string label = compacted(text_field(name, 7) + "(" + int_field(i, 10) + ")$=", 21);
-    ask_labelled_element(state, label, required);
+    raw.resize(name_part);
+    raw.append(int_field(i, 10)).append(")$=");
+    ask_labelled_element(state, compacted(raw, 21), required);
   }
 }
 

@@ -16,8 +16,9 @@ void drop_carriage_return(std::string& line) {
 
 // The first `width` characters of the line, padded with blanks.
 std::string fit(const std::string& line, int width) {
-  std::string text = line.substr(0, static_cast<std::size_t>(width));
-  text.resize(static_cast<std::size_t>(width), ' ');
+  const auto n = static_cast<std::size_t>(width);
+  std::string text(n, ' ');
+  line.copy(text.data(), n);
   return text;
 }
 
@@ -68,11 +69,13 @@ Answer read_answer(RunState& state, int width) {
       state.script_active = false;
       continue;
     }
-    state.console_out << answer.text << '\n';
+    state.console_out.write(answer.text.data(), static_cast<std::streamsize>(answer.text.size()));
+    state.console_out.put('\n');
     break;
   }
   answer.blank = answer.text.find_first_not_of(' ') == std::string::npos;
-  state.echo_log << answer.text << '\n';
+  state.echo_log.write(answer.text.data(), static_cast<std::streamsize>(answer.text.size()));
+  state.echo_log.put('\n');
   return answer;
 }
 

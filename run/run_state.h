@@ -50,6 +50,11 @@ struct RunState {
   std::istream& console_in;
   std::ostream& console_out;
   std::filesystem::path work_dir;
+  // Buffers of echo.out and main.f, larger than the streams' own: a long
+  // replay writes megabytes, and every buffer-full costs a system call.
+  static constexpr std::size_t kOutputBufferSize = 1 << 16;
+  std::unique_ptr<char[]> echo_buffer;
+  std::unique_ptr<char[]> main_f_buffer;
   std::ofstream echo_log;
   std::ifstream replay_script;
   std::ofstream main_f;

@@ -1,13 +1,17 @@
 #include "writer/fortran_format.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace vasko {
 
 std::string int_field(long long value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) > width) return std::string(width, '*');
-  return std::string(width - digits.size(), ' ') + digits;
+  char digits[24];
+  const auto length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  if (length > width) return std::string(width, '*');
+  std::string field(static_cast<std::size_t>(width - length), ' ');
+  field.append(digits, static_cast<std::size_t>(length));
+  return field;
 }
 
 std::string text_field(std::string_view text, int width) {
@@ -16,19 +20,21 @@ std::string text_field(std::string_view text, int width) {
 }
 
 std::string padded(std::string_view text, int width) {
-  std::string out(text.substr(0, std::min<std::size_t>(text.size(), width)));
-  out.resize(width, ' ');
+  std::string out(static_cast<std::size_t>(width), ' ');  // one allocation
+  text.copy(out.data(), out.size());
   return out;
 }
 
 std::string compacted(std::string_view text, int width) {
-  std::string out;
-  out.reserve(width);
+  // Starts all blank, so the columns after the last character kept are
+  // already padded; it is cut to the width at the end.
+  std::string out(std::max(static_cast<std::size_t>(width), text.size()), ' ');
+  std::size_t kept = 0;
   for (char c : text) {
-    if (c == ' ') continue;
-    out.push_back(c == '$' ? ' ' : c);
+    if (c != ' ') out[kept++] = c == '$' ? ' ' : c;
   }
-  return padded(out, width);
+  out.resize(static_cast<std::size_t>(width));
+  return out;
 }
 
 std::string_view trimmed_right(std::string_view text) {

@@ -28,17 +28,24 @@ void write_flag(RunState& state, std::string_view name, bool value) {
 
 // Appends one scratch output to "main.f", every line padded to 79 columns.
 void merge_scratch(RunState& state, std::string& scratch) {
+  // Padded lines are gathered into blocks, so that a scratch of megabytes is
+  // a few large writes.
+  constexpr std::size_t kBlock = 1 << 16;
+  std::string block;
+  block.reserve(kBlock + kMergedLineWidth + 1);
   std::size_t start = 0;
-  std::string line;
   while (start < scratch.size()) {
     std::size_t end = scratch.find('\n', start);
     if (end == std::string::npos) end = scratch.size();
-    line.assign(scratch, start, std::min<std::size_t>(end - start, kMergedLineWidth));
-    line.resize(kMergedLineWidth, ' ');
-    line.push_back('\n');
-    state.main_f.write(line.data(), static_cast<std::streamsize>(line.size()));
+    const std::size_t length = std::min<std::size_t>(end - start, kMergedLineWidth);
+    block.append(scratch, start, length).append(kMergedLineWidth - length, ' ').push_back('\n');
+    if (block.size() >= kBlock) {
+      state.main_f.write(block.data(), static_cast<std::streamsize>(block.size()));
+      block.clear();
+    }
     start = end + 1;
   }
+  state.main_f.write(block.data(), static_cast<std::streamsize>(block.size()));
   std::string().swap(scratch);
 }
 
