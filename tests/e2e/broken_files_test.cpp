@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ std::vector<BrokenCatalog> broken_catalogs() {
       {"BinaryFileWithoutLines", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10)},
   };
 }
+
+void PrintTo(const BrokenCatalog& c, std::ostream* os) { *os << c.name; }
 
 class BrokenCatalogTest : public ::testing::TestWithParam<BrokenCatalog> {};
 

@@ -2,6 +2,7 @@
 // that cut, pad or garble them.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ inline const std::vector<Session>& complete_sessions() {
   };
   return table;
 }
+
+// Test listings show the session's name, not its bytes.
+inline void PrintTo(const Session& s, std::ostream* os) { *os << s.name; }
 
 inline bool is_pause(const std::string& line) { return line == kPause; }
 
