@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the driver and runs every test: once in a plain build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; in between, a 60-second
+# fuzz run of the whole driver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -8,6 +9,25 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# A bounded fuzz run of the whole driver (clang's libFuzzer). Where clang or
+# its fuzzer runtime is missing it is skipped with a notice, not failed.
+probe=$(mktemp -d)
+if command -v clang++ >/dev/null &&
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
+  clang++ -x c++ -fsanitize=fuzzer,address,undefined -o "$probe/probe" - >/dev/null 2>&1; then
+  mkdir -p build-fuzz
+  if bash tests/fuzz/run_fuzzer.sh 60 >build-fuzz/run.log 2>&1; then
+    echo "fuzzing: 60 s without findings ($(grep -o 'Done [0-9]* runs' build-fuzz/run.log | tail -1))"
+  else
+    tail -n 80 build-fuzz/run.log
+    echo "fuzzing found a failure; the input is in build-fuzz/artifacts/"
+    exit 1
+  fi
+else
+  echo "fuzzing skipped: clang++ with libFuzzer is not available"
+fi
+rm -rf "$probe"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVASKO_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"

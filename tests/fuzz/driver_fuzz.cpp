@@ -2,11 +2,18 @@
 // bytes. Whatever follows the first kScriptSeparator in the input becomes
 // "vasko.in" (the separator's leading newline still ends the last console
 // line); without a separator the working directory holds no script.
+// Besides crashes, leaks and sanitizer reports it stops on a run that breaks
+// what every run keeps: exit status 0 or 1, one error line exactly when the
+// status is 1, echo.out lines as wide as some prompt, and no main.f line
+// wider than a framed comment.
 #include <unistd.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -79,6 +86,46 @@ struct Sandbox {
   }
 };
 
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void fail(const char* what) {
+  std::fprintf(stderr, "broken invariant: %s\n", what);
+  std::abort();
+}
+
+// Calls `check` with every line of `text` (without its newline).
+template <typename Check>
+void for_each_line(const std::string& text, Check check) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) fail("last line without a newline");
+    check(std::string_view(text).substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+void check_run(int status, const std::string& errors, const fs::path& work) {
+  if (status != 0 && status != 1) fail("exit status other than 0 and 1");
+  const auto newlines = std::count(errors.begin(), errors.end(), '\n');
+  if (status == 0 && !errors.empty()) fail("error report after a complete run");
+  if (status == 1 && (newlines != 1 || errors.back() != '\n' || errors.size() < 2)) {
+    fail("error report that is not exactly one line");
+  }
+  static constexpr std::array<std::size_t, 7> kWidths = {3, 4, 6, 7, 40, 65, 72};
+  for_each_line(read_file(work / "echo.out"), [](std::string_view line) {
+    if (std::find(kWidths.begin(), kWidths.end(), line.size()) == kWidths.end()) fail("echo.out line of no prompt's width");
+  });
+  for_each_line(read_file(work / "main.f"), [](std::string_view line) {
+    if (line.size() > 79) fail("main.f line wider than 79 columns");
+  });
+}
+
 Sandbox& sandbox() {
   static Sandbox box;  // one directory per process, removed at exit
   return box;
@@ -101,13 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream console_in(std::string(input.substr(0, console_end)));
   NullBuffer discard;
   std::ostream console_out(&discard);
-  std::ostream errors(&discard);
+  std::ostringstream errors;
   vasko::DriverEnvironment env;
   env.console_in = &console_in;
   env.console_out = &console_out;
   env.work_dir = box.work;
   env.catalog_paths = {box.catalog};
   const int status = vasko::run_driver(env, errors);
-  if (status != 0 && status != 1) std::abort();
+  check_run(status, errors.str(), box.work);
   return 0;
 }
