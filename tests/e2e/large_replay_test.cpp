@@ -1,0 +1,60 @@
+// A one-dimensional problem with a few thousand grid points, answered from
+// the console and replayed from "vasko.in" after a single "#": a main-program
+// scratch far larger than the blocks in which it is merged into main.f.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/driver_sandbox.h"
+
+namespace vasko::testing {
+namespace {
+
+constexpr int kGridPoints = 3000;
+
+std::string grid_value(int k) { return std::to_string(k - 1) + ".0/" + std::to_string(kGridPoints - 1); }
+
+// Steady, linear, one unknown; every interior grid point answered.
+std::vector<std::string> session() {
+  std::vector<std::string> lines = {"n", "1", "2", "n", "1.0", "", "n", std::to_string(kGridPoints), "0.0"};
+  for (int k = 2; k < kGridPoints; ++k) lines.push_back(grid_value(k));
+  for (const char* line : {"1.0", "1", "y", "1", "u1", "0", "0", "n", "u1xx - u1", "0", "u1", "u1", "", "", "100", "",
+                           "", "1", "1", "GRID", "0", "n", "n"}) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(LargeReplay, ThousandsOfGridPointsReplayLikeTypedAnswersAndMergeWhole) {
+  DriverSandbox sandbox(numbered_catalog());
+  const std::string answers = join_lines(session());
+  const DriverRun typed = sandbox.run_in_process(answers);
+  ASSERT_EQ(typed.status, 0) << typed.errors;
+
+  sandbox.write_work_file("vasko.in", answers);
+  const DriverRun replayed = sandbox.run_in_process("#\n");
+  ASSERT_EQ(replayed.status, 0) << replayed.errors;
+  EXPECT_EQ(replayed.echo, typed.echo);
+  EXPECT_EQ(replayed.main_f, typed.main_f);
+  ASSERT_GT(replayed.main_f.size(), 4u * 65536u);
+
+  // Every grid point once, the interior ones in order as definitions of two
+  // 79-column lines, and the program complete to its last line.
+  const std::vector<std::string> lines = split_lines(replayed.main_f);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind("      XGRID(", 0) == 0; }),
+            kGridPoints);
+  EXPECT_EQ(lines.back(), pad("      end", 79));
+  std::size_t at = 0;
+  for (int k = 2; k < kGridPoints; ++k) {
+    const std::string head = pad("      " + pad("XGRID(" + std::to_string(k) + ") =", 21), 79);
+    while (at < lines.size() && lines[at] != head) ++at;
+    ASSERT_LT(at + 1, lines.size()) << "XGRID(" << k << ") missing or out of order";
+    EXPECT_EQ(lines[at + 1], pad("     & " + pad(grid_value(k), 65), 79));
+  }
+}
+
+}  // namespace
+}  // namespace vasko::testing
