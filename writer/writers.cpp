@@ -11,6 +11,14 @@ namespace {
 constexpr std::size_t kStatementWidth = 66;
 constexpr int kCommentWidth = 72;
 
+// Grows four-fold rather than two-fold: a scratch of megabytes is then copied
+// and touched afresh far less often on its way up.
+void append_line(std::string& scratch, std::string_view line) {
+  const std::size_t needed = scratch.size() + line.size() + 1;
+  if (needed > scratch.capacity()) scratch.reserve(std::max(needed, 4 * scratch.capacity()));
+  scratch.append(line).push_back('\n');
+}
+
 }  // namespace
 
 void write_line(RunState& state, std::string_view line) {
@@ -20,10 +28,10 @@ void write_line(RunState& state, std::string_view line) {
       state.main_f.put('\n');
       break;
     case Output::MainScratch:
-      state.main_scratch.append(line).push_back('\n');
+      append_line(state.main_scratch, line);
       break;
     case Output::SubScratch:
-      state.sub_scratch.append(line).push_back('\n');
+      append_line(state.sub_scratch, line);
       break;
   }
 }
