@@ -15,9 +15,12 @@ void drop_carriage_return(std::string& line) {
 }
 
 // The first `width` characters of the line, padded with blanks.
+// Room is left for the newline that read_answer appends while writing.
 std::string fit(const std::string& line, int width) {
   const auto n = static_cast<std::size_t>(width);
-  std::string text(n, ' ');
+  std::string text;
+  text.reserve(n + 1);
+  text.assign(n, ' ');
   line.copy(text.data(), n);
   return text;
 }
@@ -52,6 +55,7 @@ bool read_script_line(RunState& state, std::string& line) {
 
 Answer read_answer(RunState& state, int width) {
   Answer answer;
+  bool replayed = false;
   for (;;) {
     if (!state.script_active) {
       answer.text = fit(read_console_line(state), width);
@@ -69,13 +73,17 @@ Answer read_answer(RunState& state, int width) {
       state.script_active = false;
       continue;
     }
-    state.console_out.write(answer.text.data(), static_cast<std::streamsize>(answer.text.size()));
-    state.console_out.put('\n');
+    replayed = true;
     break;
   }
   answer.blank = answer.text.find_first_not_of(' ') == std::string::npos;
-  state.echo_log.write(answer.text.data(), static_cast<std::streamsize>(answer.text.size()));
-  state.echo_log.put('\n');
+  // The line and its newline in one write each: a replayed answer is shown
+  // on the console, and every answer goes to the log.
+  answer.text.push_back('\n');
+  const auto size = static_cast<std::streamsize>(answer.text.size());
+  if (replayed) state.console_out.write(answer.text.data(), size);
+  state.echo_log.write(answer.text.data(), size);
+  answer.text.pop_back();
   return answer;
 }
 
