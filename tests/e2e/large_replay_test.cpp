@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "run/driver.h"
 #include "tests/support/driver_sandbox.h"
 
 namespace vasko::testing {
@@ -54,6 +56,39 @@ TEST(LargeReplay, ThousandsOfGridPointsReplayLikeTypedAnswersAndMergeWhole) {
     ASSERT_LT(at + 1, lines.size()) << "XGRID(" << k << ") missing or out of order";
     EXPECT_EQ(lines[at + 1], pad("     & " + pad(grid_value(k), 65), 79));
   }
+}
+
+// Console output that counts how often it is flushed.
+class CountingBuffer : public std::stringbuf {
+ public:
+  int syncs = 0;
+
+ protected:
+  int sync() override {
+    ++syncs;
+    return std::stringbuf::sync();
+  }
+};
+
+// The console is flushed before console reads only, not per replayed line:
+// a replay that reads one "#" from the console flushes a few times at most,
+// whatever its length.
+TEST(LargeReplay, TheConsoleIsFlushedOnlyBeforeConsoleReads) {
+  DriverSandbox sandbox(numbered_catalog());
+  sandbox.write_work_file("vasko.in", join_lines(session()));
+  std::istringstream console_in("#\n");
+  CountingBuffer buffer;
+  std::ostream console_out(&buffer);
+  std::ostringstream errors;
+  DriverEnvironment env;
+  env.console_in = &console_in;
+  env.console_out = &console_out;
+  env.work_dir = sandbox.work_dir();
+  env.catalog_paths = {sandbox.catalog_path()};
+  ASSERT_EQ(run_driver(env, errors), 0) << errors.str();
+  const std::string console = buffer.str();
+  EXPECT_GT(std::count(console.begin(), console.end(), '\n'), 2 * kGridPoints);
+  EXPECT_LE(buffer.syncs, 3);
 }
 
 }  // namespace
