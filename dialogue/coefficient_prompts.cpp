@@ -48,19 +48,28 @@ void ask_coefficient(RunState& state, const Coefficient& c) {
   write_guarded(state, guard, answered, expression);
 }
 
+// A system of n equations asks n*n entries: the prompt, the marker and the
+// guard are each built in one string and written once.
 void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
   const std::string name = shown_name(e.name, e.index, e.count);
-  const std::string entry = name + "." + std::string(e.unknown);
+  std::string entry = name;
+  entry.append(".").append(e.unknown);
   std::string expression;
   bool answered = false;
   if (e.mode == 0) {
-    state.console_out << ' ' << entry << " =   (Press [RETURN] to default, if " << name
-                      << " is a linear function of " << e.unknown << ")\n";
+    std::string prompt;
+    prompt.reserve(64 + 2 * entry.size());
+    prompt.append(" ").append(entry).append(" =   (Press [RETURN] to default, if ").append(name);
+    prompt.append(" is a linear function of ").append(e.unknown).append(")\n");
+    state.console_out.write(prompt.data(), static_cast<std::streamsize>(prompt.size()));
     answered = read_expression(state, false, expression);
   }
-  write_line(state, kMarkerIndent + entry + " DEFINED");
-  const std::string guard = "if (i8z.eq." + int_field(e.i, 5) + ".and.j8z.eq." + int_field(e.j, 5) + ") " +
-                            std::string(e.target) + " =";
+  std::string marker = kMarkerIndent;
+  marker.append(entry).append(" DEFINED");
+  write_line(state, marker);
+  std::string guard = "if (i8z.eq.";
+  guard.append(int_field(e.i, 5)).append(".and.j8z.eq.").append(int_field(e.j, 5)).append(") ");
+  guard.append(e.target).append(" =");
   write_guarded(state, guard, answered, expression);
 }
 
