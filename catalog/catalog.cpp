@@ -64,8 +64,7 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
     ++line_number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (has_binary_bytes(line)) {
-      throw RunError("vasko: " + name + ": line " + std::to_string(line_number) +
-                     " holds binary bytes");
+      throw RunError("vasko: " + name + ": line " + std::to_string(line_number) + " holds binary bytes");
     }
     const std::string fields = padded(line, kLineWidth);
     int number = 0;

@@ -15,8 +15,8 @@ struct Catalog {
   static constexpr int kMaxRecords = 20000;
   static constexpr int kIndexSize = 1001;  // entries 1..1001
 
-  std::vector<std::string> records;          // records[r-1] is record r
-  std::array<int, kIndexSize + 1> index{};   // index[0] unused
+  std::vector<std::string> records;         // records[r-1] is record r
+  std::array<int, kIndexSize + 1> index{};  // index[0] unused
 
   // Records [first, last] (1-based) of message n; empty when first > last.
   struct Range {

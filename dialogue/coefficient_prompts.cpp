@@ -18,8 +18,7 @@ std::string shown_name(std::string_view name, int index, int count) {
 
 // The guard with its definition, or the same guard commented out when the
 // default (written earlier by the caller) is to stay in force.
-void write_guarded(RunState& state, const std::string& guard, bool answered,
-                   const std::string& expression) {
+void write_guarded(RunState& state, const std::string& guard, bool answered, const std::string& expression) {
   if (answered) {
     write_definition(state, guard, expression);
   } else {

@@ -15,7 +15,8 @@ constexpr int kTitleWidth = 40;
 
 // With its newline: the bar precedes every expression answer, so it is one
 // write rather than two.
-const std::string kExpressionBarLine = "|----Enter constant or FORTRAN expression" + std::string(23, '-') + "|\n";
+const std::string kExpressionBarLine =
+    "|----Enter constant or FORTRAN expression" + std::string(23, '-') + "|\n";
 const std::string kExpressionRefusal = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
 const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 const std::string kTitleRefusal = "|----Illegal blank line. Re-enter------|";
@@ -96,13 +97,13 @@ void ask_elements(RunState& state, std::string_view name, int first, int last, b
   }
 }
 
-void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j,
-                         int first_i, int last_i, bool required) {
+void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
+                         int last_i, bool required) {
   for (int i = first_i; i <= last_i; ++i) {
     if (last_j > first_j) write_separator(state);
     for (int j = first_j; j <= last_j; ++j) {
-      const std::string label = compacted(
-          text_field(name, 7) + "(" + int_field(j, 10) + "," + int_field(i, 10) + ")$=", 32);
+      const std::string label =
+          compacted(text_field(name, 7) + "(" + int_field(j, 10) + "," + int_field(i, 10) + ")$=", 32);
       ask_labelled_element(state, label, required);
     }
   }

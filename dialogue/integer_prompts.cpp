@@ -77,8 +77,8 @@ int ask_integer(RunState& state, std::string_view name, int low, int high) {
   int value = 0;
   for (;;) {
     const Answer answer = read_answer(state, kIntegerWidth);
-    if (parse_integer_answer(answer.text, value) &&
-        !(lower_closed(low) && value < low) && !(upper_closed(high) && value > high)) {
+    if (parse_integer_answer(answer.text, value) && !(lower_closed(low) && value < low) &&
+        !(upper_closed(high) && value > high)) {
       break;
     }
     state.console_out << "|---- Illegal input.  Re-enter integer " << range << '\n';

@@ -74,7 +74,8 @@ void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
         continue;
       }
       const int length = typed[1] == ' ' ? 1 : (typed[2] == ' ' ? 2 : 3);
-      state.unknowns[static_cast<std::size_t>(k)] = {typed.substr(0, static_cast<std::size_t>(length)), length};
+      state.unknowns[static_cast<std::size_t>(k)] = {typed.substr(0, static_cast<std::size_t>(length)),
+                                                     length};
       break;
     }
   }

@@ -37,21 +37,22 @@ bool ask_yes_no(RunState& state);
 void ask_expression(RunState& state, std::string_view name, bool required);
 void ask_title(RunState& state, std::string_view name, bool required);
 void ask_elements(RunState& state, std::string_view name, int first, int last, bool required);
-void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j,
-                         int first_i, int last_i, bool required);
+void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
+                         int last_i, bool required);
 
 // ---- Names -------------------------------------------------------------------
 
 // Letter sets and reserved names that a generator allows for user names.
 struct NameRules {
-  std::string_view single_letters;  // allowed as a one-character name
-  std::string_view first_letters;   // allowed to begin a longer name
+  std::string_view single_letters;    // allowed as a one-character name
+  std::string_view first_letters;     // allowed to begin a longer name
   std::vector<std::string> reserved;  // two-letter names, each "XY "
 
   // The same sets cut to their first entries: a generator's rules for the
   // names of unknowns are the leading part of its rules for parameters.
   NameRules leading(std::size_t singles, std::size_t firsts, std::size_t reserved_count) const {
-    return {single_letters.substr(0, singles), first_letters.substr(0, firsts),
+    return {single_letters.substr(0, singles),
+            first_letters.substr(0, firsts),
             {reserved.begin(), reserved.begin() + static_cast<std::ptrdiff_t>(reserved_count)}};
   }
 };
@@ -79,11 +80,11 @@ enum CoefficientMode {
 };
 
 struct Coefficient {
-  std::string_view name;   // "F", "INTEGRAL", "U0"
-  int index = 0;           // shown when count >= 2
+  std::string_view name;  // "F", "INTEGRAL", "U0"
+  int index = 0;          // shown when count >= 2
   int count = 1;
-  int test_value = 0;      // compared with the index variable in the guard
-  std::string_view target;          // "yd8z"
+  int test_value = 0;       // compared with the index variable in the guard
+  std::string_view target;  // "yd8z"
   int mode = kRequired;
   std::string_view index_variable;  // "i8z"
 };
@@ -93,14 +94,14 @@ struct Coefficient {
 void ask_coefficient(RunState& state, const Coefficient& c);
 
 struct JacobianEntry {
-  std::string_view name;     // "F", "G"
+  std::string_view name;  // "F", "G"
   int index = 0;
   int count = 1;
   std::string_view unknown;  // "U", "Ux", "Uxx"
   int i = 0;
   int j = 0;
   std::string_view target;
-  int mode = 0;              // 0 asks, anything else writes the default form
+  int mode = 0;  // 0 asks, anything else writes the default form
 };
 
 void ask_jacobian_entry(RunState& state, const JacobianEntry& e);

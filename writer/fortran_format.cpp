@@ -42,9 +42,7 @@ std::string_view trimmed_right(std::string_view text) {
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
-bool is_blank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
+bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // One column up to 9, two up to 99; larger indexes are never asked, and are
 // shown in full rather than as asterisks.

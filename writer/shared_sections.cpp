@@ -14,7 +14,9 @@ namespace {
 constexpr int kMergedLineWidth = 79;
 
 // A statement in the generator's double-precision form.
-void statement(RunState& state, std::string_view text) { write_statement(state, precision_form(state, text)); }
+void statement(RunState& state, std::string_view text) {
+  write_statement(state, precision_form(state, text));
+}
 
 void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
 
@@ -361,7 +363,8 @@ void ask_jacobian_rows(RunState& state, std::string_view name, int neqn,
       const std::string& unknown = state.unknowns[static_cast<std::size_t>(j)].text;
       for (std::size_t d = 0; d < suffixes.size(); ++d) {
         const std::string entry = unknown + std::string(suffixes[d]);
-        ask_jacobian_entry(state, {name, i, neqn, entry, i, 3 * (j - 1) + static_cast<int>(d) + 1, target, mode});
+        ask_jacobian_entry(state,
+                           {name, i, neqn, entry, i, 3 * (j - 1) + static_cast<int>(d) + 1, target, mode});
       }
     }
   }

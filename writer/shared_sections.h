@@ -68,10 +68,10 @@ bool ask_finite_difference_jacobian(RunState& state, bool linear);
 // The heading of the PDE subroutine pdes8z up to "if (i8z.eq.0) then".
 struct PdeHeading {
   std::string_view heading;
-  bool ndelmx = false;                       // Galerkin: ndelmx PARAMETER line
-  std::vector<std::string_view> comments;    // what un8z holds
+  bool ndelmx = false;                     // Galerkin: ndelmx PARAMETER line
+  std::vector<std::string_view> comments;  // what un8z holds
   std::vector<std::string_view> declarations;
-  int derivatives = 1;                       // bindings per unknown
+  int derivatives = 1;  // bindings per unknown
 };
 void write_pde_heading(RunState& state, const PdeHeading& h, int kind, int neqn);
 
@@ -105,10 +105,10 @@ void end_initial_value_function(RunState& state);
 struct OutputModification {
   std::string_view heading;
   std::string_view dimension;
-  int derivatives = 1;            // bindings per unknown
-  int message = 0;                // already with +g
+  int derivatives = 1;  // bindings per unknown
+  int message = 0;      // already with +g
   std::string_view define_comment;
-  bool with_x_derivative = false; // UXPRINT too
+  bool with_x_derivative = false;  // UXPRINT too
 };
 void write_output_modification(RunState& state, const OutputModification& m, int neqn);
 
@@ -124,14 +124,14 @@ std::string time_coefficient_name(int i, int j, int neqn);
 // integrals. The count is asked in the main program, the definitions go into
 // the subprogram scratch output.
 struct IntegralSet {
-  int count_message = 28;        // explains the count
+  int count_message = 28;  // explains the count
   bool gui_marker_before_count = false;
-  std::string_view count_name;   // "NINT"
-  int help_message = 0;          // explains the definitions (already with +g)
-  std::string_view subject;      // "the integrals"
-  std::string_view name;         // "INTEGRAL"
-  int sign = 1;                  // test values k or -k
-  bool gui_markers = false;      // before every definition
+  std::string_view count_name;  // "NINT"
+  int help_message = 0;         // explains the definitions (already with +g)
+  std::string_view subject;     // "the integrals"
+  std::string_view name;        // "INTEGRAL"
+  int sign = 1;                 // test values k or -k
+  bool gui_markers = false;     // before every definition
 };
 int ask_integral_set(RunState& state, const IntegralSet& set);
 
@@ -192,11 +192,11 @@ struct TemplateLine {
 };
 
 struct PostprocessorTemplate {
-  std::string_view heading;                      // "subroutine postpr(...)"
-  std::vector<std::string_view> dimensions;      // dimension statements
-  std::vector<std::string_view> layout_comments; // how UOUT is laid out
-  std::vector<TemplateLine> example_tail;        // after the nsave0/neqn writes
-  std::string_view plot_writer;                  // "mtdp0d"
+  std::string_view heading;                       // "subroutine postpr(...)"
+  std::vector<std::string_view> dimensions;       // dimension statements
+  std::vector<std::string_view> layout_comments;  // how UOUT is laid out
+  std::vector<TemplateLine> example_tail;         // after the nsave0/neqn writes
+  std::string_view plot_writer;                   // "mtdp0d"
 };
 void write_postprocessor_template(RunState& state, const PostprocessorTemplate& t);
 

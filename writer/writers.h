@@ -9,10 +9,10 @@ namespace vasko {
 
 // Comment styles of the comment writer.
 enum CommentStyle {
-  kBoxComment = 1,          // ruler, text line, ruler
-  kPlainComment = 2,        // "C" + five blanks + text
-  kDormantStatement = 3,    // "C!" + five blanks + text
-  kDormantLabelled = 4,     // "C!" + text
+  kBoxComment = 1,        // ruler, text line, ruler
+  kPlainComment = 2,      // "C" + five blanks + text
+  kDormantStatement = 3,  // "C!" + five blanks + text
+  kDormantLabelled = 4,   // "C!" + text
 };
 
 // Writes one line, exactly as given, to the current output.

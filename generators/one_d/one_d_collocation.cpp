@@ -14,10 +14,11 @@ namespace vasko {
 namespace {
 
 // Letters and reserved two-letter names allowed for the user's names.
-const NameRules kParameterRules = {"ABCDEFGHOPQRSUVWYZabcdefghopqrsuvwyzIJKLMNijklmn",
-                                   "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
-                                   {"PI ", "Pi ", "pI ", "pi ", "NX ", "Nx ", "nX ", "nx ", "DT ", "Dt ", "dT ", "dt ", "TF ",
-    "Tf ", "tF ", "tf ", "XA ", "Xa ", "xA ", "xa ", "XB ", "Xb ", "xB ", "xb ", "T0 ", "t0 "}};
+const NameRules kParameterRules = {
+    "ABCDEFGHOPQRSUVWYZabcdefghopqrsuvwyzIJKLMNijklmn",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+    {"PI ", "Pi ", "pI ", "pi ", "NX ", "Nx ", "nX ", "nx ", "DT ", "Dt ", "dT ", "dt ", "TF ",
+     "Tf ", "tF ", "tf ", "XA ", "Xa ", "xA ", "xa ", "XB ", "Xb ", "xB ", "xb ", "T0 ", "t0 "}};
 const NameRules kUnknownRules = kParameterRules.leading(36, 40, 4);
 
 constexpr std::string_view kSolverCall =
@@ -25,7 +26,9 @@ constexpr std::string_view kSolverCall =
     " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
     " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
 
-void statement(RunState& state, std::string_view text) { write_statement(state, precision_form(state, text)); }
+void statement(RunState& state, std::string_view text) {
+  write_statement(state, precision_form(state, text));
+}
 void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
 
 struct Problem : OneDProblem {
@@ -38,18 +41,15 @@ void write_declarations(RunState& state) {
   comment(state, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
   write_allocatable_declarations(state);
   statement(state,
-            "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid");
-  for (auto block : {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
-                     "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx",
-                     "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
-                     "common/dtdp19/ toler(neqnmx),adapt",
-                     "common/dtdp30/ econ8z,ncon8z",
-                     "common/dtdp42/ nxa8z,kd8z",
-                     "common/dtdp43/ work8z(nxp8z+3)",
-                     "common/dtdp45/ perdc(neqnmx)",
-                     "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z",
-                     "common/dtdp62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
-                     "common/dtdp75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)"}) {
+            "logical "
+            "linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid");
+  for (auto block :
+       {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
+        "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
+        "common/dtdp19/ toler(neqnmx),adapt", "common/dtdp30/ econ8z,ncon8z", "common/dtdp42/ nxa8z,kd8z",
+        "common/dtdp43/ work8z(nxp8z+3)", "common/dtdp45/ perdc(neqnmx)",
+        "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z", "common/dtdp62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
+        "common/dtdp75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)"}) {
     statement(state, block);
   }
   for (auto text : {"pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nx18z = nx+1", "kd8z = kdeg8z"}) {
@@ -60,25 +60,28 @@ void write_declarations(RunState& state) {
 // pdes8z: integrals, boundary integrals, coefficients over U, Ux, Uxx and
 // the Jacobian.
 void write_pde_subroutine(RunState& state, const Problem& p) {
-  write_pde_heading(state,
-                    {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
-                     false,
-                     {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
-                      "   of UI,UIx,UIxx from the previous iteration or time step"},
-                     {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx", "double precision normx,uu8z(3,neqnmx)"},
-                     3},
-                    p.type.kind, p.neqn);
+  write_pde_heading(
+      state,
+      {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
+       false,
+       {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
+        "   of UI,UIx,UIxx from the previous iteration or time step"},
+       {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx", "double precision normx,uu8z(3,neqnmx)"},
+       3},
+      p.type.kind, p.neqn);
   ask_integral_set(state, {28, true, "NINT", 138 + p.group, "the integrals", "INTEGRAL", 1, true});
   ask_integral_set(state,
                    {74, false, "NBINT", 142 + p.group, "the boundary integrals", "BND. INTEGRAL", -1, false});
-  ask_collocation_coefficients(state, p.type.kind, p.neqn, p.group + KindMessages{150, 154, 146}.for_kind(p.type.kind));
+  ask_collocation_coefficients(state, p.type.kind, p.neqn,
+                               p.group + KindMessages{150, 154, 146}.for_kind(p.type.kind));
   if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {"", "x", "xx"}, "yd8z", 0);
   end_pde_subroutine(state);
 }
 
 // u8z: initial values, least-squares fit and restart choices.
 void write_initial_values(RunState& state, const Problem& p) {
-  const bool asked = ask_initial_value_function(state, "function u8z(i8z,x,t0)", p.type, p.neqn, {95, 96, 94}, true);
+  const bool asked =
+      ask_initial_value_function(state, "function u8z(i8z,x,t0)", p.type, p.neqn, {95, 96, 94}, true);
   switch_output(state, Output::MainScratch);
   if (!asked) {
     statement(state, "lsqfit = .false.");
@@ -169,10 +172,11 @@ void generate_one_d_collocation(RunState& state) {
   write_initial_values(state, p);
   p.periodic = ask_periodicity(state);
   write_boundary_conditions(state, p);
-  write_output_modification(state,
-                            {"subroutine pmod8z(x,t,uu8z,uprint,uxprint)", "dimension uu8z(3,*),uprint(*),uxprint(*)",
-                             3, 166 + p.group, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", true},
-                            p.neqn);
+  write_output_modification(
+      state,
+      {"subroutine pmod8z(x,t,uu8z,uprint,uxprint)", "dimension uu8z(3,*),uprint(*),uxprint(*)", 3,
+       166 + p.group, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", true},
+      p.neqn);
   write_one_d_tail(state, p,
                    {true,
                     "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",

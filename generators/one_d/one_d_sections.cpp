@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view kFunctionNameLetters = "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz";
 
-void statement(RunState& state, std::string_view text) { write_statement(state, precision_form(state, text)); }
+void statement(RunState& state, std::string_view text) {
+  write_statement(state, precision_form(state, text));
+}
 void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
 
 void marker_if(RunState& state, bool wanted) {

@@ -31,14 +31,14 @@ struct OneDProblem {
 
 // The generator's own values in the common tail.
 struct OneDTail {
-  bool work_arrays = true;           // false: written earlier by the generator
-  std::string_view sizing_call;      // workspace query
+  bool work_arrays = true;       // false: written earlier by the generator
+  std::string_view sizing_call;  // workspace query
   std::string_view solver_call;
-  int output_message_base = 170;     // message K = base + g
+  int output_message_base = 170;  // message K = base + g
   std::vector<DummyRoutine> dummy_routines;
-  std::string_view layout_first;     // first two UOUT comments of postpr
+  std::string_view layout_first;  // first two UOUT comments of postpr
   std::string_view layout_second;
-  std::string_view plot_writer;      // "mtdp1dc"
+  std::string_view plot_writer;  // "mtdp1dc"
 };
 
 // Output points, NSAVE, workspace and solver call, post-processing hooks,

@@ -11,10 +11,10 @@ namespace vasko {
 namespace {
 
 // Letters and reserved two-letter names allowed for the user's names.
-const NameRules kParameterRules = {"ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn",
-                                   "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
-                                   {"PI ", "Pi ", "pI ", "pi ", "DT ", "Dt ", "dT ",
-                                                 "dt ", "TF ", "Tf ", "tF ", "tf ", "T0 ", "t0 "}};
+const NameRules kParameterRules = {
+    "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+    {"PI ", "Pi ", "pI ", "pi ", "DT ", "Dt ", "dT ", "dt ", "TF ", "Tf ", "tF ", "tf ", "T0 ", "t0 "}};
 const NameRules kUnknownRules = kParameterRules.leading(38, 40, 4);
 
 constexpr std::string_view kSolverCall =
@@ -22,7 +22,9 @@ constexpr std::string_view kSolverCall =
     " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
     " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
 
-void statement(RunState& state, std::string_view text) { write_statement(state, precision_form(state, text)); }
+void statement(RunState& state, std::string_view text) {
+  write_statement(state, precision_form(state, text));
+}
 void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
 
 struct Problem {
@@ -37,11 +39,12 @@ void write_declarations(RunState& state) {
   statement(state, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)");
   write_allocatable_declarations(state);
   statement(state,
-            "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid");
+            "logical "
+            "linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid");
   for (auto block : {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
-                     "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
-                     "common/dtdp19/ toler(neqnmx),adapt", "common/dtdp30/ econ8z,ncon8z",
-                     "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z"}) {
+                     "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx",
+                     "common/dtdp16/ p8z,evr8z(50),evi8z(50)", "common/dtdp19/ toler(neqnmx),adapt",
+                     "common/dtdp30/ econ8z,ncon8z", "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z"}) {
     statement(state, block);
   }
   statement(state, "pi = 4.0*atan(1.d0)");
@@ -49,25 +52,28 @@ void write_declarations(RunState& state) {
 
 // pdes8z: integrals for i8z = 0, coefficients for j8z = 0, else the Jacobian.
 void write_pde_subroutine(RunState& state, const Problem& p) {
-  write_pde_heading(state,
-                    {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
-                     false,
-                     {"   un8z(1,I) hold the (rarely used) values", "   of UI from the previous iteration or time step"},
-                     {"common /dtdp4x/un8z(3,neqnmx)", "double precision uu8z(3,neqnmx)"},
-                     1},
-                    p.type.kind, p.neqn);
+  write_pde_heading(
+      state,
+      {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
+       false,
+       {"   un8z(1,I) hold the (rarely used) values", "   of UI from the previous iteration or time step"},
+       {"common /dtdp4x/un8z(3,neqnmx)", "double precision uu8z(3,neqnmx)"},
+       1},
+      p.type.kind, p.neqn);
   ask_integral_set(state, {28, false, "NINT", p.group + 29, "the integrals", "INTEGRAL", 1, false});
   switch_output(state, Output::MainScratch);
   statement(state, "nbint = 0");
   switch_output(state, Output::SubScratch);
-  ask_collocation_coefficients(state, p.type.kind, p.neqn, p.group + KindMessages{37, 41, 33}.for_kind(p.type.kind));
+  ask_collocation_coefficients(state, p.type.kind, p.neqn,
+                               p.group + KindMessages{37, 41, 33}.for_kind(p.type.kind));
   if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {""}, "yd8z", 0);
   end_pde_subroutine(state);
 }
 
 // u8z: the initial values and the restart choice.
 void write_initial_values(RunState& state, const Problem& p) {
-  const bool asked = ask_initial_value_function(state, "function u8z(i8z,x8z,t0)", p.type, p.neqn, {46, 47, 45}, true);
+  const bool asked =
+      ask_initial_value_function(state, "function u8z(i8z,x8z,t0)", p.type, p.neqn, {46, 47, 45}, true);
   switch_output(state, Output::MainScratch);
   statement(state, "lsqfit = .false.");
   if (asked) {
@@ -127,7 +133,8 @@ void ask_output_options(RunState& state, const Problem& p) {
       ask_title(state, "TITLE", false);
       statement(state, "is8z = 0");
       statement(state, "ix8z = 0");
-      statement(state, "call dtdpzp(ics8z,2*ivar-1,tout8z,nsave,xout8z,0,uout,neqn,title,umin,umax,ix8z,is8z)");
+      statement(state,
+                "call dtdpzp(ics8z,2*ivar-1,tout8z,nsave,xout8z,0,uout,neqn,title,umin,umax,ix8z,is8z)");
     }
   }
 }
@@ -182,10 +189,11 @@ void generate_zero_d(RunState& state) {
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);
   write_initial_values(state, p);
-  write_output_modification(state,
-                            {"subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)", "dimension uu8z(3,*),uprint(*),uxp8z(*)", 1,
-                             p.group + 49, "   DEFINE UPRINT(*) HERE:", false},
-                            p.neqn);
+  write_output_modification(
+      state,
+      {"subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)", "dimension uu8z(3,*),uprint(*),uxp8z(*)", 1,
+       p.group + 49, "   DEFINE UPRINT(*) HERE:", false},
+      p.neqn);
   write_solver_call(state, p);
   ask_output_options(state, p);
   write_closing(state, p);
