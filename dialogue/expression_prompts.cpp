@@ -87,13 +87,15 @@ void ask_title(RunState& state, std::string_view name, bool required) {
 }
 
 void ask_elements(RunState& state, std::string_view name, int first, int last, bool required) {
-  // The name part of the label is the same for every element.
-  std::string raw = text_field(name, 7) + "(";
-  const std::size_t name_part = raw.size();
+  // Only the index changes from one element to the next; compacting the
+  // index field would just give its digits, so the label is put together
+  // from the compacted name part and the digits (a grid can have 100,000).
+  const std::string prefix = compacted(text_field(name, 7) + "(");
+  std::string label;
   for (int i = first; i <= last; ++i) {
-    raw.resize(name_part);
-    raw.append(int_field(i, 10)).append(")$=");
-    ask_labelled_element(state, compacted(raw, 21), required);
+    label.assign(prefix).append(std::to_string(i)).append(") =");
+    label.resize(21, ' ');
+    ask_labelled_element(state, label, required);
   }
 }
 

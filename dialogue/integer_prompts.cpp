@@ -90,7 +90,9 @@ int ask_integer(RunState& state, std::string_view name, int low, int high) {
 int ask_parameter(RunState& state, std::string_view name, int low, int high) {
   state.console_out << "  " << name << " =\n";
   const int value = ask_integer(state, " ", low, high);
-  const std::string text = compacted("(" + text_field(name, 7) + "$=$" + int_field(value, 10) + ")", 22);
+  std::string field = "(";
+  field.append(text_field(name, 7)).append("$=$").append(int_field(value, 10)).append(")");
+  const std::string text = compacted(field, 22);
   write_line(state, "      PARAMETER " + text);
   return value;
 }

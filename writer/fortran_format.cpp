@@ -37,6 +37,15 @@ std::string compacted(std::string_view text, int width) {
   return out;
 }
 
+std::string compacted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ') out.push_back(c == '$' ? ' ' : c);
+  }
+  return out;
+}
+
 std::string_view trimmed_right(std::string_view text) {
   auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);

@@ -24,6 +24,9 @@ std::string padded(std::string_view text, int width);
 // blanks to `width` characters. Used to build labels such as "XGRID(2) =".
 std::string compacted(std::string_view text, int width);
 
+// The same without padding: blanks removed, "$" turned into blanks.
+std::string compacted(std::string_view text);
+
 // Characters 1..n of a name without its trailing blanks.
 std::string_view trimmed_right(std::string_view text);
 
