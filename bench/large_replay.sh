@@ -88,8 +88,11 @@ best_time() {
 run_driver() { (cd "$1" && "$build/vasko" <console.in >/dev/null 2>console.err); }
 run_driver_console() { (cd "$1" && "$build/vasko" <console.in >console.out 2>console.err); }
 run_cat() { (cd "$1" && cat vasko.in main.f echo.out >copy.out); }
+# The same with the console bytes, for the run that writes its console.
+run_cat_console() { (cd "$1" && cat vasko.in main.f echo.out console.out >copy-console.out); }
 remove_driver_outputs() { rm -f "$1/main.f" "$1/echo.out" "$1/console.out"; }
 remove_copy() { rm -f "$1/copy.out"; }
+remove_copy_console() { rm -f "$1/copy-console.out"; }
 
 size() { stat -c %s "$1"; }
 
@@ -106,10 +109,11 @@ bench() {
   run_driver_console "$dir" || { echo "$name: driver failed: $(cat "$dir/console.err")"; exit 1; }
   cmp -s <(sed 's/ *$//' "$dir/echo.out") <(sed 's/ *$//' "$dir/vasko.in") ||
     { echo "$name: echo.out does not replay vasko.in"; exit 1; }
-  local driver_s console_s cat_s rss_kb
+  local driver_s console_s cat_s cat_console_s rss_kb
   driver_s=$(best_time remove_driver_outputs run_driver "$dir")
   console_s=$(best_time remove_driver_outputs run_driver_console "$dir")
   cat_s=$(best_time remove_copy run_cat "$dir")
+  cat_console_s=$(best_time remove_copy_console run_cat_console "$dir")
   rss_kb=$( (cd "$dir" && /usr/bin/time -v "$build/vasko" <console.in >/dev/null 2>time.log) ;
     awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }' "$dir/time.log")
   local answers main_f echo_out script console cat_bytes catalog_bytes
@@ -120,14 +124,14 @@ bench() {
   console=$(size "$dir/console.out")
   cat_bytes=$(size "$dir/copy.out")
   catalog_bytes=$(size "$catalog")
-  awk -v name="$name" -v answers="$answers" -v d="$driver_s" -v dc="$console_s" -v c="$cat_s" -v rss="$rss_kb" \
+  awk -v name="$name" -v answers="$answers" -v d="$driver_s" -v dc="$console_s" -v c="$cat_s" -v cc="$cat_console_s" -v rss="$rss_kb" \
     -v mainf="$main_f" -v echo_out="$echo_out" -v script="$script" -v console="$console" \
     -v catb="$catalog_bytes" -v copied="$cat_bytes" 'BEGIN {
       limit = 3 * (mainf + catb) / 1024
       printf "%s: %d answers\n", name, answers
       printf "  vasko.in %d B, main.f %d B, echo.out %d B, console %d B, catalog %d B\n", script, mainf, echo_out, console, catb
       printf "  driver %.4f s, cat of %d B %.4f s, ratio %.2f (aim <= 3)\n", d, copied, c, d / c
-      printf "  driver with its console written to a file %.4f s, ratio %.2f\n", dc, dc / c
+      printf "  driver with its console written to a file %.4f s, cat with the console bytes %.4f s, ratio %.2f\n", dc, cc, dc / cc
       printf "  peak memory %d KiB, 3 x (main.f + catalog) = %d KiB (%s)\n", rss, limit, rss <= limit ? "within" : "OVER"
     }'
 }
