@@ -84,6 +84,32 @@ Lines jacobian(const std::string& quantity, int i, int j, const std::string& tar
 }
 
 // Console lines.
+// pdes8z from its heading to "yd8z = 0.0" for the unknowns U and V.
+Lines pde_heading_for_u_and_v(const std::string& implicit, bool double_precision, bool eigenvalue) {
+  Lines lines = {"      subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)", implicit, "      parameter (neqnmx=  99)"};
+  if (eigenvalue) lines.push_back("      parameter (NEQN=   2)");
+  const std::string prefix = double_precision ? "dtdp" : " tdp";
+  lines = concat({lines,
+                  {comment_line("   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values"),
+                   comment_line("   of UI,UIx,UIxx from the previous iteration or time step"),
+                   "      common /" + prefix + "4x/un8z(3,neqnmx)", "      common /" + prefix + "11/normx",
+                   double_precision ? "      double precision normx,uu8z(3,neqnmx)" : "      real normx,uu8z(3,neqnmx)"}});
+  if (eigenvalue) lines.push_back("      dimension rho(neqn,neqn)");
+  return concat({lines,
+                 {"      common/parm8z/ pi", "      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)",
+                  "      V  = uu8z(1, 2)", "      Vx = uu8z(2, 2)", "      Vxx= uu8z(3, 2)",
+                  "                          if (i8z.eq.0) then", "      yd8z = 0.0"}});
+}
+
+// NINT = 0 and NBINT = 0 in a two-equation pdes8z: the copied messages and
+// the commented-out first definitions.
+Lines default_integrals_for_two_equations() {
+  return concat({framed("MSG 139"),
+                 {"C" + std::string(50, ' ') + "INTEGRAL1 DEFINED", "C     if (kint8z.eq.1) yd8z =", kInactive},
+                 framed("MSG 143"),
+                 {"C" + std::string(50, ' ') + "BND. INTEGRAL1 DEFINED", "C     if (kint8z.eq.-1) yd8z =", kInactive}});
+}
+
 std::string shown(const std::string& text) { return pad("   " + text, 75); }
 std::string integer_prompt(const std::string& range) { return pad("|---- Enter an integer value " + range, 66); }
 std::string refused_integer(const std::string& range) {
@@ -640,29 +666,8 @@ TEST(OneDCollocation, SteadyNonlinearWithoutFiniteDifferencesAsksEveryJacobianEn
   const std::string implicit = "      implicit double precision (a-h,o-z)";
   EXPECT_TRUE(same_lines(unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)"),
             merged(concat({
-                {
-                    "      subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
-                    implicit,
-                    "      parameter (neqnmx=  99)",
-                    comment_line("   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values"),
-                    comment_line("   of UI,UIx,UIxx from the previous iteration or time step"),
-                    "      common /dtdp4x/un8z(3,neqnmx)",
-                    "      common /dtdp11/normx",
-                    "      double precision normx,uu8z(3,neqnmx)",
-                    "      common/parm8z/ pi",
-                    "      U  = uu8z(1, 1)",
-                    "      Ux = uu8z(2, 1)",
-                    "      Uxx= uu8z(3, 1)",
-                    "      V  = uu8z(1, 2)",
-                    "      Vx = uu8z(2, 2)",
-                    "      Vxx= uu8z(3, 2)",
-                    "                          if (i8z.eq.0) then",
-                    "      yd8z = 0.0",
-                },
-                framed("MSG 139"),
-                {"C" + std::string(50, ' ') + "INTEGRAL1 DEFINED", "C     if (kint8z.eq.1) yd8z =", kInactive},
-                framed("MSG 143"),
-                {"C" + std::string(50, ' ') + "BND. INTEGRAL1 DEFINED", "C     if (kint8z.eq.-1) yd8z =", kInactive},
+                pde_heading_for_u_and_v(implicit, true, false),
+                default_integrals_for_two_equations(),
                 {"                          else"},
                 framed("MSG 151"),
                 {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
@@ -1175,31 +1180,8 @@ TEST(OneDCollocation, EigenvalueTwoEquationsAsksRhoRowsAndJumpsOutOfTheLoop) {
   const std::string rho = comment_line(std::string(45, ' ') + "RHO DEFINED");
   EXPECT_TRUE(same_lines(unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)"),
             merged(concat({
-                {
-                    "      subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
-                    implicit,
-                    "      parameter (neqnmx=  99)",
-                    "      parameter (NEQN=   2)",
-                    comment_line("   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values"),
-                    comment_line("   of UI,UIx,UIxx from the previous iteration or time step"),
-                    "      common / tdp4x/un8z(3,neqnmx)",
-                    "      common / tdp11/normx",
-                    "      real normx,uu8z(3,neqnmx)",
-                    "      dimension rho(neqn,neqn)",
-                    "      common/parm8z/ pi",
-                    "      U  = uu8z(1, 1)",
-                    "      Ux = uu8z(2, 1)",
-                    "      Uxx= uu8z(3, 1)",
-                    "      V  = uu8z(1, 2)",
-                    "      Vx = uu8z(2, 2)",
-                    "      Vxx= uu8z(3, 2)",
-                    "                          if (i8z.eq.0) then",
-                    "      yd8z = 0.0",
-                },
-                framed("MSG 139"),
-                {"C" + std::string(50, ' ') + "INTEGRAL1 DEFINED", "C     if (kint8z.eq.1) yd8z =", kInactive},
-                framed("MSG 143"),
-                {"C" + std::string(50, ' ') + "BND. INTEGRAL1 DEFINED", "C     if (kint8z.eq.-1) yd8z =", kInactive},
+                pde_heading_for_u_and_v(implicit, false, true),
+                default_integrals_for_two_equations(),
                 {"                          else"},
                 framed("MSG 147"),
                 {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
