@@ -59,12 +59,17 @@ void ask_labelled_element(RunState& state, const std::string& label, bool requir
   if (read_expression(state, required, expression)) write_definition(state, label, expression);
 }
 
-}  // namespace
-
-void ask_expression(RunState& state, std::string_view name, bool required) {
+// "  NAME =", with the default hint when a blank answer is allowed.
+void show_name_line(RunState& state, std::string_view name, bool required) {
   state.console_out << "  " << name << " =";
   if (!required) state.console_out << std::string(13, ' ') << kDefaultHint;
   state.console_out << '\n';
+}
+
+}  // namespace
+
+void ask_expression(RunState& state, std::string_view name, bool required) {
+  show_name_line(state, name, required);
   std::string expression;
   if (read_expression(state, required, expression)) {
     write_definition(state, std::string(name) + " =", expression);
@@ -72,9 +77,8 @@ void ask_expression(RunState& state, std::string_view name, bool required) {
 }
 
 void ask_title(RunState& state, std::string_view name, bool required) {
-  state.console_out << "  " << name << " =";
-  if (!required) state.console_out << std::string(13, ' ') << kDefaultHint;
-  state.console_out << '\n' << kTitleBar << '\n';
+  show_name_line(state, name, required);
+  state.console_out << kTitleBar << '\n';
   for (;;) {
     const Answer answer = read_answer(state, kTitleWidth);
     if (!answer.blank) {

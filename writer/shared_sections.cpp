@@ -14,19 +14,6 @@ namespace {
 constexpr int kMergedLineWidth = 79;
 
 // A statement in the generator's double-precision form.
-void statement(RunState& state, std::string_view text) {
-  write_statement(state, precision_form(state, text));
-}
-
-void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
-
-void marker_if(RunState& state, bool wanted) {
-  if (wanted) write_gui_marker(state);
-}
-
-void write_flag(RunState& state, std::string_view name, bool value) {
-  statement(state, std::string(name) + (value ? " = .TRUE." : " = .FALSE."));
-}
 
 // Appends one scratch output to "main.f", every line padded to 79 columns.
 void merge_scratch(RunState& state, std::string& scratch) {
@@ -74,16 +61,16 @@ void ask_time_dependent(RunState& state, const ProblemTypeStyle& style, ProblemT
   statement(state, "itype = 2");
   show_message(state, kShownAndCopied, 17);
   statement(state, "T0 = 0.0");
-  marker_if(state, style.gui_markers);
+  write_gui_marker_if(state, style.gui_markers);
   ask_expression(state, "T0", false);
-  marker_if(state, style.gui_markers);
+  write_gui_marker_if(state, style.gui_markers);
   ask_expression(state, "TF", true);
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
   type.linear = ask_yes_no(state);
   if (style.write_linear) write_flag(state, "LINEAR", type.linear);
   show_message(state, kShownAndCopied, 19);
   type.adaptive = ask_yes_no(state);
-  marker_if(state, style.gui_markers);
+  write_gui_marker_if(state, style.gui_markers);
   write_flag(state, "ADAPT", type.adaptive);
   statement(state, "TOLER(1) = 0.01");
   if (type.adaptive) {
@@ -95,14 +82,14 @@ void ask_time_dependent(RunState& state, const ProblemTypeStyle& style, ProblemT
     if (type.linear) {
       show_message(state, kShownAndCopied, 20);
       const bool no_update = ask_yes_no(state);
-      marker_if(state, style.gui_markers);
+      write_gui_marker_if(state, style.gui_markers);
       write_flag(state, "NOUPDT", no_update);
     } else {
       statement(state, "NOUPDT = .FALSE.");
     }
     show_message(state, kShownAndCopied, 22);
   }
-  marker_if(state, style.gui_markers);
+  write_gui_marker_if(state, style.gui_markers);
   ask_expression(state, "NSTEPS", true);
   statement(state, "dt = (tf-t0)/max(nsteps,1)");
   show_message(state, kShownAndCopied, style.crank_nicolson_message);
@@ -131,7 +118,7 @@ void ask_eigenvalue(RunState& state, const ProblemTypeStyle& style, ProblemType&
   } else {
     show_message(state, kShownAndCopied, 14);
     statement(state, "EV0R = 0.0");
-    marker_if(state, style.gui_markers);
+    write_gui_marker_if(state, style.gui_markers);
     ask_expression(state, "EV0R", false);
   }
   show_message(state, kShownAndCopied, 16);
@@ -170,7 +157,7 @@ int write_problem_loop(RunState& state) {
 
 void ask_global_parameters(RunState& state, int message, bool gui_marker, const NameRules& rules) {
   show_message(state, kShownAndCopied, message);
-  marker_if(state, gui_marker);
+  write_gui_marker_if(state, gui_marker);
   ask_parameter_names(state, rules);
   show_message(state, kShown, 10);
   state.fortran_block_level = ask_yes_no(state) ? 3 : 2;
@@ -319,7 +306,7 @@ std::string time_coefficient_name(int i, int j, int neqn) {
 int ask_integral_set(RunState& state, const IntegralSet& set) {
   switch_output(state, Output::MainScratch);
   show_message(state, kShownAndCopied, set.count_message);
-  marker_if(state, set.gui_marker_before_count);
+  write_gui_marker_if(state, set.gui_marker_before_count);
   const int count = ask_integer(state, set.count_name, 0, 20);
   switch_output(state, Output::SubScratch);
   if (count == 0) {
@@ -332,14 +319,14 @@ int ask_integral_set(RunState& state, const IntegralSet& set) {
   show_message(state, kShownAndCopied, set.help_message);
   ask_fortran_block(state, 3, set.subject);
   for (int k = 1; k <= count; ++k) {
-    marker_if(state, set.gui_markers);
+    write_gui_marker_if(state, set.gui_markers);
     ask_coefficient(state, {set.name, k, count, set.sign * k, "yd8z", kRequired, "kint8z"});
   }
   return count;
 }
 
 void ask_time_coefficients(RunState& state, int i, int neqn, bool gui_marker) {
-  marker_if(state, gui_marker);
+  write_gui_marker_if(state, gui_marker);
   for (int j = 1; j <= neqn; ++j) {
     const std::string name = time_coefficient_name(i, j, neqn);
     ask_coefficient(state, {name, 1, 1, -(100 * i + j), "yd8z", kDefaultZero, "i8z"});
@@ -347,7 +334,7 @@ void ask_time_coefficients(RunState& state, int i, int neqn, bool gui_marker) {
 }
 
 void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker) {
-  marker_if(state, gui_marker);
+  write_gui_marker_if(state, gui_marker);
   comment(state, std::string(45, ' ') + "RHO DEFINED");
   if (neqn == 1) {
     ask_expression(state, "RHO", true);
@@ -373,7 +360,7 @@ void ask_jacobian_rows(RunState& state, std::string_view name, int neqn,
 void ask_initial_values(RunState& state, int kind, int neqn, bool gui_markers) {
   const bool eigenvalue = kind == kEigenvalue;
   for (int k = 1; k <= neqn; ++k) {
-    marker_if(state, gui_markers && !eigenvalue);
+    write_gui_marker_if(state, gui_markers && !eigenvalue);
     const std::string name = state.unknowns[static_cast<std::size_t>(k)].text + "0";
     ask_coefficient(state, {name, 0, 1, k, "u8z", eigenvalue ? kDefault : kDefaultZero, "i8z"});
   }
@@ -434,6 +421,20 @@ void write_convergence_jumps(RunState& state, int kind, bool linear, int loop_la
 void write_postprocessor_call(RunState& state, std::string_view call) {
   comment(state, "   *******call user-written postprocessor");
   statement(state, call);
+}
+
+void ask_plot_range(RunState& state, int message) {
+  show_message(state, kShownAndCopied, message);
+  statement(state, "UMIN = 0.0");
+  statement(state, "UMAX = 0.0");
+  ask_expression(state, "UMIN", false);
+  ask_expression(state, "UMAX", false);
+}
+
+void ask_plot_title(RunState& state) {
+  show_message(state, kShownAndCopied, 59);
+  statement(state, "TITLE = ' ' ");
+  ask_title(state, "TITLE", false);
 }
 
 void write_parameter_common(RunState& state) {

@@ -172,6 +172,13 @@ void write_convergence_jumps(RunState& state, int kind, bool linear, int loop_la
 // Comment and call of the user-written postprocessor.
 void write_postprocessor_call(RunState& state, std::string_view call);
 
+// The plot range of an output option: the message, UMIN and UMAX with their
+// defaults 0.0.
+void ask_plot_range(RunState& state, int message);
+
+// Message 59 and the TITLE of an output option, default blank.
+void ask_plot_title(RunState& state);
+
 // "      common/parm8z/ pi" with the global parameters.
 void write_parameter_common(RunState& state);
 

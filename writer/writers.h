@@ -15,7 +15,9 @@ enum CommentStyle {
   kDormantLabelled = 4,   // "C!" + text
 };
 
-// Writes one line, exactly as given, to the current output.
+// Writes one line, exactly as given, to the current output. A text that
+// holds newlines is written as those lines (callers in hot paths join a
+// definition's two lines into one write).
 void write_line(RunState& state, std::string_view line);
 
 // Switches the current output.
@@ -34,6 +36,19 @@ void write_separator(RunState& state);
 
 // The "INPUT FROM GUI" marker line, only when a front end feeds the answers.
 void write_gui_marker(RunState& state);
+
+// A generated statement given in its double-precision form, written in the
+// run's precision.
+void statement(RunState& state, std::string_view double_form);
+
+// A "C" comment (style 2).
+void comment(RunState& state, std::string_view text);
+
+// The logical assignment "NAME = .TRUE." or "NAME = .FALSE.".
+void write_flag(RunState& state, std::string_view name, bool value);
+
+// The GUI marker where the generator writes one at this place.
+void write_gui_marker_if(RunState& state, bool wanted);
 
 // The next statement label: 78755, 78756, ...
 int next_label(RunState& state);

@@ -26,11 +26,6 @@ constexpr std::string_view kSolverCall =
     " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
     " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
 
-void statement(RunState& state, std::string_view text) {
-  write_statement(state, precision_form(state, text));
-}
-void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
-
 struct Problem : OneDProblem {
   bool fdiff = false;
   int periodic = 0;
@@ -89,7 +84,7 @@ void write_initial_values(RunState& state, const Problem& p) {
     statement(state, "GRIDID = .TRUE.");
   } else if (p.type.kind == kTimeDependent) {
     show_message(state, kShownAndCopied, 158);
-    statement(state, ask_yes_no(state) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
+    write_flag(state, "LSQFIT", ask_yes_no(state));
     ask_restart_choice(state);
   } else {
     statement(state, "lsqfit = .false.");

@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::string_view kFunctionNameLetters = "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz";
 
-void statement(RunState& state, std::string_view text) {
-  write_statement(state, precision_form(state, text));
-}
-void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
-
-void marker_if(RunState& state, bool wanted) {
-  if (wanted) write_gui_marker(state);
-}
-
 void write_label_line(RunState& state, int label) { write_line(state, int_field(label, 5) + " continue"); }
 
 void ask_output_points(RunState& state) {
@@ -71,20 +62,6 @@ void ask_saved_set(RunState& state, int kind) {
 void ask_output_variable(RunState& state, const OneDProblem& p, const OneDTail& tail) {
   show_message(state, kShownAndCopied, tail.output_message_base + p.group);
   ask_integer(state, "IVAR", 1, 2 * p.neqn);
-}
-
-void ask_plot_range(RunState& state, int message) {
-  show_message(state, kShownAndCopied, message);
-  statement(state, "UMIN = 0.0");
-  statement(state, "UMAX = 0.0");
-  ask_expression(state, "UMIN", false);
-  ask_expression(state, "UMAX", false);
-}
-
-void ask_plot_title(RunState& state) {
-  show_message(state, kShownAndCopied, 59);
-  statement(state, "TITLE = ' ' ");
-  ask_title(state, "TITLE", false);
 }
 
 void loop_over_saved_set(RunState& state, int label) {
@@ -247,14 +224,14 @@ int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers) {
   statement(state, "call dtdpwx(xgrid,nxgrid,0)");
   switch_output(state, Output::MainF);
   write_comment(state, kBoxComment, "NXGRID = number of X-grid lines");
-  marker_if(state, gui_markers);
+  write_gui_marker_if(state, gui_markers);
   const int points = ask_parameter(state, "NXGRID", min_points, kOpenHigh);
   switch_output(state, Output::MainScratch);
   comment(state, "   XGRID DEFINED");
-  marker_if(state, gui_markers);
+  write_gui_marker_if(state, gui_markers);
   ask_expression(state, "XGRID(1)", true);
   ask_elements(state, "XGRID", 2, points - 1, false);
-  marker_if(state, gui_markers);
+  write_gui_marker_if(state, gui_markers);
   ask_expression(state, "XGRID(NXGRID)", true);
   statement(state, "call dtdpwx(xgrid,nxgrid,1)");
   return points;
@@ -265,7 +242,7 @@ void ask_restart_choice(RunState& state) {
   if (ask_yes_no(state)) {
     statement(state, "RESTRT = .TRUE.");
     show_message(state, kShownAndCopied, 97);
-    statement(state, ask_yes_no(state) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
+    write_flag(state, "GRIDID", ask_yes_no(state));
   } else {
     statement(state, "RESTRT = .FALSE.");
     comment(state, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");

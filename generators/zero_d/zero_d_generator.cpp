@@ -22,11 +22,6 @@ constexpr std::string_view kSolverCall =
     " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
     " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
 
-void statement(RunState& state, std::string_view text) {
-  write_statement(state, precision_form(state, text));
-}
-void comment(RunState& state, std::string_view text) { write_comment(state, kPlainComment, text); }
-
 struct Problem {
   ProblemType type;
   bool fdiff = false;
@@ -78,7 +73,7 @@ void write_initial_values(RunState& state, const Problem& p) {
   statement(state, "lsqfit = .false.");
   if (asked) {
     show_message(state, kShownAndCopied, 48);
-    statement(state, ask_yes_no(state) ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
+    write_flag(state, "RESTRT", ask_yes_no(state));
   } else {
     statement(state, "RESTRT = .FALSE.");
   }
@@ -109,28 +104,17 @@ void ask_output_options(RunState& state, const Problem& p) {
     show_message(state, kShown, 54);
     const int option = ask_integer(state, " ", 0, last_option);
     if (option == 0) return;
+    comment(state, option == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
+    show_message(state, kShownAndCopied, p.group + 55);
+    ask_integer(state, "IVAR", 1, p.neqn);
     if (option == 1) {
-      comment(state, "   *******TABULAR OUTPUT");
-      show_message(state, kShownAndCopied, p.group + 55);
-      ask_integer(state, "IVAR", 1, p.neqn);
-      show_message(state, kShownAndCopied, 59);
-      statement(state, "TITLE = ' ' ");
-      ask_title(state, "TITLE", false);
+      ask_plot_title(state);
       statement(state, "call dtdp1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
     } else {
-      comment(state, "   *******LINE PLOTS");
-      show_message(state, kShownAndCopied, p.group + 55);
-      ask_integer(state, "IVAR", 1, p.neqn);
       comment(state, "   T IS VARIABLE");
       statement(state, "ics8z = 2");
-      show_message(state, kShownAndCopied, 60);
-      statement(state, "UMIN = 0.0");
-      statement(state, "UMAX = 0.0");
-      ask_expression(state, "UMIN", false);
-      ask_expression(state, "UMAX", false);
-      show_message(state, kShownAndCopied, 59);
-      statement(state, "TITLE = ' ' ");
-      ask_title(state, "TITLE", false);
+      ask_plot_range(state, 60);
+      ask_plot_title(state);
       statement(state, "is8z = 0");
       statement(state, "ix8z = 0");
       statement(state,
