@@ -5,101 +5,115 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_sandbox.h"
+#include "tests/support/expected_text.h"
+#include "tests/support/session.h"
 
 namespace vasko::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// The opening answers; a run that cannot use its files never reads them.
+Session opening() {
+  Session s;
+  s.yes_no("n").integer("0");
+  return s;
+}
 
-struct BrokenCatalog {
-  const char* name;
-  std::string text;
+// What one unusable file leaves behind.
+enum class Output {
+  kEmptyFile,  // created, and nothing written into it
+  kBlocked,    // a directory stands in its place
+  kAbsent,     // never created
 };
 
-std::vector<BrokenCatalog> broken_catalogs() {
+struct UnusableFile {
+  const char* name;
+  std::optional<std::string> catalog;          // the catalog's text; none: no catalog file
+  const char* directory;                       // made in the sandbox before the run, blocking a file
+  std::string (*named)(const DriverSandbox&);  // what the error line names
+  const char* report_tail;                     // after "vasko: <named>" where the whole report is known
+  Output main_f;
+  Output echo;
+};
+
+std::string catalog_path(const DriverSandbox& sandbox) { return sandbox.catalog_path().string(); }
+std::string main_f(const DriverSandbox&) { return "main.f"; }
+std::string echo_out(const DriverSandbox&) { return "echo.out"; }
+
+std::vector<UnusableFile> unusable_files() {
+  const char* catalog = "bin/VASKO.ITL/VASKO.SEQ";
+  const auto broken = [](const char* name, const std::string& text) {
+    return UnusableFile{name, text, nullptr, catalog_path, nullptr, Output::kEmptyFile, Output::kEmptyFile};
+  };
   return {
-      {"Empty", ""},
-      {"NoTerminator", "   1 first message\n   4 dimensions\n"},
-      {"NoTerminatorAndNoFinalNewline", "   1 first message\n   4 dimensions"},
-      {"LettersInTheNumberField", "   1 first\n  x4 dimensions\n9999\n"},
-      {"DigitsThenALetter", "   1 first\n 4a  dimensions\n9999\n"},
-      {"BlankNumberField", "   1 first\n     no number\n9999\n"},
-      {"BinaryBytes", std::string("   1 first\n   2 \x00\x01\x02\xff text\n9999\n", 25)},
-      {"BinaryFileWithoutLines", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10)},
+      broken("EmptyCatalog", ""),
+      broken("CatalogWithoutTerminator", "   1 first message\n   4 dimensions\n"),
+      broken("CatalogWithoutTerminatorAndFinalNewline", "   1 first message\n   4 dimensions"),
+      broken("LettersInTheNumberField", "   1 first\n  x4 dimensions\n9999\n"),
+      broken("DigitsThenALetter", "   1 first\n 4a  dimensions\n9999\n"),
+      broken("BlankNumberField", "   1 first\n     no number\n9999\n"),
+      broken("BinaryBytes", std::string("   1 first\n   2 \x00\x01\x02\xff text\n9999\n", 25)),
+      broken("BinaryFileWithoutLines", std::string("\x7f"
+                                                   "ELF\x02\x01\x01\x00\x00\x00",
+                                                   10)),
+      {"MissingCatalog", std::nullopt, nullptr, catalog_path, nullptr, Output::kEmptyFile,
+       Output::kEmptyFile},
+      {"CatalogThatIsADirectory", std::nullopt, catalog, catalog_path, ": cannot be read\n",
+       Output::kEmptyFile, Output::kEmptyFile},
+      // Permission bits stop no write for root, so the outputs are blocked by
+      // directories of the same name. The echo log is created first.
+      {"MainFThatCannotBeCreated", numbered_catalog(), "work/main.f", main_f, nullptr, Output::kBlocked,
+       Output::kEmptyFile},
+      {"EchoLogThatCannotBeCreated", numbered_catalog(), "work/echo.out", echo_out, nullptr, Output::kAbsent,
+       Output::kBlocked},
   };
 }
 
-void PrintTo(const BrokenCatalog& c, std::ostream* os) { *os << c.name; }
+void expect_left(const fs::path& path, Output output, const std::string& content) {
+  SCOPED_TRACE(path.filename().string());
+  switch (output) {
+    case Output::kEmptyFile:
+      EXPECT_TRUE(fs::is_regular_file(path));
+      EXPECT_EQ(content, "");
+      break;
+    case Output::kBlocked:
+      EXPECT_TRUE(fs::is_directory(path));
+      break;
+    case Output::kAbsent:
+      EXPECT_FALSE(fs::exists(path));
+      break;
+  }
+}
 
-class BrokenCatalogTest : public ::testing::TestWithParam<BrokenCatalog> {};
+class UnusableFileTest : public ::testing::TestWithParam<UnusableFile> {};
 
-// Nothing has been shown or asked: both outputs exist and are empty.
-TEST_P(BrokenCatalogTest, EndsWithOneLineNamingTheCatalog) {
-  DriverSandbox sandbox(GetParam().text);
-  const DriverRun run = sandbox.run("n\n0\n");
+// Nothing has been shown or asked: the run ends with one line naming the
+// file, and the outputs created so far stay empty.
+TEST_P(UnusableFileTest, EndsWithOneLineNamingTheFile) {
+  const UnusableFile& c = GetParam();
+  const auto sandbox =
+      c.catalog ? std::make_unique<DriverSandbox>(*c.catalog) : std::make_unique<DriverSandbox>();
+  if (c.directory) fs::create_directories(sandbox->root() / c.directory);
+  const DriverRun run = run_typed(*sandbox, opening());
+  const std::string named = c.named(*sandbox);
   EXPECT_EQ(run.status, 1);
   ASSERT_EQ(split_lines(run.errors).size(), 1u) << run.errors;
-  EXPECT_TRUE(contains(run.errors, sandbox.catalog_path().string())) << run.errors;
+  EXPECT_TRUE(contains(run.errors, named)) << run.errors;
+  if (c.report_tail) {
+    EXPECT_EQ(run.errors, "vasko: " + named + c.report_tail);
+  }
   EXPECT_EQ(run.console, "");
-  EXPECT_TRUE(fs::exists(sandbox.work_dir() / "main.f"));
-  EXPECT_TRUE(fs::exists(sandbox.work_dir() / "echo.out"));
-  EXPECT_EQ(run.main_f, "");
-  EXPECT_EQ(run.echo, "");
+  expect_left(sandbox->work_dir() / "main.f", c.main_f, run.main_f);
+  expect_left(sandbox->work_dir() / "echo.out", c.echo, run.echo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogs, BrokenCatalogTest, ::testing::ValuesIn(broken_catalogs()),
-                         [](const ::testing::TestParamInfo<BrokenCatalog>& info) { return std::string(info.param.name); });
-
-TEST(BrokenFiles, MissingCatalogIsNamed) {
-  DriverSandbox sandbox;
-  const DriverRun run = sandbox.run("n\n0\n");
-  EXPECT_EQ(run.status, 1);
-  ASSERT_EQ(split_lines(run.errors).size(), 1u) << run.errors;
-  EXPECT_TRUE(contains(run.errors, "VASKO.ITL/VASKO.SEQ")) << run.errors;
-  EXPECT_EQ(run.main_f, "");
-  EXPECT_EQ(run.echo, "");
-}
-
-TEST(BrokenFiles, CatalogThatIsADirectoryIsNamed) {
-  DriverSandbox sandbox;
-  fs::create_directories(sandbox.catalog_path());
-  const DriverRun run = sandbox.run("n\n0\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors, "vasko: " + sandbox.catalog_path().string() + ": cannot be read\n");
-}
-
-// Permission bits stop no write for root, so the outputs are blocked by
-// directories of the same name.
-TEST(BrokenFiles, MainFThatCannotBeCreatedIsNamed) {
-  DriverSandbox sandbox(numbered_catalog());
-  fs::create_directory(sandbox.work_dir() / "main.f");
-  const DriverRun run = sandbox.run("n\n0\n");
-  EXPECT_EQ(run.status, 1);
-  ASSERT_EQ(split_lines(run.errors).size(), 1u) << run.errors;
-  EXPECT_TRUE(contains(run.errors, "main.f")) << run.errors;
-  EXPECT_EQ(run.console, "");
-  // The echo log is created first and stays empty.
-  EXPECT_TRUE(fs::is_regular_file(sandbox.work_dir() / "echo.out"));
-  EXPECT_EQ(run.echo, "");
-}
-
-TEST(BrokenFiles, EchoLogThatCannotBeCreatedIsNamed) {
-  DriverSandbox sandbox(numbered_catalog());
-  fs::create_directory(sandbox.work_dir() / "echo.out");
-  const DriverRun run = sandbox.run("n\n0\n");
-  EXPECT_EQ(run.status, 1);
-  ASSERT_EQ(split_lines(run.errors).size(), 1u) << run.errors;
-  EXPECT_TRUE(contains(run.errors, "echo.out")) << run.errors;
-  EXPECT_EQ(run.console, "");
-  EXPECT_FALSE(fs::exists(sandbox.work_dir() / "main.f"));
-}
+INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(unusable_files()), CaseName());
 
 // Message 1, then message 2 padded out to record 20000; whatever follows is
 // never read, so neither the missing terminator nor the broken line after it
@@ -110,12 +124,13 @@ TEST(LongCatalog, LinesAfterThe20000thAreIgnoredSilently) {
   text += "   4 DIMENSIONS BEYOND THE LIMIT\n";
   text += "xxxx not a number\n";
   DriverSandbox sandbox(text);
-  const DriverRun run = sandbox.run("n\n0\n");
+  const Session s = opening();
+  const DriverRun run = run_typed(sandbox, s);
   EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
   EXPECT_TRUE(contains(run.console, "FIRST QUESTION"));
   EXPECT_FALSE(contains(run.console, "DIMENSIONS BEYOND THE LIMIT"));
-  EXPECT_TRUE(contains(run.console, "|---- Enter an integer value in the range 0 to 3"));
-  EXPECT_EQ(run.echo, join_lines({"n  ", pad("0", 72)}));
+  EXPECT_TRUE(contains(run.console, integer_prompt("in the range 0 to 3")));
+  EXPECT_EQ(run.echo, s.echo());
 }
 
 // Records 19999 and 20000 start messages 2 and 3; message 4 would be record
@@ -130,21 +145,27 @@ TEST(LongCatalog, ExactlyTheFirst20000RecordsAreLoaded) {
   text += "   4 RECORD 20001\n9999\n";
   DriverSandbox sandbox(text);
   // Yes, variant 1, the pause after message 3, no space dimensions.
-  const DriverRun run = sandbox.run("y\n1\n\n0\n");
+  Session s;
+  s.yes_no("y").integer("1").pause().integer("0");
+  const DriverRun run = run_typed(sandbox, s);
   EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
   EXPECT_TRUE(contains(run.console, "   RECORD 19999"));
   EXPECT_FALSE(contains(run.console, "RECORD 20000"));
   EXPECT_FALSE(contains(run.console, "RECORD 20001"));
   EXPECT_FALSE(contains(run.console, "filler"));
-  EXPECT_TRUE(contains(run.console, "[RETURN]"));
+  EXPECT_TRUE(contains(run.console, kPauseLine));
 }
 
 // A "#" with no usable script leaves the console in charge without a word:
 // the run is the same as without the "#" lines.
 TEST(ReplayScript, MissingOrUnreadableScriptLeavesTheConsoleInCharge) {
   DriverSandbox sandbox(numbered_catalog());
-  const DriverRun plain = sandbox.run("n\n0\ny\n");
-  const std::string with_hashes = "#\nn\n#\n0\n#@\ny\n";
+  Session plain_session = opening();
+  plain_session.yes_no("y");
+  const DriverRun plain = run_typed(sandbox, plain_session);
+  Session hashes;
+  hashes.script_switch().yes_no("n").script_switch().integer("0").script_switch("#@").yes_no("y");
+  const std::string with_hashes = hashes.console();
   for (const bool directory : {false, true}) {
     SCOPED_TRACE(directory ? "vasko.in is a directory" : "no vasko.in");
     if (directory) fs::create_directory(sandbox.work_dir() / "vasko.in");

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "run/driver.h"
-#include "tests/support/driver_sandbox.h"
+#include "tests/support/expected_text.h"
+#include "tests/support/session.h"
 
 namespace vasko::testing {
 namespace {
@@ -19,24 +20,28 @@ constexpr int kGridPoints = 3000;
 std::string grid_value(int k) { return std::to_string(k - 1) + ".0/" + std::to_string(kGridPoints - 1); }
 
 // Steady, linear, one unknown; every interior grid point answered.
-std::vector<std::string> session() {
-  std::vector<std::string> lines = {"n", "1", "2", "n", "1.0", "", "n", std::to_string(kGridPoints), "0.0"};
-  for (int k = 2; k < kGridPoints; ++k) lines.push_back(grid_value(k));
-  for (const char* line : {"1.0", "1", "y", "1", "u1", "0", "0", "n", "u1xx - u1", "0", "u1", "u1", "", "", "100", "",
-                           "", "1", "1", "GRID", "0", "n", "n"}) {
-    lines.push_back(line);
-  }
-  return lines;
+Session session() {
+  Session s;
+  s.yes_no("n").integer("1").integer("2").yes_no("n").expression("1.0").parameter_name("").yes_no("n");
+  s.integer(std::to_string(kGridPoints)).expression("0.0");
+  for (int k = 2; k < kGridPoints; ++k) s.expression(grid_value(k));
+  s.expression("1.0");
+  s.integer("1").yes_no("y").integer("1").unknown_name("u1").integer("0").integer("0");
+  s.yes_no("n").expression("u1xx - u1").integer("0").expression("u1").expression("u1");
+  s.expression("").expression("").integer("100").expression("").expression("");
+  s.integer("1").integer("1").title("GRID").integer("0").yes_no("n").yes_no("n");
+  return s;
 }
 
 TEST(LargeReplay, ThousandsOfGridPointsReplayLikeTypedAnswersAndMergeWhole) {
   DriverSandbox sandbox(numbered_catalog());
-  const std::string answers = join_lines(session());
-  const DriverRun typed = sandbox.run_in_process(answers);
+  const Session s = session();
+  const DriverRun typed = sandbox.run_in_process(s.console());
   ASSERT_EQ(typed.status, 0) << typed.errors;
+  EXPECT_EQ(typed.echo, s.echo());
 
-  sandbox.write_work_file("vasko.in", answers);
-  const DriverRun replayed = sandbox.run_in_process("#\n");
+  sandbox.write_work_file("vasko.in", s.script());
+  const DriverRun replayed = sandbox.run_in_process(s.replay_console());
   ASSERT_EQ(replayed.status, 0) << replayed.errors;
   EXPECT_EQ(replayed.echo, typed.echo);
   EXPECT_EQ(replayed.main_f, typed.main_f);
@@ -48,13 +53,13 @@ TEST(LargeReplay, ThousandsOfGridPointsReplayLikeTypedAnswersAndMergeWhole) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.rfind("      XGRID(", 0) == 0; }),
             kGridPoints);
-  EXPECT_EQ(lines.back(), pad("      end", 79));
+  EXPECT_EQ(lines.back(), merged("      end"));
   std::size_t at = 0;
   for (int k = 2; k < kGridPoints; ++k) {
-    const std::string head = pad("      " + pad("XGRID(" + std::to_string(k) + ") =", 21), 79);
-    while (at < lines.size() && lines[at] != head) ++at;
+    const Lines definition = merged(element("XGRID(" + std::to_string(k) + ") =", grid_value(k)));
+    while (at < lines.size() && lines[at] != definition[0]) ++at;
     ASSERT_LT(at + 1, lines.size()) << "XGRID(" << k << ") missing or out of order";
-    EXPECT_EQ(lines[at + 1], pad("     & " + pad(grid_value(k), 65), 79));
+    EXPECT_EQ(lines[at + 1], definition[1]);
   }
 }
 
@@ -75,8 +80,9 @@ class CountingBuffer : public std::stringbuf {
 // whatever its length.
 TEST(LargeReplay, TheConsoleIsFlushedOnlyBeforeConsoleReads) {
   DriverSandbox sandbox(numbered_catalog());
-  sandbox.write_work_file("vasko.in", join_lines(session()));
-  std::istringstream console_in("#\n");
+  const Session s = session();
+  sandbox.write_work_file("vasko.in", s.script());
+  std::istringstream console_in(s.replay_console());
   CountingBuffer buffer;
   std::ostream console_out(&buffer);
   std::ostringstream errors;

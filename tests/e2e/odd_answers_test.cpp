@@ -3,13 +3,14 @@
 // and never crashes the driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "tests/e2e/complete_sessions.h"
-#include "tests/support/driver_sandbox.h"
+#include "tests/support/complete_sessions.h"
+#include "tests/support/driver_formats.h"
+#include "tests/support/expected_text.h"
 
 namespace vasko::testing {
 namespace {
@@ -27,12 +28,11 @@ std::string junk(std::size_t length, unsigned seed) {
   return text;
 }
 
-std::string session_text(const Session& s, const std::vector<std::string>& lines) {
-  Session copy{s.name, lines};
-  return console_text(copy, lines.size());
+bool is_answer_width(std::size_t width) {
+  return std::find(kAnswerWidths.begin(), kAnswerWidths.end(), width) != kAnswerWidths.end();
 }
 
-class OddAnswers : public ::testing::TestWithParam<Session> {
+class OddAnswers : public ::testing::TestWithParam<CompleteSession> {
  protected:
   DriverSandbox sandbox_{numbered_catalog()};
 };
@@ -40,21 +40,21 @@ class OddAnswers : public ::testing::TestWithParam<Session> {
 // Past column 72 nothing is read: the same session with 10,000 bytes of
 // junk after every answer, or with CRLF line ends, writes the same files.
 TEST_P(OddAnswers, NothingBeyondTheFieldOrACarriageReturnChangesTheRun) {
-  const Session& s = GetParam();
-  const DriverRun plain = sandbox_.run_in_process(console_text(s, s.lines.size()));
+  const Session& s = GetParam().session;
+  const DriverRun plain = sandbox_.run_in_process(s.console());
   ASSERT_EQ(plain.status, 0) << plain.errors;
 
-  std::vector<std::string> long_lines;
-  std::vector<std::string> crlf_lines;
+  Lines long_lines;
+  Lines crlf_lines;
   unsigned seed = 1;
-  for (const std::string& line : s.lines) {
-    const std::string answer = is_pause(line) ? "" : line;
-    long_lines.push_back(pad(answer, 72) + junk(kLongLine, seed++));
-    crlf_lines.push_back(answer + "\r");
+  for (const std::string& line : s.console_lines()) {
+    long_lines.push_back(pad(line, kLineWidth) + junk(kLongLine, seed++));
+    crlf_lines.push_back(line + "\r");
   }
-  for (const auto& [what, lines] : {std::pair{"10,000-byte lines", long_lines}, std::pair{"CRLF", crlf_lines}}) {
+  for (const auto& [what, lines] :
+       {std::pair{"10,000-byte lines", long_lines}, std::pair{"CRLF", crlf_lines}}) {
     SCOPED_TRACE(what);
-    const DriverRun run = sandbox_.run_in_process(session_text(s, lines));
+    const DriverRun run = sandbox_.run_in_process(join_lines(lines));
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.echo, plain.echo);
     EXPECT_EQ(run.main_f, plain.main_f);
@@ -66,26 +66,23 @@ TEST_P(OddAnswers, NothingBeyondTheFieldOrACarriageReturnChangesTheRun) {
 // cleanly, every logged line is as wide as some prompt, and no line of
 // main.f is wider than a framed comment.
 TEST_P(OddAnswers, ARandomLongAnswerAnywhereIsCutToItsField) {
-  const Session& s = GetParam();
-  const std::set<std::size_t> widths = {3, 4, 6, 7, 40, 65, 72};
-  for (std::size_t i = 0; i < s.lines.size(); ++i) {
-    std::vector<std::string> lines = s.lines;
-    lines[i] = junk(kLongLine, static_cast<unsigned>(1000 + i));
-    const DriverRun run = sandbox_.run_in_process(session_text(s, lines));
+  const Session& s = GetParam().session;
+  for (std::size_t i = 0; i < s.console_line_count(); ++i) {
+    const DriverRun run = sandbox_.run_in_process(
+        s.with_console_line(i, junk(kLongLine, static_cast<unsigned>(1000 + i))).console());
     SCOPED_TRACE("answer " + std::to_string(i) + " replaced");
     EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status;
     EXPECT_LE(split_lines(run.errors).size(), 1u) << run.errors;
     for (const std::string& line : split_lines(run.echo)) {
-      EXPECT_TRUE(widths.count(line.size())) << "echo line of width " << line.size();
+      EXPECT_TRUE(is_answer_width(line.size())) << "echo line of width " << line.size();
     }
     for (const std::string& line : split_lines(run.main_f)) {
-      EXPECT_LE(line.size(), 79u) << line;
+      EXPECT_LE(line.size(), kMainFWidth) << line;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, OddAnswers, ::testing::ValuesIn(complete_sessions()),
-                         [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sessions, OddAnswers, ::testing::ValuesIn(complete_sessions()), CaseName());
 
 // Odd bytes inside the field are kept as they are, cut to the width: in the
 // echo log and in the line the prompt writes into main.f.
@@ -94,16 +91,14 @@ struct OddField {
   std::size_t session;  // index into complete_sessions()
   std::size_t answer;   // index of the answer replaced
   std::size_t width;
-  std::string head;     // text before the answer in its main.f line
-  std::string tail;     // text after it
+  std::string head;  // text before the answer in its main.f line
+  std::string tail;  // text after it
 };
-
-const Session& session_at(std::size_t index) { return complete_sessions().at(index); }
 
 TEST(OddAnswerContent, OddBytesInsideTheFieldAreKeptAndCut) {
   const std::vector<OddField> fields = {
-      {"expression NPROB", 0, 5, 65, "     & ", ""},
-      {"title", 1, 43, 40, "      TITLE = '", "'"},
+      {"expression NPROB", 0, 5, kExpressionWidth, "     & ", ""},
+      {"title", 1, 43, kTitleWidth, "      TITLE = '", "'"},
   };
   const std::vector<std::string> contents = {
       std::string("1.0\0+\0x", 7),
@@ -114,18 +109,16 @@ TEST(OddAnswerContent, OddBytesInsideTheFieldAreKeptAndCut) {
   };
   DriverSandbox sandbox(numbered_catalog());
   for (const OddField& field : fields) {
-    const Session& s = session_at(field.session);
-    ASSERT_LT(field.answer, s.lines.size());
-    const DriverRun plain = sandbox.run_in_process(console_text(s, s.lines.size()));
+    const Session& s = complete_sessions().at(field.session).session;
+    ASSERT_LT(field.answer, s.console_line_count());
+    const DriverRun plain = sandbox.run_in_process(s.console());
     for (const std::string& content : contents) {
       SCOPED_TRACE(std::string(field.name) + " answered with " + std::to_string(content.size()) + " bytes");
-      std::vector<std::string> lines = s.lines;
-      lines[field.answer] = content;
-      const DriverRun run = sandbox.run_in_process(session_text(s, lines));
+      const DriverRun run = sandbox.run_in_process(s.with_console_line(field.answer, content).console());
       EXPECT_EQ(run.status, 0) << run.errors;
       const std::string cut = pad(content.substr(0, field.width), field.width);
-      std::vector<std::string> echo = split_lines(plain.echo);
-      const std::size_t logged = answers_before(s, field.answer);
+      Lines echo = split_lines(plain.echo);
+      const std::size_t logged = s.answers_in_first(field.answer);
       ASSERT_LT(logged, echo.size());
       echo[logged] = cut;
       EXPECT_EQ(run.echo, join_lines(echo));
@@ -148,12 +141,14 @@ TEST(OddAnswerContent, OddBytesInsideTheFieldAreKeptAndCut) {
 TEST(OddAnswerContent, OddFirstBytesAreRefusedAndAskedAgain) {
   DriverSandbox sandbox(numbered_catalog());
   for (const std::string& odd : {std::string(1, '\0'), std::string("\t1"), std::string("\xc3\xbf")}) {
-    const DriverRun run = sandbox.run_in_process(odd + "\nn\n" + odd + "\n0\n");
+    Session s;
+    s.yes_no(odd).yes_no("n").integer(odd).integer("0");
+    const DriverRun run = sandbox.run_in_process(s.console());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
-    EXPECT_EQ(run.echo, join_lines({pad(odd.substr(0, 3), 3), "n  ", pad(odd, 72), pad("0", 72)}));
-    EXPECT_NE(run.console.find("|---- What?  yes or no"), std::string::npos);
-    EXPECT_NE(run.console.find("|---- Illegal input.  Re-enter integer in the range 0 to 3"), std::string::npos);
+    EXPECT_EQ(run.echo, s.echo());
+    EXPECT_TRUE(contains(run.console, kRefusedYesNo));
+    EXPECT_TRUE(contains(run.console, refused_integer("in the range 0 to 3")));
   }
 }
 

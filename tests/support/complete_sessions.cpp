@@ -1,0 +1,135 @@
+#include "tests/support/complete_sessions.h"
+
+#include <string>
+
+namespace vasko::testing {
+
+namespace {
+
+// No variant, then the dimensions and, for one dimension, the method.
+Session opening(const std::string& dimensions, const std::string& method = "") {
+  Session s;
+  s.yes_no("n").integer(dimensions);
+  if (!method.empty()) s.integer(method);
+  return s;
+}
+
+Session repeated_expression(const std::string& answer, int count) {
+  Session s;
+  for (int k = 0; k < count; ++k) s.expression(answer);
+  return s;
+}
+
+Session zero_d_nonlinear_steady_with_refused_answers() {
+  Session s;
+  s.yes_no("maybe").yes_no("n").integer("x").integer("0");
+  s.yes_no("n").expression("1.0").parameter_name("").yes_no("n");
+  s.integer("1").yes_no("n").expression("1.0");  // steady, nonlinear, NSTEPS
+  s.integer("1").unknown_name("u1").yes_no("n").integer("0");
+  s.yes_no("n").expression("1.0").expression("1.0");  // F and F.U
+  s.expression("1.0").yes_no("n").expression("1.0");  // U0, restart, UPRINT
+  s.integer("0").yes_no("n");
+  return s;
+}
+
+Session zero_d_time_dependent_double_precision_with_parameters() {
+  Session s = opening("0");
+  s.yes_no("y").expression("1.0");
+  s.parameter_name("pi").parameter_name("alpha").expression("2.5").parameter_name("");
+  s.yes_no("y");
+  s.integer("4").integer("2").expression("1.0").expression("1.0");  // a refused kind, T0, TF
+  s.yes_no("n").yes_no("n").expression("1.0").yes_no("n");          // nonlinear, fixed steps, NSTEPS, CRANKN
+  s.integer("2").unknown_name("u1").unknown_name("u2").yes_no("n").integer("0");
+  s.yes_no("n").then(repeated_expression("1.0", 6 + 4));  // C, F and the Jacobian
+  s.yes_no("n").expression("1.0").expression("1.0").yes_no("n");
+  s.yes_no("n").expression("1.0").expression("1.0");
+  s.integer("1");                                                              // NSAVE
+  s.integer("1").integer("1").title("T");                                      // a table
+  s.integer("2").integer("1").expression("1.0").expression("1.0").title("T");  // a line plot
+  s.integer("0").yes_no("n");
+  return s;
+}
+
+Session zero_d_complex_eigenvalue() {
+  Session s = opening("0");
+  s.yes_no("n").expression("1.0").parameter_name("").yes_no("n");
+  s.integer("3").pause().yes_no("y").expression("1.0").expression("1.0").expression("1.0");
+  s.integer("1").unknown_name("u1").integer("0");
+  s.yes_no("n").expression("1.0").expression("1.0");  // F, RHO
+  s.expression("1.0").yes_no("n").expression("1.0");
+  s.integer("1").integer("1").title("T").integer("0").yes_no("n");
+  return s;
+}
+
+Session one_d_time_dependent_periodic_with_every_output_and_a_function() {
+  Session s = opening("1", "2");
+  s.yes_no("n").expression("1.0").parameter_name("").yes_no("n");
+  s.integer("1").integer("5").then(repeated_expression("1.0", 5));  // NXGRID 1 refused, then five points
+  s.integer("2").expression("1.0").expression("1.0").yes_no("n").yes_no("n").expression("1.0").yes_no("n");
+  s.integer("2").unknown_name("u1").unknown_name("u2").yes_no("n");
+  s.integer("0").integer("0");
+  s.yes_no("n").then(repeated_expression("1.0", 6 + 12 + 2));  // C and F, the Jacobian, U0 and V0
+  s.yes_no("n").yes_no("n");                                   // LSQFIT, restart
+  s.integer("1").pause().pause();                              // periodic: a pause at each end point
+  s.then(repeated_expression("1.0", 4));                       // UPRINT, UXPRINT
+  s.integer("1").expression("1.0").expression("1.0");          // output points
+  s.integer("1");                                              // NSAVE
+  s.integer("1").integer("1").then(repeated_expression("1.0", 3)).title("T");
+  s.integer("2").integer("1").integer("1").then(repeated_expression("1.0", 5)).title("T");
+  s.integer("3").integer("1").then(repeated_expression("1.0", 4)).title("T");
+  s.integer("0").yes_no("n");
+  s.yes_no("y").function_name("f").integer("5").title("T").expression("1.0").integer("1").yes_no("n");
+  return s;
+}
+
+Session one_d_steady_after_a_variant_with_finite_difference_jacobian() {
+  Session s;
+  s.yes_no("y").integer("16").integer("2").pause().integer("1").integer("2");
+  s.yes_no("n").expression("1.0").parameter_name("").yes_no("n");
+  s.integer("3").then(repeated_expression("1.0", 3));
+  s.integer("1").yes_no("n").expression("1.0");  // steady, nonlinear, NSTEPS
+  s.integer("1").unknown_name("u1").yes_no("y").integer("0").integer("0");
+  s.yes_no("n").expression("1.0").expression("1.0").yes_no("n");  // F, U0, restart
+  s.integer("0").expression("1.0").expression("1.0");             // IPERDC, G at both end points
+  s.expression("1.0").expression("1.0");
+  s.integer("1").expression("1.0").expression("1.0");
+  s.integer("2").integer("1").integer("1").expression("1.0").expression("1.0").title("T");
+  s.integer("0").yes_no("n").yes_no("n");
+  return s;
+}
+
+Session one_d_eigenvalue_with_output_points_from_a_block() {
+  Session s = opening("1", "2");
+  s.yes_no("n").expression("1.0").parameter_name("").yes_no("y");
+  s.integer("2").expression("1.0").expression("1.0");
+  s.integer("3").pause().yes_no("n").expression("1.0").expression("1.0");
+  s.integer("3").unknown_name("u1").unknown_name("u2").unknown_name("u3").integer("0").integer("0");
+  s.yes_no("n").then(repeated_expression("1.0", 3 * 4));  // F and a row of RHO per equation
+  s.yes_no("n").then(repeated_expression("1.0", 3)).yes_no("n");
+  s.integer("0");
+  s.yes_no("n").then(repeated_expression("1.0", 3));  // the left end point
+  s.yes_no("n").then(repeated_expression("1.0", 3));  // the right one
+  s.yes_no("n").then(repeated_expression("1.0", 6));
+  s.integer("-4").fortran_block({"      xout8z(0)=0", "      xout8z(1)=1"});
+  s.integer("0").yes_no("n").yes_no("n");
+  return s;
+}
+
+}  // namespace
+
+const std::vector<CompleteSession>& complete_sessions() {
+  static const std::vector<CompleteSession> table = {
+      {"ZeroDNonlinearSteadyWithRefusedAnswers", zero_d_nonlinear_steady_with_refused_answers()},
+      {"ZeroDTimeDependentDoublePrecisionWithParameters",
+       zero_d_time_dependent_double_precision_with_parameters()},
+      {"ZeroDComplexEigenvalue", zero_d_complex_eigenvalue()},
+      {"OneDTimeDependentPeriodicWithEveryOutputAndAFunction",
+       one_d_time_dependent_periodic_with_every_output_and_a_function()},
+      {"OneDSteadyAfterAVariantWithFiniteDifferenceJacobian",
+       one_d_steady_after_a_variant_with_finite_difference_jacobian()},
+      {"OneDEigenvalueWithOutputPointsFromABlock", one_d_eigenvalue_with_output_points_from_a_block()},
+  };
+  return table;
+}
+
+}  // namespace vasko::testing

@@ -1,0 +1,117 @@
+#include "tests/support/session.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/driver_formats.h"
+#include "tests/support/expected_text.h"
+
+namespace vasko::testing {
+
+Session& Session::add(const std::string& text, std::size_t width) {
+  entries_.push_back({Kind::kAnswer, text, width});
+  return *this;
+}
+
+Session& Session::yes_no(const std::string& answer) { return add(answer, kYesNoWidth); }
+Session& Session::integer(const std::string& answer) { return add(answer, kLineWidth); }
+Session& Session::expression(const std::string& answer) { return add(answer, kExpressionWidth); }
+Session& Session::title(const std::string& answer) { return add(answer, kTitleWidth); }
+Session& Session::parameter_name(const std::string& answer) { return add(answer, kParameterNameWidth); }
+Session& Session::unknown_name(const std::string& answer) { return add(answer, kUnknownNameWidth); }
+Session& Session::function_name(const std::string& answer) { return add(answer, kFunctionNameWidth); }
+
+Session& Session::expressions(const std::vector<std::string>& answers) {
+  for (const std::string& answer : answers) expression(answer);
+  return *this;
+}
+
+Session& Session::fortran_block(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) add(line, kLineWidth);
+  return add("", kLineWidth);
+}
+
+Session& Session::pause(const std::string& line) {
+  entries_.push_back({Kind::kPause, line, 0});
+  return *this;
+}
+
+Session& Session::spare_pauses(std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) pause();
+  return *this;
+}
+
+Session& Session::script_switch(const std::string& line) {
+  entries_.push_back({Kind::kSwitch, line, 0});
+  return *this;
+}
+
+Session& Session::then(const Session& more) {
+  entries_.insert(entries_.end(), more.entries_.begin(), more.entries_.end());
+  return *this;
+}
+
+std::string Session::console() const { return console(entries_.size()); }
+
+std::string Session::console(std::size_t count) const {
+  std::string text;
+  for (std::size_t k = 0; k < count; ++k) text += entries_.at(k).text + "\n";
+  return text;
+}
+
+std::vector<std::string> Session::console_lines() const {
+  std::vector<std::string> lines;
+  for (const Entry& entry : entries_) lines.push_back(entry.text);
+  return lines;
+}
+
+std::size_t Session::answers_in_first(std::size_t count) const {
+  std::size_t answers = 0;
+  for (std::size_t k = 0; k < count; ++k) answers += is_answer(k) ? 1 : 0;
+  return answers;
+}
+
+std::string Session::script() const {
+  std::string text;
+  for (const Entry& entry : entries_) {
+    if (entry.kind == Kind::kAnswer) text += entry.text + "\n";
+  }
+  return text;
+}
+
+std::string Session::replay_console(const std::string& switch_line) const {
+  std::string text = switch_line + "\n";
+  for (const Entry& entry : entries_) {
+    if (entry.kind == Kind::kPause) text += entry.text + "\n";
+  }
+  return text;
+}
+
+std::string Session::echo() const {
+  std::string text;
+  for (const Entry& entry : entries_) {
+    if (entry.kind == Kind::kAnswer) text += pad(entry.text.substr(0, entry.width), entry.width) + "\n";
+  }
+  return text;
+}
+
+Session Session::with_console_line(std::size_t index, const std::string& text) const {
+  Session copy = *this;
+  copy.entries_.at(index).text = text;
+  return copy;
+}
+
+DriverRun run_typed(const DriverSandbox& sandbox, const Session& session) {
+  return sandbox.run(session.console());
+}
+
+DriverRun run_replayed(const DriverSandbox& sandbox, const Session& session, const std::string& switch_line) {
+  sandbox.write_work_file("vasko.in", session.script());
+  return sandbox.run(session.replay_console(switch_line));
+}
+
+void expect_complete_run(const DriverSandbox& sandbox, const DriverRun& run, const Session& session) {
+  expect_complete_program(sandbox, run);
+  EXPECT_EQ(run.echo, session.echo());
+}
+
+}  // namespace vasko::testing

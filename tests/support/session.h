@@ -1,0 +1,92 @@
+// The session builder of the end-to-end tests: the console lines of one run,
+// each answer with the width of the prompt that reads it, so that the
+// console input, the replay script and the expected echo.out all follow
+// from one list. As the line reader does, an answer wider than its field is
+// cut to it in echo.out.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tests/support/driver_sandbox.h"
+
+namespace vasko::testing {
+
+class Session {
+ public:
+  /// An answer to the yes/no prompt (3 columns).
+  Session& yes_no(const std::string& answer);
+  /// An answer to the integer or PARAMETER prompt (72 columns).
+  Session& integer(const std::string& answer);
+  /// An answer to an expression, element, coefficient or Jacobian prompt (65).
+  Session& expression(const std::string& answer);
+  Session& expressions(const std::vector<std::string>& answers);
+  /// An answer to the title prompt (40).
+  Session& title(const std::string& answer);
+  /// A name in the parameter-name dialogue (7); "" ends it.
+  Session& parameter_name(const std::string& answer);
+  /// A name in the unknown-name dialogue (4).
+  Session& unknown_name(const std::string& answer);
+  /// A function name (6).
+  Session& function_name(const std::string& answer);
+  /// The lines of a FORTRAN block (72 each) and the blank line that ends it.
+  Session& fortran_block(const std::vector<std::string>& lines);
+  /// The console line that answers a "[RETURN]" pause: read from the
+  /// console even while the script is active, and never logged.
+  Session& pause(const std::string& line = "");
+  /// Console lines for pauses whose place the test does not know (the long
+  /// messages of the project's catalog); of use in a replay only.
+  Session& spare_pauses(std::size_t count);
+  /// A console line that hands the input over to the replay script ("#",
+  /// or "#@" to set the GUI-input flag as well): never logged.
+  Session& script_switch(const std::string& line = "#");
+  /// Appends the lines of another session.
+  Session& then(const Session& more);
+
+  /// Everything typed on the console, pauses and switches included.
+  std::string console() const;
+  /// The first `count` console lines.
+  std::string console(std::size_t count) const;
+  std::vector<std::string> console_lines() const;
+  std::size_t console_line_count() const { return entries_.size(); }
+  /// Whether console line `index` is an answer (not a pause or a switch).
+  bool is_answer(std::size_t index) const { return entries_.at(index).kind == Kind::kAnswer; }
+  /// Answers among the first `count` console lines.
+  std::size_t answers_in_first(std::size_t count) const;
+
+  /// The answers alone, one a line: the replay script "vasko.in".
+  std::string script() const;
+  /// What the console reads while the script answers: `switch_line`, then
+  /// one line per pause.
+  std::string replay_console(const std::string& switch_line = "#") const;
+  /// The expected echo.out: every answer padded to its prompt's width.
+  std::string echo() const;
+
+  /// The same session with console line `index` replaced by `text`, which
+  /// may be of any length and content.
+  Session with_console_line(std::size_t index, const std::string& text) const;
+
+ private:
+  enum class Kind { kAnswer, kPause, kSwitch };
+  struct Entry {
+    Kind kind;
+    std::string text;
+    std::size_t width;  // of an answer
+  };
+  Session& add(const std::string& text, std::size_t width);
+  std::vector<Entry> entries_;
+};
+
+/// Runs the built driver with the session typed on the console.
+DriverRun run_typed(const DriverSandbox& sandbox, const Session& session);
+/// Writes the session's answers as "vasko.in" and runs the built driver
+/// with only the switch line and the pause lines on the console.
+DriverRun run_replayed(const DriverSandbox& sandbox, const Session& session,
+                       const std::string& switch_line = "#");
+
+/// A complete program (see expect_complete_program) and exactly the
+/// session's answers in echo.out.
+void expect_complete_run(const DriverSandbox& sandbox, const DriverRun& run, const Session& session);
+
+}  // namespace vasko::testing
