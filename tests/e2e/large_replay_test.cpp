@@ -53,7 +53,7 @@ TEST(LargeReplay, ThousandsOfGridPointsReplayLikeTypedAnswersAndMergeWhole) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.rfind("      XGRID(", 0) == 0; }),
             kGridPoints);
-  EXPECT_EQ(lines.back(), merged("      end"));
+  EXPECT_EQ(lines.back(), merged_line("      end"));
   std::size_t at = 0;
   for (int k = 2; k < kGridPoints; ++k) {
     const Lines definition = merged(element("XGRID(" + std::to_string(k) + ") =", grid_value(k)));

@@ -151,16 +151,13 @@ Lines postprocessor(bool dbl, const Lines& common) {
   });
 }
 
-// The commented-out first integral of a problem without integrals.
-const Lines kNoIntegrals = {marker("INTEGRAL1"), "C     if (kint8z.eq.1) yd8z =", kDefaultSelected};
-
 // What every complete run of this generator leaves; its main program's
 // scratch output starts with the dimension statement.
 void expect_zero_d_program(const DriverSandbox& sandbox, const DriverRun& run) {
   expect_complete_program(sandbox, run);
   const Lines merged_lines = merged_part(run.main_f);
   ASSERT_FALSE(merged_lines.empty());
-  EXPECT_EQ(merged_lines.front(), merged(main_declarations(false).front()));
+  EXPECT_EQ(merged_lines.front(), merged_line(main_declarations(false).front()));
 }
 
 // The opening answers: no variant, zero dimensions, the precision.
@@ -461,7 +458,7 @@ TEST(ZeroDSteadyNonlinear, FiniteDifferenceJacobianAsksNoEntriesAndNoIntegralsLe
       merged(concat(
           {{"      U  = uu8z(1, 1)", "                          if (i8z.eq.0) then", "      yd8z = 0.0"},
            framed(29),
-           kNoIntegrals,
+           no_integral("INTEGRAL1", 1),
            {"                          else"},
            framed(37),
            {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
@@ -853,7 +850,7 @@ EigenvalueCase three_equations_with_real_eigenvalues() {
                       {"      U  = uu8z(1, 1)", "      V  = uu8z(1, 2)", "      W  = uu8z(1, 3)",
                        "                          if (i8z.eq.0) then", "      yd8z = 0.0"},
                       framed(31),
-                      kNoIntegrals,
+                      no_integral("INTEGRAL1", 1),
                       {"                          else"},
                       framed(35),
                       equations,
@@ -896,7 +893,7 @@ TEST_P(ZeroDEigenvalue, WritesTheEigenvalueSetUpEquationsInitialValuesAndOutput)
                             {c.restart ? "      RESTRT = .TRUE." : "      RESTRT = .FALSE."}}))));
   EXPECT_TRUE(contains_block(lines, merged(c.output)));
   EXPECT_TRUE(contains_block(console, {shown(54), integer_prompt("in the range 0 to 1")}));
-  EXPECT_EQ(count_lines(lines, merged(kGuiMarker)), c.gui_markers);
+  EXPECT_EQ(count_lines(lines, merged_line(kGuiMarker)), c.gui_markers);
   EXPECT_TRUE(contains_block(lines, merged(concat({framed(9),
                                                    c.fed_by_front_end ? Lines{kGuiMarker} : Lines{},
                                                    {"C", "      xgrid(1) = 0.0"}}))));
@@ -944,7 +941,7 @@ TEST(ZeroDTenEquations, TwoDigitNamesSixParametersFortranBlocksAndGuiMarkers) {
   const Lines common = {"      common/parm8z/ pi,ALPHA ,BETA  ,GAMMA ,DELTA ,EPSLN ,NSUB  ", "     &"};
   // The main program's line in main.f, and one in each of the four subprograms.
   EXPECT_TRUE(contains_block(lines, concat({framed(53), {pad("      PARAMETER (NSAVE = 20)", 38)}, common})));
-  EXPECT_EQ(count_lines(lines, merged(common[0])), 4u);
+  EXPECT_EQ(count_lines(lines, merged_line(common[0])), 4u);
   EXPECT_TRUE(contains_block(
       lines,
       merged(concat({{"      double precision uu8z(3,neqnmx)"}, common, {"      U1  = uu8z(1, 1)"}}))));
@@ -990,7 +987,7 @@ TEST(ZeroDTenEquations, TwoDigitNamesSixParametersFortranBlocksAndGuiMarkers) {
   Lines pde = concat({{"      U9  = uu8z(1, 9)", "      U10  = uu8z(1,10)",
                        "                          if (i8z.eq.0) then", "      yd8z = 0.0"},
                       framed(32),
-                      kNoIntegrals,
+                      no_integral("INTEGRAL1", 1),
                       {"                          else"},
                       framed(44),
                       {"      c8 = 2.0*alpha", "                if (j8z.eq.0) then", "      yd8z = 0.0"}});
@@ -1029,7 +1026,7 @@ TEST(ZeroDTenEquations, TwoDigitNamesSixParametersFortranBlocksAndGuiMarkers) {
                             kMainProgramEnd}))));
   // Markers: global parameters, T0, TF, ADAPT, NOUPDT, NSTEPS, ten C rows,
   // ten F and ten initial values.
-  EXPECT_EQ(count_lines(lines, merged(kGuiMarker)), 36u);
+  EXPECT_EQ(count_lines(lines, merged_line(kGuiMarker)), 36u);
 
   const Lines console = split_lines(run.console);
   EXPECT_TRUE(contains_block(console, {kParameterNameQuestion, pad("TF", 7), kRefusedParameterName,

@@ -17,12 +17,12 @@ std::string right_justified(long long value, std::size_t width) {
 
 // ---- Lines of main.f --------------------------------------------------------
 
-std::string merged(const std::string& line) { return pad(line, kMainFWidth); }
+std::string merged_line(const std::string& line) { return pad(line, kMainFWidth); }
 
 Lines merged(const Lines& lines) {
   Lines out;
   out.reserve(lines.size());
-  for (const std::string& line : lines) out.push_back(merged(line));
+  for (const std::string& line : lines) out.push_back(merged_line(line));
   return out;
 }
 
@@ -71,6 +71,10 @@ Lines jacobian_entry(const std::string& quantity, int i, int j, const std::strin
       quantity,
       "if (i8z.eq." + right_justified(i, 5) + ".and.j8z.eq." + right_justified(j, 5) + ") " + target + " =",
       expression);
+}
+
+Lines no_integral(const std::string& quantity, int test) {
+  return {marker(quantity), "C     if (kint8z.eq." + std::to_string(test) + ") yd8z =", kDefaultSelected};
 }
 
 std::string implicit_statement(bool double_precision) {
@@ -241,7 +245,7 @@ Lines section(const Lines& lines, const std::string& first, const std::string& l
 }
 
 Lines merged_section(const std::string& main_f, const std::string& first, const std::string& last) {
-  return section(split_lines(main_f), merged(first), merged(last));
+  return section(split_lines(main_f), merged_line(first), merged_line(last));
 }
 
 Lines program_unit(const std::string& main_f, const std::string& heading) {
@@ -305,8 +309,8 @@ void expect_complete_program(const DriverSandbox& sandbox, const DriverRun& run)
   EXPECT_EQ(run.errors, "");
   EXPECT_TRUE(merged_lines_are_79_wide(run.main_f));
   const Lines lines = split_lines(run.main_f);
-  EXPECT_EQ(count_lines(lines, merged("      do 78755 iprob=1,nprob")), 1u);
-  EXPECT_EQ(count_lines(lines, merged("78755 continue")), 1u);
+  EXPECT_EQ(count_lines(lines, merged_line("      do 78755 iprob=1,nprob")), 1u);
+  EXPECT_EQ(count_lines(lines, merged_line("78755 continue")), 1u);
   EXPECT_TRUE(compiles_as_fortran(sandbox));
 }
 

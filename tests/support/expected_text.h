@@ -31,7 +31,7 @@ std::string right_justified(long long value, std::size_t width);
 
 /// A line as it stands in main.f after the merge of a scratch output: padded
 /// to 79 columns. Lines written straight into main.f keep their own length.
-std::string merged(const std::string& line);
+std::string merged_line(const std::string& line);
 Lines merged(const Lines& lines);
 
 /// A "C" comment: "C", five blanks and the text padded to 72 columns.
@@ -82,6 +82,10 @@ Lines coefficient(const std::string& quantity, const std::string& variable, long
 /// A Jacobian entry guarded by "if (i8z.eq.I.and.j8z.eq.J) TARGET =".
 Lines jacobian_entry(const std::string& quantity, int i, int j, const std::string& target,
                      const std::string& expression);
+
+/// The commented-out definition of the first integral in a problem without
+/// integrals: its guard holds the test value without padding.
+Lines no_integral(const std::string& quantity, int test);
 
 /// The implicit statement of the run's precision.
 std::string implicit_statement(bool double_precision);
