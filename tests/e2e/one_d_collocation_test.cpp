@@ -82,10 +82,34 @@ Lines output_modification_heading(bool dbl, const std::string& common, const Lin
   });
 }
 
+// The whole of u8z, merged: the default initial value (the library's for an
+// eigenvalue problem), message `message` and the definitions.
+Lines initial_values_unit(bool dbl, const std::string& common, bool eigenvalue, int message,
+                          const Lines& definitions) {
+  const std::string value = eigenvalue ? library_prefix(dbl) + "xx()" : "0.0";
+  return merged(
+      concat({{"      function u8z(i8z,x,t0)", implicit_statement(dbl), common, "      u8z = " + value},
+              framed(message),
+              definitions,
+              {"      return", "      end"}}));
+}
+
 // NINT = 0 and NBINT = 0 in a two-equation pdes8z: the copied messages and
 // the commented-out first definitions.
 Lines default_integrals_for_two_equations() {
   return concat({framed(139), no_integral("INTEGRAL1", 1), framed(143), no_integral("BND. INTEGRAL1", -1)});
+}
+
+// After the solver call: the hints for reading and writing the restart file,
+// then the call of the postprocessor.
+Lines restart_hints_and_postprocessor_call(bool dbl) {
+  const std::string call = " call " + library_prefix(dbl) + "r1(";
+  return {comment("   *******read from restart file to array ures8z"),
+          comment(call + "1,xres8z,nxp8z,ures8z,neqn)"),
+          comment("   *******write array ures8z back to restart file"),
+          comment(call + "2,xres8z,nxp8z,ures8z,neqn)"),
+          comment("   *******call user-written postprocessor"),
+          "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)"};
 }
 
 // The dummy routines and the postprocessor template, in the run's precision.
@@ -150,6 +174,25 @@ Lines dummy_routines_and_postpr(bool dbl, const std::string& common) {
           "      end",
       },
   }));
+}
+
+// A table of unknown IVAR at every second saved set, as the output menu
+// writes it; the title line only when a title is given.
+Lines table_of_every_second_set(bool dbl, int ivar, const std::string& title) {
+  const std::string prefix = library_prefix(dbl);
+  return concat({
+      {"      IVAR = " + right_justified(ivar, 10), "      ivara8z = mod(ivar-1,2)+1",
+       "      ivarb8z = (ivar-1)/2+1"},
+      framed(123),
+      {"      ISET1 = 0", "      ISET2 = NSAVE", "      ISINC = 1"},
+      assignment("ISINC =", "2"),
+      framed(59),
+      {"      TITLE = ' ' "},
+      title.empty() ? Lines{} : Lines{"      TITLE = '" + pad(title, 40) + "'"},
+      {"      call " + prefix + "rx(tout8z,nsave,iset1,iset2,isinc)", "      do 78756 is8z=iset1,iset2,isinc",
+       "      call " + prefix + "1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8", "     &z(is8z))",
+       "78756 continue"},
+  });
 }
 
 // The answers of one dialogue, grouped by the steps that ask them, in the
@@ -286,17 +329,10 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
           {"      call  tdpwx(xgrid,nxgrid,0)", comment("   XGRID DEFINED")},
           assignment("XGRID(1) =", "0.0"),
           assignment("XGRID(NXGRID) =", "1.0"),
+          {"      call  tdpwx(xgrid,nxgrid,1)"},
+          kSteadyStateHead,
+          kLinearSteadyState,
           {
-              "      call  tdpwx(xgrid,nxgrid,1)",
-              comment("   *******STEADY-STATE PROBLEM"),
-              "      itype = 1",
-              "      t0 = 0.0",
-              "      dt = 1.0",
-              "      crankn = .false.",
-              "      noupdt = .false.",
-              "      LINEAR = .TRUE.",
-              comment("   Number of Newton iterations"),
-              "      NSTEPS = 1",
               "      FDIFF = .FALSE.",
               "      NINT =          0",
               "      NBINT =          0",
@@ -324,12 +360,9 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
               "     &, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restr",
               "     &t, gridid)",
               "      deallocate (iwrk8z,rwrk8z)",
-              comment("   *******read from restart file to array ures8z"),
-              comment(" call  tdpr1(1,xres8z,nxp8z,ures8z,neqn)"),
-              comment("   *******write array ures8z back to restart file"),
-              comment(" call  tdpr1(2,xres8z,nxp8z,ures8z,neqn)"),
-              comment("   *******call user-written postprocessor"),
-              "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)",
+          },
+          restart_hints_and_postprocessor_call(false),
+          {
               comment("   *******TABULAR OUTPUT"),
           },
           framed("OUTPUT OF U"),
@@ -358,11 +391,9 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
           no_integral("BND. INTEGRAL1", -1),
           {"                          else"},
           framed("PDE FOR U"),
-          {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
-          coefficient("F", "i8z", 1, "yd8z", "Uxx+1.0"),
-          {"                else", "                endif", "                          endif", "      return",
-           "      end", "       ", "       ", "      function u8z(i8z,x,t0)", implicit_statement(false),
-           common, "      u8z = 0.0", "      return", "      end", "       ", "       "},
+          pde_coefficient_branches(coefficient("F", "i8z", 1, "yd8z", "Uxx+1.0"), {}),
+          {"       ", "       ", "      function u8z(i8z,x,t0)", implicit_statement(false), common,
+           "      u8z = 0.0", "      return", "      end", "       ", "       "},
           boundary_heading(false, common, {"U"}),
           {"            if (ifac8z.eq. 1) then"},
           framed("LEFT END"),
@@ -436,14 +467,7 @@ Lines end_point(int e, const Lines& conditions, const Lines& entries, const Line
       coefficient("G1", "i8z", 1, "gd8z", conditions[0]),
       coefficient("G2", "i8z", 2, "gd8z", conditions[1]),
       {"                          else"},
-      jacobian_entry("G1.U", 1, 1, "gd8z", entries[0]),
-      jacobian_entry("G1.Ux", 1, 2, "gd8z", entries[1]),
-      jacobian_entry("G1.V", 1, 4, "gd8z", entries[2]),
-      jacobian_entry("G1.Vx", 1, 5, "gd8z", entries[3]),
-      jacobian_entry("G2.U", 2, 1, "gd8z", entries[4]),
-      jacobian_entry("G2.Ux", 2, 2, "gd8z", entries[5]),
-      jacobian_entry("G2.V", 2, 4, "gd8z", entries[6]),
-      jacobian_entry("G2.Vx", 2, 5, "gd8z", entries[7]),
+      jacobian_entries("G", 2, {{"U", 1}, {"Ux", 2}, {"V", 4}, {"Vx", 5}}, "gd8z", entries),
       {"                          endif", "            endif"},
   });
 }
@@ -475,34 +499,17 @@ TEST(OneDCollocation, SteadyNonlinearWithoutFiniteDifferencesAsksEveryJacobianEn
           default_integrals_for_two_equations(),
           {"                          else"},
           framed(151),
-          {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
-          coefficient("F1", "i8z", 1, "yd8z", "Uxx-V"),
-          coefficient("F2", "i8z", 2, "yd8z", "Vxx+U*V"),
-          {"                else"},
-          jacobian_entry("F1.U", 1, 1, "yd8z", ""),
-          jacobian_entry("F1.Ux", 1, 2, "yd8z", ""),
-          jacobian_entry("F1.Uxx", 1, 3, "yd8z", "1.0"),
-          jacobian_entry("F1.V", 1, 4, "yd8z", "-1.0"),
-          jacobian_entry("F1.Vx", 1, 5, "yd8z", ""),
-          jacobian_entry("F1.Vxx", 1, 6, "yd8z", ""),
-          jacobian_entry("F2.U", 2, 1, "yd8z", "V"),
-          jacobian_entry("F2.Ux", 2, 2, "yd8z", ""),
-          jacobian_entry("F2.Uxx", 2, 3, "yd8z", ""),
-          jacobian_entry("F2.V", 2, 4, "yd8z", "U"),
-          jacobian_entry("F2.Vx", 2, 5, "yd8z", ""),
-          jacobian_entry("F2.Vxx", 2, 6, "yd8z", "1.0"),
-          {"                endif", "                          endif", "      return", "      end"},
+          pde_coefficient_branches(
+              concat({coefficient("F1", "i8z", 1, "yd8z", "Uxx-V"),
+                      coefficient("F2", "i8z", 2, "yd8z", "Vxx+U*V")}),
+              jacobian_entries("F", 2, {{"U", 1}, {"Ux", 2}, {"Uxx", 3}, {"V", 4}, {"Vx", 5}, {"Vxx", 6}},
+                               "yd8z", {"", "", "1.0", "-1.0", "", "", "V", "", "", "U", "", "1.0"})),
       }))));
 
-  EXPECT_TRUE(
-      same_lines(program_unit(run.main_f, "function u8z(i8z,x,t0)"),
-                 merged(concat({
-                     {"      function u8z(i8z,x,t0)", implicit_statement(true), kCommon, "      u8z = 0.0"},
-                     framed(95),
-                     coefficient("U0", "i8z", 1, "u8z", ""),
-                     coefficient("V0", "i8z", 2, "u8z", "1.0"),
-                     {"      return", "      end"},
-                 }))));
+  EXPECT_TRUE(same_lines(program_unit(run.main_f, "function u8z(i8z,x,t0)"),
+                         initial_values_unit(true, kCommon, false, 95,
+                                             concat({coefficient("U0", "i8z", 1, "u8z", ""),
+                                                     coefficient("V0", "i8z", 2, "u8z", "1.0")}))));
 
   EXPECT_TRUE(same_lines(program_unit(run.main_f, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)"),
                          merged(concat({
@@ -530,14 +537,7 @@ TEST(OneDCollocation, SteadyNonlinearWithoutFiniteDifferencesAsksEveryJacobianEn
                      element("XGRID(2) =", "0.5"),
                      assignment("XGRID(NXGRID) =", "1.0"),
                      {"      call dtdpwx(xgrid,nxgrid,1)"},
-                     {
-                         comment("   *******STEADY-STATE PROBLEM"),
-                         "      itype = 1",
-                         "      t0 = 0.0",
-                         "      dt = 1.0",
-                         "      crankn = .false.",
-                         "      noupdt = .false.",
-                     },
+                     kSteadyStateHead,
                      framed(18),
                      {"      LINEAR = .FALSE."},
                      framed(24),
@@ -565,13 +565,8 @@ TEST(OneDCollocation, SteadyNonlinearWithoutFiniteDifferencesAsksEveryJacobianEn
                                             "      deallocate (iwrk8z,rwrk8z)",
                                             comment("   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED"),
                                             "C      IF (.NOT.NCON8Z) GO TO 78755",
-                                            comment("   *******read from restart file to array ures8z"),
-                                            comment(" call dtdpr1(1,xres8z,nxp8z,ures8z,neqn)"),
-                                            comment("   *******write array ures8z back to restart file"),
-                                            comment(" call dtdpr1(2,xres8z,nxp8z,ures8z,neqn)"),
-                                            comment("   *******call user-written postprocessor"),
-                                            "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)",
                                         },
+                                        restart_hints_and_postprocessor_call(true),
                                         kMainProgramEnd}))));
   EXPECT_TRUE(contains_block(run.main_f,
                              merged({"      common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)"})));
@@ -633,8 +628,7 @@ TEST(OneDCollocation, TimeDependentOneEquationWithIntegralsBlocksLeastSquaresAnd
   d.parameters = Session().parameter_name("ALPHA").expression("1.5").parameter_name("");
   d.block_offers = Session().yes_no("y");  // offers of level 3 are made
   d.grid = Session().integer("3").expressions({"0.0", "", "1.0"});
-  d.problem = Session().integer("2").expressions({"", "2.0"}).yes_no("y").yes_no("n").yes_no("y");
-  d.problem.expression("10").yes_no("y");
+  d.problem = Session().time_dependent_problem({.tf = "2.0", .no_update = true, .crank_nicolson = true});
   d.integrals = Session().integer("1").yes_no("y").fortran_block({"      XX = 2.0"}).expression("U*XX");
   d.integrals.integer("1").yes_no("n").expression("Ux");
   d.coefficients = Session().yes_no("y").fortran_block({"      CC = 1.0"}).expressions({"CC", "Uxx"});
@@ -648,31 +642,24 @@ TEST(OneDCollocation, TimeDependentOneEquationWithIntegralsBlocksLeastSquaresAnd
   const DriverRun run = run_complete(sandbox, d);
 
   const std::string common = "      common/parm8z/ pi,ALPHA ";
-  EXPECT_TRUE(
-      same_lines(program_unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)"),
-                 merged(concat({
-                     pde_heading(true, 0, common, {"U"}),
-                     framed(138),
-                     {pad("      XX = 2.0", 72)},
-                     coefficient("INTEGRAL", "kint8z", 1, "yd8z", "U*XX"),
-                     framed(142),
-                     coefficient("BND. INTEGRAL", "kint8z", -1, "yd8z", "Ux"),
-                     {"                          else"},
-                     framed(154),
-                     {pad("      CC = 1.0", 72), "                if (j8z.eq.0) then", "      yd8z = 0.0"},
-                     coefficient("C", "i8z", -101, "yd8z", "CC"),
-                     coefficient("F", "i8z", 1, "yd8z", "Uxx"),
-                     {"                else", "                endif", "                          endif",
-                      "      return", "      end"},
-                 }))));
-  EXPECT_TRUE(
-      same_lines(program_unit(run.main_f, "function u8z(i8z,x,t0)"),
-                 merged(concat({
-                     {"      function u8z(i8z,x,t0)", implicit_statement(true), common, "      u8z = 0.0"},
-                     framed(96),
-                     coefficient("U0", "i8z", 1, "u8z", "sin(pi*x)"),
-                     {"      return", "      end"},
-                 }))));
+  EXPECT_TRUE(same_lines(program_unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)"),
+                         merged(concat({
+                             pde_heading(true, 0, common, {"U"}),
+                             framed(138),
+                             {pad("      XX = 2.0", 72)},
+                             coefficient("INTEGRAL", "kint8z", 1, "yd8z", "U*XX"),
+                             framed(142),
+                             coefficient("BND. INTEGRAL", "kint8z", -1, "yd8z", "Ux"),
+                             {"                          else"},
+                             framed(154),
+                             {pad("      CC = 1.0", 72)},
+                             pde_coefficient_branches(concat({coefficient("C", "i8z", -101, "yd8z", "CC"),
+                                                              coefficient("F", "i8z", 1, "yd8z", "Uxx")}),
+                                                      {}),
+                         }))));
+  EXPECT_TRUE(same_lines(program_unit(run.main_f, "function u8z(i8z,x,t0)"),
+                         initial_values_unit(true, common, false, 96,
+                                             concat({coefficient("U0", "i8z", 1, "u8z", "sin(pi*x)")}))));
   EXPECT_TRUE(same_lines(
       merged_section(run.main_f, "            if (ifac8z.eq. 2) then", "            endif"),
       merged(concat({
@@ -734,14 +721,7 @@ TEST(OneDCollocation, TimeDependentOneEquationWithIntegralsBlocksLeastSquaresAnd
 TEST(OneDCollocation, TimeDependentTenEquationsNameTheTimeCoefficientsInTwoColumns) {
   DriverSandbox sandbox(numbered_catalog());
   OneDDialogue d;
-  // Linear, adaptive steps.
-  d.problem = Session()
-                  .integer("2")
-                  .expressions({"", "1.0"})
-                  .yes_no("y")
-                  .yes_no("y")
-                  .expressions({"", "5"})
-                  .yes_no("n");
+  d.problem = Session().time_dependent_problem({.adaptive = true, .nsteps = "5"});
   d.equations = Session().integer("10");
   for (int k = 1; k <= 10; ++k) d.equations.unknown_name("U" + std::to_string(k));
   d.coefficients = Session().yes_no("n");
@@ -799,23 +779,8 @@ TEST(OneDCollocation, TimeDependentTenEquationsNameTheTimeCoefficientsInTwoColum
                                          }))));
   EXPECT_FALSE(contains(run.console, shown(20)));
 
-  EXPECT_TRUE(same_lines(
-      merged_section(run.main_f, "      IVAR =         20", "78756 continue"),
-      merged(concat({
-          {"      IVAR =         20", "      ivara8z = mod(ivar-1,2)+1", "      ivarb8z = (ivar-1)/2+1"},
-          framed(123),
-          {"      ISET1 = 0", "      ISET2 = NSAVE", "      ISINC = 1"},
-          assignment("ISINC =", "2"),
-          framed(59),
-          {
-              "      TITLE = ' ' ",
-              "      call  tdprx(tout8z,nsave,iset1,iset2,isinc)",
-              "      do 78756 is8z=iset1,iset2,isinc",
-              "      call  tdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8",
-              "     &z(is8z))",
-              "78756 continue",
-          },
-      }))));
+  EXPECT_TRUE(same_lines(merged_section(run.main_f, "      IVAR =         20", "78756 continue"),
+                         merged(table_of_every_second_set(false, 20, ""))));
   EXPECT_TRUE(
       contains_block(run.console, concat({{shown(173)}, integer_question("IVAR", "in the range 1 to 20")})));
   EXPECT_TRUE(contains_block(run.console, concat({{shown(123)},
@@ -827,14 +792,7 @@ TEST(OneDCollocation, TimeDependentTenEquationsNameTheTimeCoefficientsInTwoColum
 // The branches of the time-dependent problem dialogue.
 struct TimeDependentCase {
   const char* name;
-  Session problem;
-  Session fdiff;
-  std::string t0;  // the answer to T0, "" when it keeps its default
-  std::string tf;
-  bool linear;
-  Lines step_control;  // from after message 19 up to the NSTEPS answer
-  std::string nsteps;
-  bool crank_nicolson;
+  TimeDependentProblem problem;
   bool message_20_shown;
 };
 
@@ -844,127 +802,34 @@ TEST_P(OneDCollocationTimeDependent, WritesTheProblemSetUp) {
   const TimeDependentCase& c = GetParam();
   DriverSandbox sandbox(numbered_catalog());
   OneDDialogue d;
-  d.problem = c.problem;
-  d.fdiff = c.fdiff;
+  d.problem = Session().time_dependent_problem(c.problem);
+  if (!c.problem.linear) d.fdiff = Session().yes_no("y");
   d.coefficients = Session().yes_no("n").expressions({"1.0", "Uxx"});  // C and F
   d.initial_values = Session().expression("").yes_no("n").yes_no("n");
   d.nsave = Session().integer("1");
   const DriverRun run = run_complete(sandbox, d);
-  const Lines expected = merged(concat({
-      {comment("   *******TIME-DEPENDENT PROBLEM"), "      itype = 2"},
-      framed(17),
-      {"      T0 = 0.0"},
-      c.t0.empty() ? Lines{} : assignment("T0 =", c.t0),
-      assignment("TF =", c.tf),
-      framed(18),
-      {c.linear ? "      LINEAR = .TRUE." : "      LINEAR = .FALSE."},
-      framed(19),
-      c.step_control,
-      assignment("NSTEPS =", c.nsteps),
-      {"      dt = (tf-t0)/max(nsteps,1)"},
-      framed(65),
-      {c.crank_nicolson ? "      CRANKN = .TRUE." : "      CRANKN = .FALSE."},
-  }));
+  const Lines expected = merged(time_dependent_set_up(c.problem, 65));
   EXPECT_TRUE(same_lines(merged_section(run.main_f, expected.front(), expected.back()), expected));
   EXPECT_EQ(contains(run.console, shown(20)), c.message_20_shown);
   EXPECT_FALSE(contains(run.console, shown(23)));
 }
 
-// Fixed steps write TOLER(1) without asking it.
-const Lines kFixedSteps = {"      ADAPT = .FALSE.", "      TOLER(1) = 0.01"};
-const Lines kAdaptiveSteps = {"      ADAPT = .TRUE.", "      TOLER(1) = 0.01"};
-
 INSTANTIATE_TEST_SUITE_P(
     OneD, OneDCollocationTimeDependent,
-    ::testing::Values(
-        TimeDependentCase{.name = "LinearAdaptive",
-                          .problem = Session()
-                                         .integer("2")
-                                         .expressions({"0.5", "2.0"})
-                                         .yes_no("y")
-                                         .yes_no("y")
-                                         .expressions({"0.001", "20"})
-                                         .yes_no("y"),
-                          .fdiff = {},
-                          .t0 = "0.5",
-                          .tf = "2.0",
-                          .linear = true,
-                          .step_control = concat({kAdaptiveSteps,
-                                                  assignment("TOLER(1) =", "0.001"),
-                                                  framed(20),
-                                                  {"      NOUPDT = .FALSE."},
-                                                  framed(21)}),
-                          .nsteps = "20",
-                          .crank_nicolson = true,
-                          .message_20_shown = false},
-        TimeDependentCase{
-            .name = "LinearFixedStepsWithoutUpdates",
-            .problem = Session()
-                           .integer("2")
-                           .expressions({"", "1.0"})
-                           .yes_no("y")
-                           .yes_no("n")
-                           .yes_no("y")
-                           .expression("10")
-                           .yes_no("n"),
-            .fdiff = {},
-            .t0 = "",
-            .tf = "1.0",
-            .linear = true,
-            .step_control = concat({kFixedSteps, framed(20), {"      NOUPDT = .TRUE."}, framed(22)}),
-            .nsteps = "10",
-            .crank_nicolson = false,
-            .message_20_shown = true},
-        TimeDependentCase{
-            .name = "LinearFixedStepsWithUpdates",
-            .problem = Session()
-                           .integer("2")
-                           .expressions({"", "1.0"})
-                           .yes_no("y")
-                           .yes_no("n")
-                           .yes_no("n")
-                           .expression("10")
-                           .yes_no("n"),
-            .fdiff = {},
-            .t0 = "",
-            .tf = "1.0",
-            .linear = true,
-            .step_control = concat({kFixedSteps, framed(20), {"      NOUPDT = .FALSE."}, framed(22)}),
-            .nsteps = "10",
-            .crank_nicolson = false,
-            .message_20_shown = true},
-        TimeDependentCase{.name = "NonlinearFixedSteps",
-                          .problem = Session()
-                                         .integer("2")
-                                         .expressions({"", "1.0"})
-                                         .yes_no("n")
-                                         .yes_no("n")
-                                         .expression("10")
-                                         .yes_no("n"),
-                          .fdiff = Session().yes_no("y"),
-                          .t0 = "",
-                          .tf = "1.0",
-                          .linear = false,
-                          .step_control = concat({kFixedSteps, {"      NOUPDT = .FALSE."}, framed(22)}),
-                          .nsteps = "10",
-                          .crank_nicolson = false,
-                          .message_20_shown = false},
-        TimeDependentCase{.name = "NonlinearAdaptive",
-                          .problem = Session()
-                                         .integer("2")
-                                         .expressions({"", "1.0"})
-                                         .yes_no("n")
-                                         .yes_no("y")
-                                         .expressions({"", "10"})
-                                         .yes_no("y"),
-                          .fdiff = Session().yes_no("y"),
-                          .t0 = "",
-                          .tf = "1.0",
-                          .linear = false,
-                          .step_control = concat({kAdaptiveSteps, {"      NOUPDT = .FALSE."}, framed(21)}),
-                          .nsteps = "10",
-                          .crank_nicolson = true,
-                          .message_20_shown = false}),
+    ::testing::Values(TimeDependentCase{"LinearAdaptive",
+                                        {.t0 = "0.5",
+                                         .tf = "2.0",
+                                         .adaptive = true,
+                                         .toler = "0.001",
+                                         .nsteps = "20",
+                                         .crank_nicolson = true},
+                                        false},
+                      TimeDependentCase{"LinearFixedStepsWithoutUpdates", {.no_update = true}, true},
+                      TimeDependentCase{"LinearFixedStepsWithUpdates", {.no_update = false}, true},
+                      TimeDependentCase{"NonlinearFixedSteps", {.linear = false}, false},
+                      TimeDependentCase{"NonlinearAdaptive",
+                                        {.linear = false, .adaptive = true, .crank_nicolson = true},
+                                        false}),
     CaseName());
 
 // ---------------------------------------------------------------------------
@@ -987,63 +852,40 @@ TEST(OneDCollocation, EigenvalueTwoEquationsAsksRhoRowsAndJumpsOutOfTheLoop) {
           "0");
   const DriverRun run = run_complete(sandbox, d);
 
-  EXPECT_TRUE(same_lines(program_unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)"),
-                         merged(concat({
-                             pde_heading(false, 2, kCommon, {"U", "V"}),
-                             default_integrals_for_two_equations(),
-                             {"                          else"},
-                             framed(147),
-                             {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
-                             coefficient("F1", "i8z", 1, "yd8z", "Uxx"),
-                             {marker("RHO")},
-                             matrix_element("RHO(1,1) =", "1.0"),
-                             matrix_element("RHO(1,2) =", "0.0"),
-                             coefficient("F2", "i8z", 2, "yd8z", "Vxx"),
-                             {marker("RHO")},
-                             matrix_element("RHO(2,1) =", "0.0"),
-                             matrix_element("RHO(2,2) =", "1.0"),
-                             {
-                                 "      call  tdpsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)",
-                                 "                else",
-                                 "                endif",
-                                 "                          endif",
-                                 "      return",
-                                 "      end",
-                             },
-                         }))));
-  EXPECT_TRUE(same_lines(
-      program_unit(run.main_f, "function u8z(i8z,x,t0)"),
-      merged(concat({
-          {"      function u8z(i8z,x,t0)", implicit_statement(false), kCommon, "      u8z =  tdpxx()"},
-          framed(94),
-          coefficient("U0", "i8z", 1, "u8z", ""),
-          coefficient("V0", "i8z", 2, "u8z", ""),
-          {"      return", "      end"},
-      }))));
-
   EXPECT_TRUE(
-      same_lines(merged_section(run.main_f, comment("   *******EIGENVALUE PROBLEM"), "      FDIFF = .FALSE."),
+      same_lines(program_unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)"),
                  merged(concat({
-                     {comment("   *******EIGENVALUE PROBLEM")},
-                     framed(12),
-                     {
-                         "      ITYPE = 3",
-                         comment(" "),
-                         comment(" P8Z = 0.0"),
-                         "      linear = .true.",
-                         "      t0 = 0.0",
-                         "      dt = 1.0",
-                         "      crankn = .false.",
-                         "      noupdt = .true.",
-                     },
-                     framed(13),
-                     {"      EVCMPX = .FALSE."},
-                     framed(14),
-                     {"      EV0R = 0.0"},
-                     assignment("EV0R =", "1.0"),
-                     framed(16),
-                     {"      NSTEPS = 25", "      FDIFF = .FALSE."},
+                     pde_heading(false, 2, kCommon, {"U", "V"}),
+                     default_integrals_for_two_equations(),
+                     {"                          else"},
+                     framed(147),
+                     pde_coefficient_branches(concat({coefficient("F1", "i8z", 1, "yd8z", "Uxx"),
+                                                      {marker("RHO")},
+                                                      matrix_element("RHO(1,1) =", "1.0"),
+                                                      matrix_element("RHO(1,2) =", "0.0"),
+                                                      coefficient("F2", "i8z", 2, "yd8z", "Vxx"),
+                                                      {marker("RHO")},
+                                                      matrix_element("RHO(2,1) =", "0.0"),
+                                                      matrix_element("RHO(2,2) =", "1.0"),
+                                                      {"      call  tdpsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)"}}),
+                                              {}),
                  }))));
+  EXPECT_TRUE(same_lines(program_unit(run.main_f, "function u8z(i8z,x,t0)"),
+                         initial_values_unit(false, kCommon, true, 94,
+                                             concat({coefficient("U0", "i8z", 1, "u8z", ""),
+                                                     coefficient("V0", "i8z", 2, "u8z", "")}))));
+
+  EXPECT_TRUE(same_lines(merged_section(run.main_f, eigenvalue_head().front(), "      FDIFF = .FALSE."),
+                         merged(concat({
+                             eigenvalue_head(),
+                             framed(13),
+                             {"      EVCMPX = .FALSE."},
+                             framed(14),
+                             {"      EV0R = 0.0"},
+                             assignment("EV0R =", "1.0"),
+                             framed(16),
+                             {"      NSTEPS = 25", "      FDIFF = .FALSE."},
+                         }))));
   EXPECT_TRUE(contains_block(
       run.main_f, merged(concat({{"      lsqfit = .false."}, framed(48), {"      RESTRT = .FALSE."}}))));
 
@@ -1054,12 +896,9 @@ TEST(OneDCollocation, EigenvalueTwoEquationsAsksRhoRowsAndJumpsOutOfTheLoop) {
                                  "      if (itype.eq.4) go to 78755",
                                  comment("   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED"),
                                  "C      IF (.NOT.ECON8Z) GO TO 78755",
-                                 comment("   *******read from restart file to array ures8z"),
-                                 comment(" call  tdpr1(1,xres8z,nxp8z,ures8z,neqn)"),
-                                 comment("   *******write array ures8z back to restart file"),
-                                 comment(" call  tdpr1(2,xres8z,nxp8z,ures8z,neqn)"),
-                                 comment("   *******call user-written postprocessor"),
-                                 "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)",
+                             },
+                             restart_hints_and_postprocessor_call(false),
+                             {
                                  comment("   *******LINE PLOTS"),
                              },
                              framed(171),
@@ -1196,8 +1035,7 @@ TEST(OneDCollocation, GuiMarkersStandBeforeTheAnswersCopiedIntoTheProgram) {
   // No vasko.in: the console goes on, GUI markers on.
   d.opening = Session().script_switch("#@").yes_no("n").integer("1").integer("2");
   d.grid = Session().integer("3").expressions({"0.0", "0.5", "1.0"});
-  d.problem = Session().integer("2").expressions({"", "1.0"}).yes_no("y").yes_no("n").yes_no("y");
-  d.problem.expression("10").yes_no("n");
+  d.problem = Session().time_dependent_problem({.no_update = true});
   d.integrals = Session().integer("2").expressions({"U", "Ux"}).integer("1").expression("U");
   d.coefficients = Session().yes_no("n").expressions({"1.0", "Uxx"});
   d.initial_values = Session().expression("").yes_no("n").yes_no("n");
@@ -1219,23 +1057,9 @@ TEST(OneDCollocation, GuiMarkersStandBeforeTheAnswersCopiedIntoTheProgram) {
                      element("XGRID(2) =", "0.5"),
                      {kGuiMarker},
                      assignment("XGRID(NXGRID) =", "1.0"),
-                     {"      call  tdpwx(xgrid,nxgrid,1)", comment("   *******TIME-DEPENDENT PROBLEM"),
-                      "      itype = 2"},
-                     framed(17),
-                     {"      T0 = 0.0", kGuiMarker, kGuiMarker},
-                     assignment("TF =", "1.0"),
-                     framed(18),
-                     {"      LINEAR = .TRUE."},
-                     framed(19),
-                     {kGuiMarker, "      ADAPT = .FALSE.", "      TOLER(1) = 0.01"},
-                     framed(20),
-                     {kGuiMarker, "      NOUPDT = .TRUE."},
-                     framed(22),
-                     {kGuiMarker},
-                     assignment("NSTEPS =", "10"),
-                     {"      dt = (tf-t0)/max(nsteps,1)"},
-                     framed(65),
-                     {"      CRANKN = .FALSE.", "      FDIFF = .FALSE."},
+                     {"      call  tdpwx(xgrid,nxgrid,1)"},
+                     time_dependent_set_up({.no_update = true}, 65, true),
+                     {"      FDIFF = .FALSE."},
                      framed(28),
                      {kGuiMarker, "      NINT =          2"},
                      framed(74),
@@ -1457,8 +1281,7 @@ TEST(OneDCollocation, EveryOutputOptionOfATimeDependentProblem) {
   DriverSandbox sandbox(numbered_catalog());
   OneDDialogue d;
   d.precision = Session().yes_no("y");
-  d.problem = Session().integer("2").expressions({"", "1.0"}).yes_no("y").yes_no("n").yes_no("n");
-  d.problem.expression("10").yes_no("n");
+  d.problem = Session().time_dependent_problem({});
   d.coefficients = Session().yes_no("n").expressions({"1.0", "Uxx"});
   d.initial_values = Session().expression("").yes_no("n").yes_no("n");
   d.nsave = Session().integer("5");
@@ -1481,21 +1304,8 @@ TEST(OneDCollocation, EveryOutputOptionOfATimeDependentProblem) {
       merged(concat({
           {"      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)", comment("   *******TABULAR OUTPUT")},
           framed(170),
-          {"      IVAR =          2", "      ivara8z = mod(ivar-1,2)+1", "      ivarb8z = (ivar-1)/2+1"},
-          framed(123),
-          {"      ISET1 = 0", "      ISET2 = NSAVE", "      ISINC = 1"},
-          assignment("ISINC =", "2"),
-          framed(59),
-          {
-              "      TITLE = ' ' ",
-              "      TITLE = '" + pad("UX TABLE", 40) + "'",
-              "      call dtdprx(tout8z,nsave,iset1,iset2,isinc)",
-              "      do 78756 is8z=iset1,iset2,isinc",
-              "      call dtdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8",
-              "     &z(is8z))",
-              "78756 continue",
-              comment("   *******LINE PLOTS"),
-          },
+          table_of_every_second_set(true, 2, "UX TABLE"),
+          {comment("   *******LINE PLOTS")},
           framed(170),
           {"      IVAR =          1", comment("   X IS VARIABLE"), "      ics8z = 1"},
           framed(123),
@@ -1697,8 +1507,7 @@ TEST(OneDCollocation, ProjectCatalogRunsACompleteSessionThatCompiles) {
   d.precision = Session().yes_no("y");
   d.parameters = Session().parameter_name("D").expression("0.1").parameter_name("");
   d.grid = Session().integer("5").expressions({"0.0", "", "", "", "1.0"});
-  d.problem =
-      Session().integer("2").expressions({"", "1.0"}).yes_no("n").yes_no("n").expression("20").yes_no("y");
+  d.problem = Session().time_dependent_problem({.linear = false, .nsteps = "20", .crank_nicolson = true});
   d.equations = Session().integer("1").unknown_name("U");
   d.fdiff = Session().yes_no("n");
   d.integrals = Session().integer("1").expression("U").integer("0");

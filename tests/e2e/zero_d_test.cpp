@@ -85,6 +85,9 @@ Lines pdes_heading(bool dbl, const Lines& extra_parameter, const Lines& rho_dime
   });
 }
 
+// The columns of the Jacobian entries of a system in U and V.
+const std::vector<JacobianColumn> kUV = {{"U", 1}, {"V", 4}};
+
 // The start of u8z: the default initial value follows.
 Lines initial_values_heading(bool dbl, const Lines& common) {
   return concat({{"", "", "      function u8z(i8z,x8z,t0)", implicit_statement(dbl)}, common});
@@ -212,20 +215,10 @@ TEST(ZeroDSteadyLinear, WholeProgramEchoAndConsoleInSinglePrecision) {
   });
   const Lines main_program = concat({
       main_declarations(false),
+      {"      NPROB = 1", "      do 78755 iprob=1,nprob", "C", "      xgrid(1) = 0.0"},
+      kSteadyStateHead,
+      kLinearSteadyState,
       {
-          "      NPROB = 1",
-          "      do 78755 iprob=1,nprob",
-          "C",
-          "      xgrid(1) = 0.0",
-          "C        *******STEADY-STATE PROBLEM",
-          "      itype = 1",
-          "      t0 = 0.0",
-          "      dt = 1.0",
-          "      crankn = .false.",
-          "      noupdt = .false.",
-          "      LINEAR = .TRUE.",
-          "C        Number of Newton iterations",
-          "      NSTEPS = 1",
           "      FDIFF = .FALSE.",
           "      NINT =          1",
           "      nbint = 0",
@@ -250,10 +243,8 @@ TEST(ZeroDSteadyLinear, WholeProgramEchoAndConsoleInSinglePrecision) {
       {"      U  = uu8z(1, 1)", "                          if (i8z.eq.0) then", "      yd8z = 0.0"},
       framed("Integrals of U over the interval."),
       coefficient("INTEGRAL", "kint8z", 1, "yd8z", "u**2"),
-      {"                          else", "                if (j8z.eq.0) then", "      yd8z = 0.0"},
-      coefficient("F", "i8z", 1, "yd8z", "u - 2.0"),
-      {"                else", "                endif", "                          endif", "      return",
-       "      end"},
+      {"                          else"},
+      pde_coefficient_branches(coefficient("F", "i8z", 1, "yd8z", "u - 2.0"), {}),
       initial_values_heading(false, common),
       {"      u8z = 0.0", "      return", "      end"},
       pmod_heading(false, common),
@@ -348,8 +339,8 @@ TEST(ZeroDSteadyNonlinear, JacobianFortranBlocksAndConvergenceJumpInDoublePrecis
       {"      do 78755 iprob=1,nprob"},
       framed(9),
       assignment("A      =", "2.5"),
-      {"C", "      xgrid(1) = 0.0", "C        *******STEADY-STATE PROBLEM", "      itype = 1",
-       "      t0 = 0.0", "      dt = 1.0", "      crankn = .false.", "      noupdt = .false."},
+      {"C", "      xgrid(1) = 0.0"},
+      kSteadyStateHead,
       framed(18),
       {"      LINEAR = .FALSE."},
       framed(24),
@@ -378,15 +369,9 @@ TEST(ZeroDSteadyNonlinear, JacobianFortranBlocksAndConvergenceJumpInDoublePrecis
       coefficient("INTEGRAL2", "kint8z", 2, "yd8z", "v**2"),
       {"                          else"},
       framed(38),
-      {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
-      coefficient("F1", "i8z", 1, "yd8z", "u - v + a"),
-      coefficient("F2", "i8z", 2, "yd8z", "v*v - u"),
-      {"                else"},
-      jacobian_entry("F1.U", 1, 1, "yd8z", "1.0"),
-      jacobian_entry("F1.V", 1, 4, "yd8z", ""),
-      jacobian_entry("F2.U", 2, 1, "yd8z", "-1.0"),
-      jacobian_entry("F2.V", 2, 4, "yd8z", "2*v"),
-      {"                endif", "                          endif", "      return", "      end"},
+      pde_coefficient_branches(concat({coefficient("F1", "i8z", 1, "yd8z", "u - v + a"),
+                                       coefficient("F2", "i8z", 2, "yd8z", "v*v - u")}),
+                               jacobian_entries("F", 2, kUV, "yd8z", {"1.0", "", "-1.0", "2*v"})),
       initial_values_heading(true, common),
       {"      u8z = 0.0"},
       framed(46),
@@ -488,12 +473,8 @@ TEST(ZeroDSteadyNonlinear, FiniteDifferenceJacobianAsksNoEntriesAndNoIntegralsLe
 struct TimeCase {
   const char* name;
   bool dbl;
-  bool adaptive;
-  bool linear;
-  const char* noupdt;  // answer to message 20, "" when it is not asked
-  const char* fdiff;   // answer to message 27, "" when it is not asked
-  // main-program lines from after message 19 up to the NSTEPS answer
-  Lines step_control;
+  TimeDependentProblem problem;  // TF, NSTEPS and Crank-Nicolson are set by the test
+  const char* fdiff;             // answer to message 27, "" when it is not asked
   bool message_20_shown;
 };
 
@@ -502,19 +483,13 @@ class ZeroDTimeDependent : public ::testing::TestWithParam<TimeCase> {};
 TEST_P(ZeroDTimeDependent, StepControlCoefficientsOfTheTimeDerivativeAndBothOutputs) {
   const TimeCase& c = GetParam();
   DriverSandbox sandbox(numbered_catalog());
+  TimeDependentProblem problem = c.problem;
+  problem.tf = "10.0";
+  problem.nsteps = "100";
+  problem.crank_nicolson = true;
   Session s = zero_d_opening(c.dbl);
-  s.expression("").parameter_name("").yes_no("n").integer("2");
-  s.expression("")         // T0 keeps its default
-      .expression("10.0")  // TF
-      .yes_no(c.linear ? "y" : "n")
-      .yes_no(c.adaptive ? "y" : "n");
-  if (c.adaptive) s.expression("0.001");  // TOLER(1)
-  if (*c.noupdt) s.yes_no(c.noupdt);
-  s.expression("100")  // NSTEPS
-      .yes_no("y")     // Crank-Nicolson
-      .integer("2")
-      .unknown_name("U")
-      .unknown_name("V");
+  s.expression("").parameter_name("").yes_no("n").time_dependent_problem(problem);
+  s.integer("2").unknown_name("U").unknown_name("V");
   if (*c.fdiff) s.yes_no(c.fdiff);
   s.integer("0")  // NINT
       .yes_no("n")
@@ -524,7 +499,7 @@ TEST_P(ZeroDTimeDependent, StepControlCoefficientsOfTheTimeDerivativeAndBothOutp
       .expression("")     // C(2,1)
       .expression("1.0")  // C(2,2)
       .expression("u - v");
-  const bool jacobian = !c.linear && std::string(c.fdiff) == "n";
+  const bool jacobian = !problem.linear && std::string(c.fdiff) == "n";
   if (jacobian) s.expressions({"-1.0", "1.0", "", ""});
   s.expression("1.0")       // U0
       .expression("")       // V0
@@ -539,20 +514,7 @@ TEST_P(ZeroDTimeDependent, StepControlCoefficientsOfTheTimeDerivativeAndBothOutp
   const Lines lines = split_lines(run.main_f);
   const Lines console = split_lines(run.console);
 
-  EXPECT_TRUE(
-      contains_block(lines, merged(concat({{"C        *******TIME-DEPENDENT PROBLEM", "      itype = 2"},
-                                           framed(17),
-                                           {"      T0 = 0.0"},
-                                           assignment("TF =", "10.0"),
-                                           framed(18),
-                                           {c.linear ? "      LINEAR = .TRUE." : "      LINEAR = .FALSE."},
-                                           framed(19),
-                                           c.step_control,
-                                           assignment("NSTEPS =", "100"),
-                                           {"      dt = (tf-t0)/max(nsteps,1)"},
-                                           framed(23),
-                                           {"      CRANKN = .TRUE."}}))))
-      << c.name;
+  EXPECT_TRUE(contains_block(lines, merged(time_dependent_set_up(problem, 23)))) << c.name;
   EXPECT_EQ(count_lines(console, shown(20)), c.message_20_shown ? 1u : 0u);
   if (c.message_20_shown) {
     EXPECT_TRUE(contains_block(console, {shown(20), kYesNo, shown(22)}));
@@ -578,15 +540,9 @@ TEST_P(ZeroDTimeDependent, StepControlCoefficientsOfTheTimeDerivativeAndBothOutp
       coefficient("F2", "i8z", 2, "yd8z", "u - v"),
       {"                else"},
   });
-  const Lines jacobian_entries = concat({
-      jacobian_entry("F1.U", 1, 1, "yd8z", "-1.0"),
-      jacobian_entry("F1.V", 1, 4, "yd8z", "1.0"),
-      jacobian_entry("F2.U", 2, 1, "yd8z", ""),
-      jacobian_entry("F2.V", 2, 4, "yd8z", ""),
-  });
+  const Lines entries = jacobian_entries("F", 2, kUV, "yd8z", {"-1.0", "1.0", "", ""});
   EXPECT_TRUE(contains_block(
-      lines,
-      merged(concat({coefficients, jacobian ? jacobian_entries : Lines{}, {"                endif"}}))));
+      lines, merged(concat({coefficients, jacobian ? entries : Lines{}, {"                endif"}}))));
   EXPECT_EQ(any_line_contains(lines, ".and.j8z.eq."), jacobian);
   EXPECT_TRUE(contains_block(console, concat({coefficient_question("C(1,1)", Blank::kDefaultToZero),
                                               coefficient_question("C(1,2)", Blank::kDefaultToZero),
@@ -644,69 +600,36 @@ TEST_P(ZeroDTimeDependent, StepControlCoefficientsOfTheTimeDerivativeAndBothOutp
   expect_zero_d_program(sandbox, run);
 }
 
-// Fixed steps write TOLER(1) without asking it; adaptive ones ask it.
-Lines adaptive_steps() {
-  return concat({{"      ADAPT = .TRUE.", "      TOLER(1) = 0.01"}, assignment("TOLER(1) =", "0.001")});
-}
-const Lines kFixedSteps = {"      ADAPT = .FALSE.", "      TOLER(1) = 0.01"};
-
 INSTANTIATE_TEST_SUITE_P(
     ZeroD, ZeroDTimeDependent,
     ::testing::Values(
         // Message 20 goes into the program only; NOUPDT stays false.
-        TimeCase{
-            .name = "AdaptiveLinear",
-            .dbl = false,
-            .adaptive = true,
-            .linear = true,
-            .noupdt = "",
-            .fdiff = "",
-            .step_control = concat({adaptive_steps(), framed(20), {"      NOUPDT = .FALSE."}, framed(21)}),
-            .message_20_shown = false},
-        TimeCase{.name = "FixedStepsLinearNoUpdate",
-                 .dbl = false,
-                 .adaptive = false,
-                 .linear = true,
-                 .noupdt = "y",
-                 .fdiff = "",
-                 .step_control = concat({kFixedSteps, framed(20), {"      NOUPDT = .TRUE."}, framed(22)}),
-                 .message_20_shown = true},
-        TimeCase{.name = "FixedStepsLinearUpdate",
-                 .dbl = false,
-                 .adaptive = false,
-                 .linear = true,
-                 .noupdt = "n",
-                 .fdiff = "",
-                 .step_control = concat({kFixedSteps, framed(20), {"      NOUPDT = .FALSE."}, framed(22)}),
-                 .message_20_shown = true},
-        TimeCase{.name = "FixedStepsNonlinearFiniteDifferences",
-                 .dbl = false,
-                 .adaptive = false,
-                 .linear = false,
-                 .noupdt = "",
-                 .fdiff = "y",
-                 .step_control = concat({kFixedSteps, {"      NOUPDT = .FALSE."}, framed(22)}),
-                 .message_20_shown = false},
+        TimeCase{"AdaptiveLinear", false, {.linear = true, .adaptive = true, .toler = "0.001"}, "", false},
+        TimeCase{"FixedStepsLinearNoUpdate", false, {.linear = true, .no_update = true}, "", true},
+        TimeCase{"FixedStepsLinearUpdate", false, {.linear = true, .no_update = false}, "", true},
+        TimeCase{"FixedStepsNonlinearFiniteDifferences", false, {.linear = false}, "y", false},
         // In double precision.
-        TimeCase{.name = "AdaptiveNonlinearJacobian",
-                 .dbl = true,
-                 .adaptive = true,
-                 .linear = false,
-                 .noupdt = "",
-                 .fdiff = "n",
-                 .step_control = concat({adaptive_steps(), {"      NOUPDT = .FALSE."}, framed(21)}),
-                 .message_20_shown = false}),
+        TimeCase{"AdaptiveNonlinearJacobian",
+                 true,
+                 {.linear = false, .adaptive = true, .toler = "0.001"},
+                 "n",
+                 false}),
     CaseName());
 
 // ---- Eigenvalue problems -----------------------------------------------------------------
 
-struct EigenvalueCase {
-  const char* name;
-  Session answers;        // after the opening answers
+// What the run of an eigenvalue case is like.
+struct EigenvalueRun {
   bool fed_by_front_end;  // the answers come from vasko.in after a console "#@"
   bool restart;
   std::size_t gui_markers;
   bool rho_matrix;  // RHO is an array, not a scalar
+};
+
+struct EigenvalueCase {
+  const char* name;
+  Session answers;  // after the opening answers
+  EigenvalueRun run;
   // Blocks of merged lines that main.f holds, by the step that writes them.
   Lines set_up;
   Lines pdes;
@@ -742,24 +665,18 @@ EigenvalueCase one_equation_with_complex_eigenvalues() {
   return {
       .name = "OneEquationComplexEigenvaluesAskRhoAsAScalar",
       .answers = s,
-      .fed_by_front_end = false,
-      .restart = false,
-      .gui_markers = 0,
-      .rho_matrix = false,
-      .set_up =
-          concat({{"C", "      xgrid(1) = 0.0", "C        *******EIGENVALUE PROBLEM"},
-                  framed(12),
-                  {"      ITYPE = 3", "C", "C      P8Z = 0.0", "      linear = .true.", "      t0 = 0.0",
-                   "      dt = 1.0", "      crankn = .false.", "      noupdt = .true."},
-                  framed(13),
-                  {"      EVCMPX = .TRUE."},
-                  framed(15),
-                  {"      EV0R = 0.0", "      EV0I = 0.0"},
-                  assignment("EV0R =", "1.5"),
-                  assignment("EV0I =", "-0.5"),
-                  framed(16),
-                  {"      NSTEPS = 25", "      FDIFF = .FALSE."},
-                  framed(28)}),
+      .run = {.fed_by_front_end = false, .restart = false, .gui_markers = 0, .rho_matrix = false},
+      .set_up = concat({{"C", "      xgrid(1) = 0.0"},
+                        eigenvalue_head(),
+                        framed(13),
+                        {"      EVCMPX = .TRUE."},
+                        framed(15),
+                        {"      EV0R = 0.0", "      EV0I = 0.0"},
+                        assignment("EV0R =", "1.5"),
+                        assignment("EV0I =", "-0.5"),
+                        framed(16),
+                        {"      NSTEPS = 25", "      FDIFF = .FALSE."},
+                        framed(28)}),
       .pdes = concat(
           {pdes_heading(false, {"      parameter (NEQN=   1)"}, {}, {"      common/parm8z/ pi"}),
            {"      U  = uu8z(1, 1)", "                          if (i8z.eq.0) then", "      yd8z = 0.0"},
@@ -767,12 +684,11 @@ EigenvalueCase one_equation_with_complex_eigenvalues() {
            coefficient("INTEGRAL", "kint8z", 1, "yd8z", "u"),
            {"                          else"},
            framed(33),
-           {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
-           coefficient("F", "i8z", 1, "yd8z", "-u"),
-           {marker("RHO")},
-           assignment("RHO =", "1.0"),
-           {"      call  tdpsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)", "                else",
-            "                endif", "                          endif", "      return", "      end"}}),
+           pde_coefficient_branches(concat({coefficient("F", "i8z", 1, "yd8z", "-u"),
+                                            {marker("RHO")},
+                                            assignment("RHO =", "1.0"),
+                                            {"      call  tdpsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)"}}),
+                                    {})}),
       // The initial value defaults to the library's value.
       .initial_values = concat({{"      function u8z(i8z,x8z,t0)", "      implicit real (a-h,o-z)",
                                  "      common/parm8z/ pi", "      u8z =  tdpxx()"},
@@ -830,11 +746,8 @@ EigenvalueCase three_equations_with_real_eigenvalues() {
   return {
       .name = "ThreeEquationsRealEigenvaluesAskRhoRowsAfterEachEquation",
       .answers = s,
-      .fed_by_front_end = true,
-      .restart = true,
-      // Before the global parameters, EV0R, three F and three RHO rows.
-      .gui_markers = 8,
-      .rho_matrix = true,
+      // Markers before the global parameters, EV0R, three F and three RHO rows.
+      .run = {.fed_by_front_end = true, .restart = true, .gui_markers = 8, .rho_matrix = true},
       .set_up = concat({framed(13),
                         {"      EVCMPX = .FALSE."},
                         framed(14),
@@ -878,24 +791,24 @@ TEST_P(ZeroDEigenvalue, WritesTheEigenvalueSetUpEquationsInitialValuesAndOutput)
   const EigenvalueCase& c = GetParam();
   DriverSandbox sandbox(numbered_catalog());
   Session s = zero_d_opening(false).then(c.answers);
-  const DriverRun run = c.fed_by_front_end ? run_replayed(sandbox, s, "#@") : run_typed(sandbox, s);
+  const DriverRun run = c.run.fed_by_front_end ? run_replayed(sandbox, s, "#@") : run_typed(sandbox, s);
   const Lines lines = split_lines(run.main_f);
   const Lines console = split_lines(run.console);
 
   EXPECT_TRUE(contains_block(lines, merged(c.set_up)));
   EXPECT_TRUE(contains_block(console, {shown(12), kPauseLine, shown(13), kYesNo}));
   EXPECT_TRUE(contains_block(lines, merged(c.pdes)));
-  EXPECT_EQ(any_line_contains(lines, "dimension rho"), c.rho_matrix);
+  EXPECT_EQ(any_line_contains(lines, "dimension rho"), c.run.rho_matrix);
   EXPECT_TRUE(contains_block(lines, merged(c.initial_values)));
   EXPECT_TRUE(contains_block(
       lines, merged(concat({{"      lsqfit = .false."},
                             framed(48),
-                            {c.restart ? "      RESTRT = .TRUE." : "      RESTRT = .FALSE."}}))));
+                            {c.run.restart ? "      RESTRT = .TRUE." : "      RESTRT = .FALSE."}}))));
   EXPECT_TRUE(contains_block(lines, merged(c.output)));
   EXPECT_TRUE(contains_block(console, {shown(54), integer_prompt("in the range 0 to 1")}));
-  EXPECT_EQ(count_lines(lines, merged_line(kGuiMarker)), c.gui_markers);
+  EXPECT_EQ(count_lines(lines, merged_line(kGuiMarker)), c.run.gui_markers);
   EXPECT_TRUE(contains_block(lines, merged(concat({framed(9),
-                                                   c.fed_by_front_end ? Lines{kGuiMarker} : Lines{},
+                                                   c.run.fed_by_front_end ? Lines{kGuiMarker} : Lines{},
                                                    {"C", "      xgrid(1) = 0.0"}}))));
   for (const Lines& block : c.console_blocks) EXPECT_TRUE(contains_block(console, block));
   EXPECT_EQ(run.echo, s.echo());
@@ -917,8 +830,7 @@ TEST(ZeroDTenEquations, TwoDigitNamesSixParametersFortranBlocksAndGuiMarkers) {
   s.parameter_name("GAMMA").expression("3.0").parameter_name("DELTA").expression("4.0");
   s.parameter_name("EPSLN").expression("1.e-6").parameter_name("NSUB").expression("4").parameter_name("");
   s.yes_no("y");  // offer the optional FORTRAN blocks
-  s.integer("2").expression("").expression("1.0").yes_no("y").yes_no("n").yes_no("y").expression("10").yes_no(
-      "n");
+  s.time_dependent_problem({.no_update = true});
   s.integer("10");
   s.unknown_name("PI").unknown_name("T").unknown_name("I5");  // refused names of unknown 1
   for (int k = 1; k <= 10; ++k) s.unknown_name("U" + std::to_string(k));
@@ -963,25 +875,10 @@ TEST(ZeroDTenEquations, TwoDigitNamesSixParametersFortranBlocksAndGuiMarkers) {
                                                    {"C      Note: NSUB   must be an integer."},
                                                    assignment("NSUB   =", "4"),
                                                    {"C", "      xgrid(1) = 0.0"}}))));
-  EXPECT_TRUE(
-      contains_block(lines, merged(concat({{"      itype = 2"},
-                                           framed(17),
-                                           {"      T0 = 0.0", kGuiMarker, kGuiMarker},
-                                           assignment("TF =", "1.0"),
-                                           framed(18),
-                                           {"      LINEAR = .TRUE."},
-                                           framed(19),
-                                           {kGuiMarker, "      ADAPT = .FALSE.", "      TOLER(1) = 0.01"},
-                                           framed(20),
-                                           {kGuiMarker, "      NOUPDT = .TRUE."},
-                                           framed(22),
-                                           {kGuiMarker},
-                                           assignment("NSTEPS =", "10"),
-                                           {"      dt = (tf-t0)/max(nsteps,1)"},
-                                           framed(23),
-                                           {"      CRANKN = .FALSE.", "      FDIFF = .FALSE."},
-                                           framed(28),
-                                           {"      NINT =          0", "      nbint = 0"}}))));
+  EXPECT_TRUE(contains_block(lines, merged(concat({time_dependent_set_up({.no_update = true}, 23, true),
+                                                   {"      FDIFF = .FALSE."},
+                                                   framed(28),
+                                                   {"      NINT =          0", "      nbint = 0"}}))));
 
   // Equation group 3: message 32 (no integrals, program only) and 44.
   Lines pde = concat({{"      U9  = uu8z(1, 9)", "      U10  = uu8z(1,10)",
@@ -1053,13 +950,7 @@ TEST(ZeroDTenEquations, TwoDigitNamesSixParametersFortranBlocksAndGuiMarkers) {
 TEST(ZeroDReplay, EchoOfACompleteRunReproducesTheProgram) {
   Session time_dependent = zero_d_opening(true);
   time_dependent.expression("2").parameter_name("OMEGA").expression("3.0").parameter_name("").yes_no("y");
-  time_dependent.integer("2")
-      .expression("0.5")
-      .expression("2.0")
-      .yes_no("n")
-      .yes_no("n")
-      .expression("40")
-      .yes_no("n");
+  time_dependent.time_dependent_problem({.t0 = "0.5", .tf = "2.0", .linear = false, .nsteps = "40"});
   time_dependent.integer("2").unknown_name("X").unknown_name("YY").yes_no("n").integer("1");
   time_dependent.yes_no("y").fortran_block({"      q8 = omega"}).expression("x*yy");
   time_dependent.yes_no("n").expressions({"", "1.0", "-x", "", "", "yy*omega"});
@@ -1103,14 +994,8 @@ TEST(ZeroDProjectCatalog, CompleteTimeDependentRunCompiles) {
   DriverSandbox sandbox(read_file(catalog));
   Session s = zero_d_opening(false);
   s.expression("").parameter_name("A").expression("0.5").parameter_name("").yes_no("y");
-  s.integer("2")
-      .expression("")
-      .expression("1.0")
-      .yes_no("n")
-      .yes_no("y")
-      .expression("0.01")
-      .expression("50")
-      .yes_no("y");
+  s.time_dependent_problem(
+      {.linear = false, .adaptive = true, .toler = "0.01", .nsteps = "50", .crank_nicolson = true});
   s.integer("2").unknown_name("U").unknown_name("V").yes_no("n").integer("1");
   s.yes_no("n").expression("u+v").yes_no("n").expressions({"", "", "-a*u*v", "", "", "u - v"});
   s.expressions({"-a*v", "-a*u", "", ""});

@@ -73,6 +73,31 @@ Lines jacobian_entry(const std::string& quantity, int i, int j, const std::strin
       expression);
 }
 
+Lines jacobian_entries(const std::string& name, int equations, const std::vector<JacobianColumn>& columns,
+                       const std::string& target, const Lines& answers) {
+  EXPECT_EQ(answers.size(), static_cast<std::size_t>(equations) * columns.size()) << "answers for " << name;
+  Lines out;
+  std::size_t answer = 0;
+  for (int i = 1; i <= equations; ++i) {
+    const std::string quantity = name + (equations > 1 ? std::to_string(i) : "");
+    for (const JacobianColumn& column : columns) {
+      const std::string expression = answer < answers.size() ? answers[answer] : "";
+      ++answer;
+      const Lines entry = jacobian_entry(quantity + "." + column.variable, i, column.j, target, expression);
+      out.insert(out.end(), entry.begin(), entry.end());
+    }
+  }
+  return out;
+}
+
+Lines pde_coefficient_branches(const Lines& coefficients, const Lines& jacobian) {
+  return concat({{"                if (j8z.eq.0) then", "      yd8z = 0.0"},
+                 coefficients,
+                 {"                else"},
+                 jacobian,
+                 {"                endif", "                          endif", "      return", "      end"}});
+}
+
 Lines no_integral(const std::string& quantity, int test) {
   return {marker(quantity), "C     if (kint8z.eq." + std::to_string(test) + ") yd8z =", kDefaultSelected};
 }
@@ -94,6 +119,59 @@ Lines dummy_routines(const std::string& implicit, const Lines& headings) {
     out.insert(out.end(), {"      return", "      end"});
   }
   return out;
+}
+
+// ---- Shared sections of every generator ---------------------------------------
+
+Lines eigenvalue_head() {
+  return concat({{comment("   *******EIGENVALUE PROBLEM")},
+                 framed(12),
+                 {"      ITYPE = 3", comment(" "), comment(" P8Z = 0.0"), "      linear = .true.",
+                  "      t0 = 0.0", "      dt = 1.0", "      crankn = .false.", "      noupdt = .true."}});
+}
+
+Lines time_dependent_set_up(const TimeDependentProblem& problem, int crank_nicolson_message, bool gui) {
+  const Lines marker_line = gui ? Lines{kGuiMarker} : Lines{};
+  const auto assigned = [](const std::string& head, const std::string& answer) {
+    return answer.empty() ? Lines{} : assignment(head, answer);
+  };
+  Lines step_control;
+  if (problem.adaptive) {
+    // Message 20 goes into the program only; the solver never skips updates.
+    step_control = concat({{"      ADAPT = .TRUE.", "      TOLER(1) = 0.01"},
+                           assigned("TOLER(1) =", problem.toler),
+                           problem.linear ? framed(20) : Lines{},
+                           {"      NOUPDT = .FALSE."},
+                           framed(21)});
+  } else if (problem.linear) {
+    step_control = concat({{"      ADAPT = .FALSE.", "      TOLER(1) = 0.01"},
+                           framed(20),
+                           marker_line,
+                           {problem.no_update ? "      NOUPDT = .TRUE." : "      NOUPDT = .FALSE."},
+                           framed(22)});
+  } else {
+    step_control =
+        concat({{"      ADAPT = .FALSE.", "      TOLER(1) = 0.01", "      NOUPDT = .FALSE."}, framed(22)});
+  }
+  return concat({
+      {comment("   *******TIME-DEPENDENT PROBLEM"), "      itype = 2"},
+      framed(17),
+      {"      T0 = 0.0"},
+      marker_line,
+      assigned("T0 =", problem.t0),
+      marker_line,
+      assignment("TF =", problem.tf),
+      framed(18),
+      {problem.linear ? "      LINEAR = .TRUE." : "      LINEAR = .FALSE."},
+      framed(19),
+      marker_line,
+      step_control,
+      marker_line,
+      assignment("NSTEPS =", problem.nsteps),
+      {"      dt = (tf-t0)/max(nsteps,1)"},
+      framed(crank_nicolson_message),
+      {problem.crank_nicolson ? "      CRANKN = .TRUE." : "      CRANKN = .FALSE."},
+  });
 }
 
 // ---- Console lines ------------------------------------------------------------

@@ -83,6 +83,22 @@ Lines coefficient(const std::string& quantity, const std::string& variable, long
 Lines jacobian_entry(const std::string& quantity, int i, int j, const std::string& target,
                      const std::string& expression);
 
+/// A variable that Jacobian entries are taken with respect to, and the
+/// column its guard tests ("U" 1, "Ux" 2, ..., "V" 4 in one dimension).
+struct JacobianColumn {
+  std::string variable;
+  int j;
+};
+/// The Jacobian entries of NAME1..NAMEn (NAME alone for one equation) with
+/// respect to every column, equation by equation, as the prompts ask them;
+/// `answers` in the same order.
+Lines jacobian_entries(const std::string& name, int equations, const std::vector<JacobianColumn>& columns,
+                       const std::string& target, const Lines& answers);
+
+/// The branches of pdes8z for the coefficients (j8z = 0) and for the
+/// Jacobian entries, from "if (j8z.eq.0) then" to the end of the subroutine.
+Lines pde_coefficient_branches(const Lines& coefficients, const Lines& jacobian);
+
 /// The commented-out definition of the first integral in a problem without
 /// integrals: its guard holds the test value without padding.
 Lines no_integral(const std::string& quantity, int test);
@@ -107,6 +123,44 @@ inline const Lines kMainProgramEnd = {"78755 continue", "      call endgks", "  
 /// The comment "   dummy routines" and one dummy routine per heading: the
 /// heading, the implicit statement, "NAME = 0" for a function, return, end.
 Lines dummy_routines(const std::string& implicit, const Lines& headings);
+
+// ---- Shared sections of every generator ---------------------------------------
+// Main-program lines of the problem-type dialogue, as written against
+// numbered_catalog().
+
+/// The steady-state branch up to its question whether the problem is linear.
+inline const Lines kSteadyStateHead = {
+    comment("   *******STEADY-STATE PROBLEM"),
+    "      itype = 1",
+    "      t0 = 0.0",
+    "      dt = 1.0",
+    "      crankn = .false.",
+    "      noupdt = .false.",
+};
+/// What a linear steady-state problem writes after its answer.
+inline const Lines kLinearSteadyState = {"      LINEAR = .TRUE.", comment("   Number of Newton iterations"),
+                                         "      NSTEPS = 1"};
+
+/// The eigenvalue branch up to its question for complex eigenvalues.
+Lines eigenvalue_head();
+
+/// The answers of the time-dependent branch.
+struct TimeDependentProblem {
+  std::string t0 = "";  // "" keeps 0.0
+  std::string tf = "1.0";
+  bool linear = true;
+  bool adaptive = false;
+  std::string toler = "";  // asked for adaptive steps; "" keeps 0.01
+  bool no_update = false;  // asked for fixed steps of a linear problem
+  std::string nsteps = "10";
+  bool crank_nicolson = false;
+};
+
+/// The time-dependent branch from its comment to the CRANKN statement. The
+/// zero-dimensional generator shows message 23 before the Crank-Nicolson
+/// question, the others 65; `gui` when a front end feeds the answers.
+Lines time_dependent_set_up(const TimeDependentProblem& problem, int crank_nicolson_message,
+                            bool gui = false);
 
 // ---- Console lines ------------------------------------------------------------
 

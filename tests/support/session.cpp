@@ -45,6 +45,17 @@ Session& Session::script_switch(const std::string& line) {
   return *this;
 }
 
+Session& Session::time_dependent_problem(const TimeDependentProblem& problem) {
+  integer("2").expression(problem.t0).expression(problem.tf);
+  yes_no(problem.linear ? "y" : "n").yes_no(problem.adaptive ? "y" : "n");
+  if (problem.adaptive) {
+    expression(problem.toler);
+  } else if (problem.linear) {
+    yes_no(problem.no_update ? "y" : "n");
+  }
+  return expression(problem.nsteps).yes_no(problem.crank_nicolson ? "y" : "n");
+}
+
 Session& Session::then(const Session& more) {
   entries_.insert(entries_.end(), more.entries_.begin(), more.entries_.end());
   return *this;

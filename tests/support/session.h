@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/driver_sandbox.h"
+#include "tests/support/expected_text.h"
 
 namespace vasko::testing {
 
@@ -41,6 +42,9 @@ class Session {
   /// A console line that hands the input over to the replay script ("#",
   /// or "#@" to set the GUI-input flag as well): never logged.
   Session& script_switch(const std::string& line = "#");
+  /// The time-dependent branch of the problem-type dialogue, from the
+  /// problem kind to the Crank-Nicolson question.
+  Session& time_dependent_problem(const TimeDependentProblem& problem);
   /// Appends the lines of another session.
   Session& then(const Session& more);
 
