@@ -8,12 +8,11 @@
 // wider than a framed comment.
 #include <unistd.h>
 
-#include <array>
-#include <cstddef>
-#include <cstdio>
-#include <cstdint>
-#include <cstdlib>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +21,7 @@
 #include <string_view>
 
 #include "run/driver.h"
+#include "tests/support/driver_formats.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ class NullBuffer : public std::streambuf {
 std::string fuzz_catalog() {
   std::string text;
   auto line = [&text](int number, char variant, const std::string& body) {
-    std::string n = std::to_string(number);
-    text += std::string(4 - n.size(), ' ') + n + variant + body + "\n";
+    text += vasko::testing::catalog_line(number, variant, body);
   };
   for (int n = 1; n <= 180; ++n) {
     if (n % 17 == 0) continue;  // gaps: empty messages
@@ -117,12 +116,14 @@ void check_run(int status, const std::string& errors, const fs::path& work) {
   if (status == 1 && (newlines != 1 || errors.back() != '\n' || errors.size() < 2)) {
     fail("error report that is not exactly one line");
   }
-  static constexpr std::array<std::size_t, 7> kWidths = {3, 4, 6, 7, 40, 65, 72};
+  using vasko::testing::kAnswerWidths;
   for_each_line(read_file(work / "echo.out"), [](std::string_view line) {
-    if (std::find(kWidths.begin(), kWidths.end(), line.size()) == kWidths.end()) fail("echo.out line of no prompt's width");
+    if (std::find(kAnswerWidths.begin(), kAnswerWidths.end(), line.size()) == kAnswerWidths.end()) {
+      fail("echo.out line of no prompt's width");
+    }
   });
   for_each_line(read_file(work / "main.f"), [](std::string_view line) {
-    if (line.size() > 79) fail("main.f line wider than 79 columns");
+    if (line.size() > vasko::testing::kMainFWidth) fail("main.f line wider than 79 columns");
   });
 }
 

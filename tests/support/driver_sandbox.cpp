@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "run/driver.h"
+#include "tests/support/driver_formats.h"
 
 #ifndef VASKO_BINARY
 #error "VASKO_BINARY must name the built driver"
@@ -149,10 +150,7 @@ std::string read_file(const fs::path& path) {
 
 std::string make_catalog(const std::vector<CatalogLine>& lines) {
   std::string text;
-  for (const auto& line : lines) {
-    std::string number = std::to_string(line.number);
-    text += std::string(4 - number.size(), ' ') + number + line.variant + line.text + "\n";
-  }
+  for (const auto& line : lines) text += catalog_line(line.number, line.variant, line.text);
   text += "1000 (last message, never shown)\n9999\n";
   return text;
 }

@@ -19,6 +19,7 @@
 
 namespace vasko::testing {
 
+/// Expected or actual lines, without their newlines.
 using Lines = std::vector<std::string>;
 
 /// The line lists joined in order.
@@ -172,6 +173,7 @@ std::string shown(int number);
 /// The line of a "[RETURN]" pause.
 inline const std::string kPauseLine = std::string(70, ' ') + "[RETURN]";
 
+/// The yes/no prompt, and its refusal of an answer that is neither.
 inline const std::string kYesNo = "|---- Enter yes or no";
 inline const std::string kRefusedYesNo = "|---- What?  yes or no, starting in first column please.";
 
@@ -189,10 +191,13 @@ enum class Blank {
   kDefaultToZero,  // coefficients only: "(Press [RETURN] to default to 0)"
 };
 
+/// The bar under an expression question (65 columns, the answer's width),
+/// and the line that refuses a blank answer to a required one.
 inline const std::string kExpressionBar =
     "|----Enter constant or FORTRAN expression" + std::string(23, '-') + "|";
 inline const std::string kRefusedBlankExpression =
     "|----Illegal blank line. Enter constant or FORTRAN expression---|";
+/// The same for the title prompt (40 columns).
 inline const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 inline const std::string kRefusedBlankTitle = "|----Illegal blank line. Re-enter------|";
 
@@ -217,6 +222,7 @@ inline const Lines kFortranBlockHeader = {
     "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|",
 };
 
+/// The questions of the name dialogues and their refusals of a name.
 inline const std::string kParameterNameQuestion = " Parameter name = (type blank line to terminate)";
 inline const std::string kRefusedParameterName = "|---- Illegal parameter name, re-enter in columns 1-6";
 inline const std::string kRefusedUnknownName = "|---- Illegal variable name, re-enter in columns 1-3";
@@ -255,8 +261,10 @@ Lines program_unit(const std::string& main_f, const std::string& heading);
 /// parameter-common line and its continuation lines.
 Lines merged_part(const std::string& main_f);
 
+/// How often `line` stands as a whole line.
 std::size_t count_lines(const Lines& lines, const std::string& line);
 std::size_t count_lines(const std::string& text, const std::string& line);
+/// Whether some line, or the text, holds `part`.
 bool any_line_contains(const Lines& lines, const std::string& part);
 bool contains(const std::string& text, const std::string& part);
 
@@ -281,9 +289,9 @@ struct CaseName {
   }
 };
 
-// Failure messages and test listings show a case by its name, not its bytes.
-// In an unnamed namespace so that argument-dependent lookup finds it for the
-// case structs each test file keeps in its own unnamed namespace.
+/// Failure messages and test listings show a case by its `name`, not its
+/// bytes. In an unnamed namespace so that argument-dependent lookup finds it
+/// for the case structs each test file keeps in its own unnamed namespace.
 namespace {
 template <typename Case>
 requires requires(const Case& c) {

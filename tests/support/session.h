@@ -14,6 +14,7 @@
 
 namespace vasko::testing {
 
+/// The console lines of one run, in the order the dialogue reads them.
 class Session {
  public:
   /// An answer to the yes/no prompt (3 columns).
@@ -22,6 +23,7 @@ class Session {
   Session& integer(const std::string& answer);
   /// An answer to an expression, element, coefficient or Jacobian prompt (65).
   Session& expression(const std::string& answer);
+  /// Several expression answers in a row.
   Session& expressions(const std::vector<std::string>& answers);
   /// An answer to the title prompt (40).
   Session& title(const std::string& answer);
@@ -52,6 +54,7 @@ class Session {
   std::string console() const;
   /// The first `count` console lines.
   std::string console(std::size_t count) const;
+  /// The console lines one by one; the number of them.
   std::vector<std::string> console_lines() const;
   std::size_t console_line_count() const { return entries_.size(); }
   /// Whether console line `index` is an answer (not a pause or a switch).
