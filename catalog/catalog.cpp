@@ -45,11 +45,6 @@ bool has_binary_bytes(std::string_view line) {
 
 }  // namespace
 
-Catalog::Range Catalog::range(int n) const {
-  if (n < 1 || n >= kIndexSize) return {};
-  return {index[n], index[n + 1] - 1};
-}
-
 Catalog load_catalog(std::istream& in, const std::string& name) {
   Catalog catalog;
   int last_number = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog.h"
+#include "run/catalog_data.h"
 
 namespace vasko {
 

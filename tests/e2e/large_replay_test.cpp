@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/driver.h"
+#include "app/driver.h"
 #include "tests/support/driver_sandbox.h"
 
 namespace vasko::testing {

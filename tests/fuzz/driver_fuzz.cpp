@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/driver.h"
+#include "app/driver.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "run/driver.h"
+#include "app/driver.h"
 
 #ifndef VASKO_BINARY
 #error "VASKO_BINARY must name the built driver"

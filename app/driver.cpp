@@ -1,8 +1,9 @@
-#include "run/driver.h"
+#include "app/driver.h"
 
 #include <ostream>
 #include <system_error>
 
+#include "catalog/catalog.h"
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/one_d/one_d_collocation.h"

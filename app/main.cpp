@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "run/catalog_location.h"
-#include "run/driver.h"
+#include "app/catalog_location.h"
+#include "app/driver.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
