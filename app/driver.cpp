@@ -13,6 +13,9 @@
 
 namespace vasko {
 
+using enum CommentStyle;
+using enum DisplayMode;
+
 namespace {
 
 void load_catalog_from_first_existing(RunState& state, const std::vector<std::filesystem::path>& paths) {

@@ -5,7 +5,7 @@
 namespace vasko {
 
 // Display modes of a catalog message.
-enum DisplayMode {
+enum class DisplayMode {
   kShownAndCopied = 0,  // console and current output
   kShown = 1,           // console only
   kCopied = 2,          // current output only
@@ -14,7 +14,7 @@ enum DisplayMode {
 // Shows message `number` on the console and/or copies it as a framed comment
 // block into the current output, with variant selection, the names of the
 // unknowns filled in, and a "[RETURN]" pause every page of screen lines.
-void show_message(RunState& state, int mode, int number);
+void show_message(RunState& state, DisplayMode mode, int number);
 
 // "[RETURN]" after 70 blanks; waits for one console line.
 void pause_for_return(RunState& state);

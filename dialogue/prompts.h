@@ -72,7 +72,7 @@ void ask_fortran_block(RunState& state, int level, std::string_view subject);
 
 // ---- Coefficient definitions --------------------------------------------------
 
-enum CoefficientMode {
+enum class CoefficientMode {
   kRequired = 0,
   kDefault = 1,
   kDefaultZero = 2,
@@ -85,7 +85,7 @@ struct Coefficient {
   int count = 1;
   int test_value = 0;       // compared with the index variable in the guard
   std::string_view target;  // "yd8z"
-  int mode = kRequired;
+  CoefficientMode mode = CoefficientMode::kRequired;
   std::string_view index_variable;  // "i8z"
 };
 
@@ -101,7 +101,7 @@ struct JacobianEntry {
   int i = 0;
   int j = 0;
   std::string_view target;
-  int mode = 0;  // 0 asks, anything else writes the default form
+  CoefficientMode mode = CoefficientMode::kRequired;  // kRequired asks, anything else writes the default form
 };
 
 void ask_jacobian_entry(RunState& state, const JacobianEntry& e);

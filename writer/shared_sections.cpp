@@ -9,6 +9,8 @@
 
 namespace vasko {
 
+using enum DisplayMode;
+
 namespace {
 
 constexpr int kMergedLineWidth = 79;
@@ -166,12 +168,12 @@ void ask_global_parameters(RunState& state, int message, bool gui_marker, const 
 ProblemType ask_problem_type(RunState& state, const ProblemTypeStyle& style) {
   show_message(state, kShown, 11);
   ProblemType type;
-  type.kind = ask_integer(state, " ", 1, 3);
+  type.kind = static_cast<ProblemKind>(ask_integer(state, " ", 1, 3));
   switch (type.kind) {
-    case kSteadyState:
+    case ProblemKind::kSteadyState:
       ask_steady_state(state, style, type);
       break;
-    case kTimeDependent:
+    case ProblemKind::kTimeDependent:
       ask_time_dependent(state, style, type);
       break;
     default:
@@ -201,8 +203,8 @@ bool ask_finite_difference_jacobian(RunState& state, bool linear) {
   return fdiff;
 }
 
-void write_pde_heading(RunState& state, const PdeHeading& h, int kind, int neqn) {
-  const bool eigenvalue = kind == kEigenvalue;
+void write_pde_heading(RunState& state, const PdeHeading& h, ProblemKind kind, int neqn) {
+  const bool eigenvalue = kind == ProblemKind::kEigenvalue;
   switch_output(state, Output::SubScratch);
   statement(state, " ");
   statement(state, " ");
@@ -220,19 +222,25 @@ void write_pde_heading(RunState& state, const PdeHeading& h, int kind, int neqn)
   statement(state, "yd8z = 0.0");
 }
 
-void ask_collocation_coefficients(RunState& state, int kind, int neqn, int message) {
+void ask_collocation_coefficients(RunState& state, ProblemKind kind, int neqn, int message) {
   statement(state, "                    else");
   show_message(state, kShownAndCopied, message);
   ask_fortran_block(state, 2, "these coefficients");
   statement(state, "          if (j8z.eq.0) then");
   statement(state, "yd8z = 0.0");
   for (int i = 1; i <= neqn; ++i) {
-    if (kind == kTimeDependent) ask_time_coefficients(state, i, neqn, true);
+    if (kind == ProblemKind::kTimeDependent) ask_time_coefficients(state, i, neqn, true);
     write_gui_marker(state);
-    ask_coefficient(state, {"F", i, neqn, i, "yd8z", kRequired, "i8z"});
-    if (kind == kEigenvalue) ask_rho_row(state, i, neqn, true);
+    ask_coefficient(state, {.name = "F",
+                            .index = i,
+                            .count = neqn,
+                            .test_value = i,
+                            .target = "yd8z",
+                            .mode = CoefficientMode::kRequired,
+                            .index_variable = "i8z"});
+    if (kind == ProblemKind::kEigenvalue) ask_rho_row(state, i, neqn, true);
   }
-  if (kind == kEigenvalue) statement(state, "call dtdpsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)");
+  if (kind == ProblemKind::kEigenvalue) statement(state, "call dtdpsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)");
   statement(state, "          else");
 }
 
@@ -240,8 +248,15 @@ void end_pde_subroutine(RunState& state) {
   for (auto text : {"          endif", "                    endif", "return", "end"}) statement(state, text);
 }
 
-int KindMessages::for_kind(int kind) const {
-  return kind == kEigenvalue ? eigenvalue : (kind == kSteadyState ? steady_state : time_dependent);
+int KindMessages::for_kind(ProblemKind kind) const {
+  switch (kind) {
+    case ProblemKind::kSteadyState:
+      return steady_state;
+    case ProblemKind::kTimeDependent:
+      return time_dependent;
+    default:
+      return eigenvalue;
+  }
 }
 
 bool ask_initial_value_function(RunState& state, std::string_view heading, const ProblemType& type, int neqn,
@@ -251,8 +266,8 @@ bool ask_initial_value_function(RunState& state, std::string_view heading, const
   statement(state, heading);
   write_implicit(state);
   write_parameter_common(state);
-  statement(state, type.kind == kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
-  if (type.kind == kSteadyState && type.linear) return false;
+  statement(state, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
+  if (type.kind == ProblemKind::kSteadyState && type.linear) return false;
   show_message(state, kShownAndCopied, messages.for_kind(type.kind));
   ask_fortran_block(state, 3, "the initial values");
   ask_initial_values(state, type.kind, neqn, gui_markers);
@@ -320,7 +335,13 @@ int ask_integral_set(RunState& state, const IntegralSet& set) {
   ask_fortran_block(state, 3, set.subject);
   for (int k = 1; k <= count; ++k) {
     write_gui_marker_if(state, set.gui_markers);
-    ask_coefficient(state, {set.name, k, count, set.sign * k, "yd8z", kRequired, "kint8z"});
+    ask_coefficient(state, {.name = set.name,
+                            .index = k,
+                            .count = count,
+                            .test_value = set.sign * k,
+                            .target = "yd8z",
+                            .mode = CoefficientMode::kRequired,
+                            .index_variable = "kint8z"});
   }
   return count;
 }
@@ -329,7 +350,13 @@ void ask_time_coefficients(RunState& state, int i, int neqn, bool gui_marker) {
   write_gui_marker_if(state, gui_marker);
   for (int j = 1; j <= neqn; ++j) {
     const std::string name = time_coefficient_name(i, j, neqn);
-    ask_coefficient(state, {name, 1, 1, -(100 * i + j), "yd8z", kDefaultZero, "i8z"});
+    ask_coefficient(state, {.name = name,
+                            .index = 1,
+                            .count = 1,
+                            .test_value = -(100 * i + j),
+                            .target = "yd8z",
+                            .mode = CoefficientMode::kDefaultZero,
+                            .index_variable = "i8z"});
   }
 }
 
@@ -344,25 +371,38 @@ void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker) {
 }
 
 void ask_jacobian_rows(RunState& state, std::string_view name, int neqn,
-                       const std::vector<std::string_view>& suffixes, std::string_view target, int mode) {
+                       const std::vector<std::string_view>& suffixes, std::string_view target,
+                       CoefficientMode mode) {
   for (int i = 1; i <= neqn; ++i) {
     for (int j = 1; j <= neqn; ++j) {
       const std::string& unknown = state.unknowns[static_cast<std::size_t>(j)].text;
       for (std::size_t d = 0; d < suffixes.size(); ++d) {
         const std::string entry = unknown + std::string(suffixes[d]);
-        ask_jacobian_entry(state,
-                           {name, i, neqn, entry, i, 3 * (j - 1) + static_cast<int>(d) + 1, target, mode});
+        ask_jacobian_entry(state, {.name = name,
+                                   .index = i,
+                                   .count = neqn,
+                                   .unknown = entry,
+                                   .i = i,
+                                   .j = 3 * (j - 1) + static_cast<int>(d) + 1,
+                                   .target = target,
+                                   .mode = mode});
       }
     }
   }
 }
 
-void ask_initial_values(RunState& state, int kind, int neqn, bool gui_markers) {
-  const bool eigenvalue = kind == kEigenvalue;
+void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_markers) {
+  const bool eigenvalue = kind == ProblemKind::kEigenvalue;
   for (int k = 1; k <= neqn; ++k) {
     write_gui_marker_if(state, gui_markers && !eigenvalue);
     const std::string name = state.unknowns[static_cast<std::size_t>(k)].text + "0";
-    ask_coefficient(state, {name, 0, 1, k, "u8z", eigenvalue ? kDefault : kDefaultZero, "i8z"});
+    ask_coefficient(state, {.name = name,
+                            .index = 0,
+                            .count = 1,
+                            .test_value = k,
+                            .target = "u8z",
+                            .mode = eigenvalue ? CoefficientMode::kDefault : CoefficientMode::kDefaultZero,
+                            .index_variable = "i8z"});
   }
 }
 
@@ -379,9 +419,9 @@ void write_work_array_parameters(RunState& state) {
   write_line(state, "      PARAMETER (IIWK8Z=" + int_field(1, 12) + ")");
 }
 
-void write_nsave(RunState& state, int kind) {
+void write_nsave(RunState& state, ProblemKind kind) {
   switch_output(state, Output::MainF);
-  if (kind == kTimeDependent) {
+  if (kind == ProblemKind::kTimeDependent) {
     show_message(state, kShownAndCopied, 53);
     ask_parameter(state, "NSAVE", 1, kOpenHigh);
     switch_output(state, Output::MainScratch);
@@ -406,13 +446,13 @@ void write_workspace_and_solver(RunState& state, std::string_view sizing_call,
   statement(state, "deallocate (iwrk8z,rwrk8z)");
 }
 
-void write_convergence_jumps(RunState& state, int kind, bool linear, int loop_label) {
+void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label) {
   const std::string label = int_field(loop_label, 5);
-  if (kind == kEigenvalue) {
+  if (kind == ProblemKind::kEigenvalue) {
     write_line(state, "      if (itype.eq.4) go to " + label);
     comment(state, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     write_line(state, "C      IF (.NOT.ECON8Z) GO TO " + label);
-  } else if (kind == kSteadyState && !linear) {
+  } else if (kind == ProblemKind::kSteadyState && !linear) {
     comment(state, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     write_line(state, "C      IF (.NOT.NCON8Z) GO TO " + label);
   }
@@ -467,31 +507,20 @@ void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& rout
 
 void write_postprocessor_template(RunState& state, const PostprocessorTemplate& t) {
   static const std::vector<TemplateLine> kExampleHead = {
-      {TemplateLine::Dormant, " if (lun.eq.0) then"},
-      {TemplateLine::Dormant, "    lun = 46"},
-      {TemplateLine::Dormant, "    open (lun,file='vasko.m')"},
-      {TemplateLine::Dormant, "    open (lud,file='vasko.rdm')"},
-      {TemplateLine::Dormant, "    write (lun,*) 'fid = fopen(''vasko.rdm'');'"},
-      {TemplateLine::Dormant, " endif"},
-      {TemplateLine::Dormant, " do 78753 l=0,nsave"},
-      {TemplateLine::Dormant, "    if (tout(l).ne.dtdplx(2)) nsave0 = l"},
-      {TemplateLine::DormantLabelled, "78753 continue"},
-      {TemplateLine::Dormant, " write (lud,78754) nsave0"},
-      {TemplateLine::Dormant, " write (lud,78754) neqn"},
+      {CommentStyle::kDormantStatement, " if (lun.eq.0) then"},
+      {CommentStyle::kDormantStatement, "    lun = 46"},
+      {CommentStyle::kDormantStatement, "    open (lun,file='vasko.m')"},
+      {CommentStyle::kDormantStatement, "    open (lud,file='vasko.rdm')"},
+      {CommentStyle::kDormantStatement, "    write (lun,*) 'fid = fopen(''vasko.rdm'');'"},
+      {CommentStyle::kDormantStatement, " endif"},
+      {CommentStyle::kDormantStatement, " do 78753 l=0,nsave"},
+      {CommentStyle::kDormantStatement, "    if (tout(l).ne.dtdplx(2)) nsave0 = l"},
+      {CommentStyle::kDormantLabelled, "78753 continue"},
+      {CommentStyle::kDormantStatement, " write (lud,78754) nsave0"},
+      {CommentStyle::kDormantStatement, " write (lud,78754) neqn"},
   };
   auto write_template_line = [&state](const TemplateLine& line) {
-    const std::string text = precision_form(state, line.text);
-    switch (line.kind) {
-      case TemplateLine::Comment:
-        write_comment(state, kPlainComment, text);
-        break;
-      case TemplateLine::Dormant:
-        write_comment(state, kDormantStatement, text);
-        break;
-      case TemplateLine::DormantLabelled:
-        write_comment(state, kDormantLabelled, text);
-        break;
-    }
+    write_comment(state, line.style, precision_form(state, line.text));
   };
 
   statement(state, " ");
@@ -511,7 +540,8 @@ void write_postprocessor_template(RunState& state, const PostprocessorTemplate& 
   for (const TemplateLine& line : kExampleHead) write_template_line(line);
   for (const TemplateLine& line : t.example_tail) write_template_line(line);
   comment(state, "  ******* WRITE vasko.m ");
-  write_comment(state, kDormantStatement, " call " + std::string(t.plot_writer) + "(itype,lun)");
+  write_comment(state, CommentStyle::kDormantStatement,
+                " call " + std::string(t.plot_writer) + "(itype,lun)");
   statement(state, "return");
   statement(state, "end");
 }

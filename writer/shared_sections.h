@@ -7,13 +7,14 @@
 
 #include "dialogue/prompts.h"
 #include "run/run_state.h"
+#include "writer/writers.h"
 
 namespace vasko {
 
 // Sections of the generated program that every generator writes the same
 // way, parameterised by the generator's own values.
 
-enum ProblemKind { kSteadyState = 1, kTimeDependent = 2, kEigenvalue = 3 };
+enum class ProblemKind { kSteadyState = 1, kTimeDependent = 2, kEigenvalue = 3 };
 
 // Equation group: 0..3 for one, two, three, four or more equations; added to
 // the numbers of the messages that depend on the number of equations.
@@ -48,7 +49,7 @@ struct ProblemTypeStyle {
 };
 
 struct ProblemType {
-  int kind = kSteadyState;
+  ProblemKind kind = ProblemKind::kSteadyState;
   bool linear = true;
   bool adaptive = false;
 };
@@ -73,12 +74,12 @@ struct PdeHeading {
   std::vector<std::string_view> declarations;
   int derivatives = 1;  // bindings per unknown
 };
-void write_pde_heading(RunState& state, const PdeHeading& h, int kind, int neqn);
+void write_pde_heading(RunState& state, const PdeHeading& h, ProblemKind kind, int neqn);
 
 // The coefficients of the collocation generators: "else", the generator's
 // message, the FORTRAN block, then per equation C(i,j), F and RHO; ends
 // with the "else" of the Jacobian branch.
-void ask_collocation_coefficients(RunState& state, int kind, int neqn, int message);
+void ask_collocation_coefficients(RunState& state, ProblemKind kind, int neqn, int message);
 
 // The closing statements of pdes8z.
 void end_pde_subroutine(RunState& state);
@@ -88,7 +89,7 @@ struct KindMessages {
   int steady_state = 0;
   int time_dependent = 0;
   int eigenvalue = 0;
-  int for_kind(int kind) const;
+  int for_kind(ProblemKind kind) const;
 };
 
 // The initial-value function u8z up to its definitions: heading, default
@@ -144,10 +145,11 @@ void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker);
 // Jacobian entries of `name` (F, G) for every equation and unknown, one per
 // derivative suffix ("", "x", "xx"), numbered three per unknown.
 void ask_jacobian_rows(RunState& state, std::string_view name, int neqn,
-                       const std::vector<std::string_view>& suffixes, std::string_view target, int mode);
+                       const std::vector<std::string_view>& suffixes, std::string_view target,
+                       CoefficientMode mode);
 
 // The initial value U0 of every unknown.
-void ask_initial_values(RunState& state, int kind, int neqn, bool gui_markers);
+void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_markers);
 
 // "      Replace U for postprocessing?" and the element prompt ARRAY(k).
 void ask_print_replacement(RunState& state, std::string_view shown_name, std::string_view array, int k);
@@ -159,7 +161,7 @@ void ask_print_replacement(RunState& state, std::string_view shown_name, std::st
 void write_work_array_parameters(RunState& state);
 
 // NSAVE: asked for time-dependent problems, 1 otherwise.
-void write_nsave(RunState& state, int kind);
+void write_nsave(RunState& state, ProblemKind kind);
 
 // Workspace sizing, allocation, the generator's settings, the solver call and
 // the deallocation.
@@ -167,7 +169,7 @@ void write_workspace_and_solver(RunState& state, std::string_view sizing_call,
                                 const std::function<void()>& settings, std::string_view solver_call);
 
 // The jumps to the end of the problem loop that go with the problem kind.
-void write_convergence_jumps(RunState& state, int kind, bool linear, int loop_label);
+void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label);
 
 // Comment and call of the user-written postprocessor.
 void write_postprocessor_call(RunState& state, std::string_view call);
@@ -191,10 +193,9 @@ struct DummyRoutine {
 // Switches to the subprogram scratch output and writes the dummy routines.
 void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& routines);
 
-// One line of the postprocessor template.
+// One line of the postprocessor template: a comment or a dormant statement.
 struct TemplateLine {
-  enum Kind { Comment, Dormant, DormantLabelled };
-  Kind kind;
+  CommentStyle style;
   std::string_view text;  // in double-precision form
 };
 

@@ -8,7 +8,7 @@
 namespace vasko {
 
 // Comment styles of the comment writer.
-enum CommentStyle {
+enum class CommentStyle {
   kBoxComment = 1,        // ruler, text line, ruler
   kPlainComment = 2,      // "C" + five blanks + text
   kDormantStatement = 3,  // "C!" + five blanks + text
@@ -29,7 +29,7 @@ void write_statement(RunState& state, std::string_view text);
 
 // One comment line (or a box of three) in the given style; the text is cut
 // or padded to 72 characters.
-void write_comment(RunState& state, int style, std::string_view text);
+void write_comment(RunState& state, CommentStyle style, std::string_view text);
 
 // Two empty console lines and one blank comment line in the program.
 void write_separator(RunState& state);

@@ -11,6 +11,8 @@
 
 namespace vasko {
 
+using enum DisplayMode;
+
 namespace {
 
 // Letters and reserved two-letter names allowed for the user's names.
@@ -55,34 +57,51 @@ void write_declarations(RunState& state) {
 // pdes8z: integrals, boundary integrals, coefficients over U, Ux, Uxx and
 // the Jacobian.
 void write_pde_subroutine(RunState& state, const Problem& p) {
-  write_pde_heading(
-      state,
-      {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
-       false,
-       {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
-        "   of UI,UIx,UIxx from the previous iteration or time step"},
-       {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx", "double precision normx,uu8z(3,neqnmx)"},
-       3},
-      p.type.kind, p.neqn);
-  ask_integral_set(state, {28, true, "NINT", 138 + p.group, "the integrals", "INTEGRAL", 1, true});
-  ask_integral_set(state,
-                   {74, false, "NBINT", 142 + p.group, "the boundary integrals", "BND. INTEGRAL", -1, false});
-  ask_collocation_coefficients(state, p.type.kind, p.neqn,
-                               p.group + KindMessages{150, 154, 146}.for_kind(p.type.kind));
-  if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {"", "x", "xx"}, "yd8z", 0);
+  write_pde_heading(state,
+                    {.heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
+                     .comments = {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
+                                  "   of UI,UIx,UIxx from the previous iteration or time step"},
+                     .declarations = {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx",
+                                      "double precision normx,uu8z(3,neqnmx)"},
+                     .derivatives = 3},
+                    p.type.kind, p.neqn);
+  ask_integral_set(state, {.count_message = 28,
+                           .gui_marker_before_count = true,
+                           .count_name = "NINT",
+                           .help_message = 138 + p.group,
+                           .subject = "the integrals",
+                           .name = "INTEGRAL",
+                           .sign = 1,
+                           .gui_markers = true});
+  ask_integral_set(state, {.count_message = 74,
+                           .gui_marker_before_count = false,
+                           .count_name = "NBINT",
+                           .help_message = 142 + p.group,
+                           .subject = "the boundary integrals",
+                           .name = "BND. INTEGRAL",
+                           .sign = -1,
+                           .gui_markers = false});
+  ask_collocation_coefficients(
+      state, p.type.kind, p.neqn,
+      p.group +
+          KindMessages{.steady_state = 150, .time_dependent = 154, .eigenvalue = 146}.for_kind(p.type.kind));
+  if (!p.type.linear && !p.fdiff) {
+    ask_jacobian_rows(state, "F", p.neqn, {"", "x", "xx"}, "yd8z", CoefficientMode::kRequired);
+  }
   end_pde_subroutine(state);
 }
 
 // u8z: initial values, least-squares fit and restart choices.
 void write_initial_values(RunState& state, const Problem& p) {
   const bool asked =
-      ask_initial_value_function(state, "function u8z(i8z,x,t0)", p.type, p.neqn, {95, 96, 94}, true);
+      ask_initial_value_function(state, "function u8z(i8z,x,t0)", p.type, p.neqn,
+                                 {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}, true);
   switch_output(state, Output::MainScratch);
   if (!asked) {
     statement(state, "lsqfit = .false.");
     statement(state, "RESTRT = .FALSE.");
     statement(state, "GRIDID = .TRUE.");
-  } else if (p.type.kind == kTimeDependent) {
+  } else if (p.type.kind == ProblemKind::kTimeDependent) {
     show_message(state, kShownAndCopied, 158);
     write_flag(state, "LSQFIT", ask_yes_no(state));
     ask_restart_choice(state);
@@ -105,21 +124,27 @@ int ask_periodicity(RunState& state) {
 void write_endpoint_conditions(RunState& state, const Problem& p, int endpoint) {
   write_line(state, "            if (ifac8z.eq." + int_field(endpoint, 2) + ") then");
   show_message(state, kShownAndCopied, 163 + endpoint);
-  int mode = kRequired;
+  CoefficientMode mode = CoefficientMode::kRequired;
   if (p.periodic == 1) {
     state.console_out << "\n   IPERDC = " << int_field(p.periodic, 1)
                       << ", so periodic boundary conditions set automatically\n";
     pause_for_return(state);
     statement(state, "                    if (j8z.eq.0) then");
     comment(state, "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)");
-    mode = kNoQuestion;
+    mode = CoefficientMode::kNoQuestion;
   } else {
     ask_fortran_block(state, 3, "the boundary conditions (at this endpoint only)");
     statement(state, "                    if (j8z.eq.0) then");
   }
   for (int k = 1; k <= p.neqn; ++k) {
-    if (mode == kRequired) write_gui_marker(state);
-    ask_coefficient(state, {"G", k, p.neqn, k, "gd8z", mode, "i8z"});
+    if (mode == CoefficientMode::kRequired) write_gui_marker(state);
+    ask_coefficient(state, {.name = "G",
+                            .index = k,
+                            .count = p.neqn,
+                            .test_value = k,
+                            .target = "gd8z",
+                            .mode = mode,
+                            .index_variable = "i8z"});
   }
   statement(state, "                    else");
   if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "G", p.neqn, {"", "x"}, "gd8z", mode);
@@ -159,7 +184,7 @@ void generate_one_d_collocation(RunState& state) {
   p.loop_label = write_problem_loop(state);
   ask_global_parameters(state, 135, true, kParameterRules);
   ask_x_grid(state, 136, 2, true);
-  p.type = ask_problem_type(state, {65, true, true});
+  p.type = ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = true, .write_linear = true});
   p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
   p.group = equation_group(p.neqn);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
@@ -167,24 +192,27 @@ void generate_one_d_collocation(RunState& state) {
   write_initial_values(state, p);
   p.periodic = ask_periodicity(state);
   write_boundary_conditions(state, p);
-  write_output_modification(
-      state,
-      {"subroutine pmod8z(x,t,uu8z,uprint,uxprint)", "dimension uu8z(3,*),uprint(*),uxprint(*)", 3,
-       166 + p.group, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", true},
-      p.neqn);
+  write_output_modification(state,
+                            {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
+                             .dimension = "dimension uu8z(3,*),uprint(*),uxprint(*)",
+                             .derivatives = 3,
+                             .message = 166 + p.group,
+                             .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
+                             .with_x_derivative = true},
+                            p.neqn);
   write_one_d_tail(state, p,
-                   {true,
-                    "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",
-                    kSolverCall,
-                    170,
-                    {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-                     {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-                     {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
-                     {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
-                     {"subroutine tran8z(itrans,x,y,z)", ""}},
-                    "UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1",
-                    "                     Ux_IEQ, if IDER=2",
-                    "mtdp1dc"});
+                   {.work_arrays = true,
+                    .sizing_call = "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",
+                    .solver_call = kSolverCall,
+                    .output_message_base = 170,
+                    .dummy_routines = {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+                                       {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+                                       {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+                                       {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+                                       {"subroutine tran8z(itrans,x,y,z)", ""}},
+                    .layout_first = "UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1",
+                    .layout_second = "                     Ux_IEQ, if IDER=2",
+                    .plot_writer = "mtdp1dc"});
 }
 
 }  // namespace vasko

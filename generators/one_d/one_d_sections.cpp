@@ -10,6 +10,8 @@
 
 namespace vasko {
 
+using enum DisplayMode;
+
 namespace {
 
 constexpr std::string_view kFunctionNameLetters = "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz";
@@ -49,8 +51,8 @@ void write_post_processing_hooks(RunState& state, const OneDProblem& p) {
 }
 
 // Which saved solutions an output option covers.
-void ask_saved_set(RunState& state, int kind) {
-  if (kind == kTimeDependent) {
+void ask_saved_set(RunState& state, ProblemKind kind) {
+  if (kind == ProblemKind::kTimeDependent) {
     show_message(state, kShownAndCopied, 123);
     for (auto text : {"ISET1 = 0", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
     for (auto name : {"ISET1", "ISET2", "ISINC"}) ask_expression(state, name, false);
@@ -86,7 +88,7 @@ void write_line_plots(RunState& state, const OneDProblem& p, const OneDTail& tai
   comment(state, "   *******LINE PLOTS");
   ask_output_variable(state, p, tail);
   show_message(state, kShown, 124);
-  const int axis = ask_integer(state, " ", 1, p.type.kind == kTimeDependent ? 2 : 1);
+  const int axis = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? 2 : 1);
   if (axis == 1) {
     comment(state, "   X IS VARIABLE");
     statement(state, "ics8z = 1");
@@ -129,7 +131,7 @@ void write_surface_plot(RunState& state, const OneDProblem& p, const OneDTail& t
 }
 
 void ask_output_options(RunState& state, const OneDProblem& p, const OneDTail& tail) {
-  const bool time_dependent = p.type.kind == kTimeDependent;
+  const bool time_dependent = p.type.kind == ProblemKind::kTimeDependent;
   for (;;) {
     show_message(state, kShown, 118);
     switch (ask_integer(state, " ", 0, time_dependent ? 3 : 2)) {
@@ -150,22 +152,22 @@ void ask_output_options(RunState& state, const OneDProblem& p, const OneDTail& t
 
 std::vector<TemplateLine> postprocessor_example_tail() {
   return {
-      {TemplateLine::Dormant, " write (lud,78754) nx"},
-      {TemplateLine::DormantLabelled, "78754 format (i8)"},
-      {TemplateLine::Dormant, " do 78755 i=0,nx"},
-      {TemplateLine::Dormant, "    write (lud,78760) xout(i)"},
-      {TemplateLine::DormantLabelled, "78755 continue"},
-      {TemplateLine::Dormant, " do 78759 l=0,nsave0"},
-      {TemplateLine::Dormant, "    write (lud,78760) tout(l)"},
-      {TemplateLine::Dormant, "    do 78758 ieq=1,neqn"},
-      {TemplateLine::Dormant, "    do 78757 ider=1,2"},
-      {TemplateLine::Dormant, "    do 78756 i=0,nx"},
-      {TemplateLine::Dormant, "       write (lud,78760) uout(i,ider,ieq,l)"},
-      {TemplateLine::DormantLabelled, "78756    continue"},
-      {TemplateLine::DormantLabelled, "78757    continue"},
-      {TemplateLine::DormantLabelled, "78758    continue"},
-      {TemplateLine::DormantLabelled, "78759 continue"},
-      {TemplateLine::DormantLabelled, "78760 format (e16.8)"},
+      {CommentStyle::kDormantStatement, " write (lud,78754) nx"},
+      {CommentStyle::kDormantLabelled, "78754 format (i8)"},
+      {CommentStyle::kDormantStatement, " do 78755 i=0,nx"},
+      {CommentStyle::kDormantStatement, "    write (lud,78760) xout(i)"},
+      {CommentStyle::kDormantLabelled, "78755 continue"},
+      {CommentStyle::kDormantStatement, " do 78759 l=0,nsave0"},
+      {CommentStyle::kDormantStatement, "    write (lud,78760) tout(l)"},
+      {CommentStyle::kDormantStatement, "    do 78758 ieq=1,neqn"},
+      {CommentStyle::kDormantStatement, "    do 78757 ider=1,2"},
+      {CommentStyle::kDormantStatement, "    do 78756 i=0,nx"},
+      {CommentStyle::kDormantStatement, "       write (lud,78760) uout(i,ider,ieq,l)"},
+      {CommentStyle::kDormantLabelled, "78756    continue"},
+      {CommentStyle::kDormantLabelled, "78757    continue"},
+      {CommentStyle::kDormantLabelled, "78758    continue"},
+      {CommentStyle::kDormantLabelled, "78759 continue"},
+      {CommentStyle::kDormantLabelled, "78760 format (e16.8)"},
   };
 }
 
@@ -223,7 +225,7 @@ int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers) {
   show_message(state, kShownAndCopied, message);
   statement(state, "call dtdpwx(xgrid,nxgrid,0)");
   switch_output(state, Output::MainF);
-  write_comment(state, kBoxComment, "NXGRID = number of X-grid lines");
+  write_comment(state, CommentStyle::kBoxComment, "NXGRID = number of X-grid lines");
   write_gui_marker_if(state, gui_markers);
   const int points = ask_parameter(state, "NXGRID", min_points, kOpenHigh);
   switch_output(state, Output::MainScratch);
@@ -270,12 +272,13 @@ void write_one_d_tail(RunState& state, const OneDProblem& p, const OneDTail& tai
   ask_output_options(state, p, tail);
   write_dummy_routines(state, tail.dummy_routines);
   write_postprocessor_template(
-      state, {"subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
-              {"dimension xout(0:nx),tout(0:nsave)", "dimension uout(0:nx,2,neqn,0:nsave)"},
-              {tail.layout_first, tail.layout_second, "  (possibly as modified by UPRINT,..)",
-               "  at the point XOUT(I)", "  at time/iteration TOUT(L)."},
-              postprocessor_example_tail(),
-              tail.plot_writer});
+      state,
+      {.heading = "subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
+       .dimensions = {"dimension xout(0:nx),tout(0:nsave)", "dimension uout(0:nx,2,neqn,0:nsave)"},
+       .layout_comments = {tail.layout_first, tail.layout_second, "  (possibly as modified by UPRINT,..)",
+                           "  at the point XOUT(I)", "  at time/iteration TOUT(L)."},
+       .example_tail = postprocessor_example_tail(),
+       .plot_writer = tail.plot_writer});
   offer_user_block(state);
   ask_user_functions(state);
   finish_program(state, p.loop_label);

@@ -68,12 +68,12 @@ TEST(ProblemLoop, AnsweredNprobFollowsTheDefault) {
   TestState t("3\n");
   t.state().current = Output::MainScratch;
   write_problem_loop(t.state());
-  EXPECT_EQ(t.main_scratch(),
-            (Lines{"      NPROB = 1", "      NPROB =", "     & " + pad("3", 65), "      do 78755 iprob=1,nprob"}));
+  EXPECT_EQ(t.main_scratch(), (Lines{"      NPROB = 1", "      NPROB =", "     & " + pad("3", 65),
+                                     "      do 78755 iprob=1,nprob"}));
 }
 
 struct JumpCase {
-  int kind;
+  ProblemKind kind;
   bool linear;
   Lines lines;
 };
@@ -81,18 +81,19 @@ struct JumpCase {
 TEST(ConvergenceJumps, DependOnTheProblemKind) {
   const std::string converged = "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED";
   const JumpCase cases[] = {
-      {kSteadyState, true, {}},
-      {kSteadyState, false, {pad(converged, 78), "C      IF (.NOT.NCON8Z) GO TO 78760"}},
-      {kTimeDependent, true, {}},
-      {kTimeDependent, false, {}},
-      {kEigenvalue, true,
+      {ProblemKind::kSteadyState, true, {}},
+      {ProblemKind::kSteadyState, false, {pad(converged, 78), "C      IF (.NOT.NCON8Z) GO TO 78760"}},
+      {ProblemKind::kTimeDependent, true, {}},
+      {ProblemKind::kTimeDependent, false, {}},
+      {ProblemKind::kEigenvalue,
+       true,
        {"      if (itype.eq.4) go to 78760", pad(converged, 78), "C      IF (.NOT.ECON8Z) GO TO 78760"}},
   };
   for (const JumpCase& c : cases) {
     TestState t;
     t.state().current = Output::MainScratch;
     write_convergence_jumps(t.state(), c.kind, c.linear, 78760);
-    EXPECT_EQ(t.main_scratch(), c.lines) << c.kind << " " << c.linear;
+    EXPECT_EQ(t.main_scratch(), c.lines) << static_cast<int>(c.kind) << " " << c.linear;
   }
 }
 
@@ -101,9 +102,10 @@ TEST(WorkArrayParameters, WrittenIntoMainFWhichStaysCurrent) {
   t.state().current = Output::MainScratch;
   write_work_array_parameters(t.state());
   EXPECT_EQ(t.state().current, Output::MainF);
-  EXPECT_EQ(t.main_f(), (Lines{pad("C        DIMENSIONS OF WORK ARRAYS", 78),
-                               pad("C        SET TO 1 FOR AUTOMATIC ALLOCATION", 78),
-                               "      PARAMETER (IRWK8Z=           1)", "      PARAMETER (IIWK8Z=           1)"}));
+  EXPECT_EQ(t.main_f(),
+            (Lines{pad("C        DIMENSIONS OF WORK ARRAYS", 78),
+                   pad("C        SET TO 1 FOR AUTOMATIC ALLOCATION", 78),
+                   "      PARAMETER (IRWK8Z=           1)", "      PARAMETER (IIWK8Z=           1)"}));
   EXPECT_EQ(t.main_scratch(), Lines{});
 }
 
@@ -111,20 +113,22 @@ TEST(Nsave, AskedOnlyForTimeDependentProblems) {
   {
     TestState t;
     t.state().current = Output::MainScratch;
-    write_nsave(t.state(), kSteadyState);
+    write_nsave(t.state(), ProblemKind::kSteadyState);
     EXPECT_EQ(t.state().current, Output::MainScratch);
     EXPECT_EQ(t.main_f(), Lines{"      PARAMETER (NSAVE = 1)"});
-    EXPECT_EQ(t.main_scratch(), (Lines{pad("C        SOLUTION SAVED EVERY NOUT ITERATIONS", 78), "      NOUT = NSTEPS"}));
+    EXPECT_EQ(t.main_scratch(),
+              (Lines{pad("C        SOLUTION SAVED EVERY NOUT ITERATIONS", 78), "      NOUT = NSTEPS"}));
   }
   {
     TestState t("0\n50\n");
     t.state().current = Output::MainScratch;
-    write_nsave(t.state(), kTimeDependent);
+    write_nsave(t.state(), ProblemKind::kTimeDependent);
     EXPECT_EQ(t.state().current, Output::MainScratch);
     EXPECT_EQ(t.main_f(), Lines{"      PARAMETER " + pad("(NSAVE = 50)", 22)});
     EXPECT_EQ(t.main_scratch(), Lines{});
-    EXPECT_EQ(t.console(), (Lines{"  NSAVE =", "|---- Enter an integer value " + pad("in the range 1 to +INFINITY", 37),
-                                  "|---- Illegal input.  Re-enter integer " + pad("in the range 1 to +INFINITY", 37)}));
+    EXPECT_EQ(t.console(),
+              (Lines{"  NSAVE =", "|---- Enter an integer value " + pad("in the range 1 to +INFINITY", 37),
+                     "|---- Illegal input.  Re-enter integer " + pad("in the range 1 to +INFINITY", 37)}));
   }
 }
 
@@ -135,7 +139,7 @@ TEST(FinishProgram, ScratchLinesFollowMainFPaddedToSeventyNineColumns) {
   switch_output(t.state(), Output::MainScratch);
   write_statement(t.state(), "x = 1");
   switch_output(t.state(), Output::SubScratch);
-  write_comment(t.state(), kBoxComment, "box");
+  write_comment(t.state(), CommentStyle::kBoxComment, "box");
   write_statement(t.state(), "end");
   finish_program(t.state(), 78755);
 
