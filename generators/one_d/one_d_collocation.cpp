@@ -5,8 +5,15 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/one_d/one_d_sections.h"
+#include "sections/coefficients.h"
+#include "sections/initial_values.h"
+#include "sections/opening.h"
+#include "sections/output_modification.h"
+#include "sections/problem.h"
+#include "sections/problem_type.h"
+#include "sections/program_units.h"
+#include "sections/unknown_bindings.h"
 #include "writer/fortran_format.h"
-#include "writer/shared_sections.h"
 #include "writer/writers.h"
 
 namespace vasko {

@@ -5,6 +5,11 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "run/line_reader.h"
+#include "sections/closing.h"
+#include "sections/output_menu.h"
+#include "sections/postprocessor.h"
+#include "sections/problem.h"
+#include "sections/solver_call.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 

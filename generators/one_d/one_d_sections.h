@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "run/run_state.h"
-#include "writer/shared_sections.h"
+#include "sections/postprocessor.h"
+#include "sections/problem.h"
 
 namespace vasko {
 

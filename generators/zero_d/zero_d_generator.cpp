@@ -2,8 +2,17 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "sections/closing.h"
+#include "sections/coefficients.h"
+#include "sections/initial_values.h"
+#include "sections/opening.h"
+#include "sections/output_menu.h"
+#include "sections/output_modification.h"
+#include "sections/postprocessor.h"
+#include "sections/problem.h"
+#include "sections/problem_type.h"
+#include "sections/solver_call.h"
 #include "writer/fortran_format.h"
-#include "writer/shared_sections.h"
 #include "writer/writers.h"
 
 namespace vasko {

@@ -1,7 +1,10 @@
-#include "writer/shared_sections.h"
-
 #include <gtest/gtest.h>
 
+#include "sections/closing.h"
+#include "sections/opening.h"
+#include "sections/problem.h"
+#include "sections/program_units.h"
+#include "sections/solver_call.h"
 #include "tests/unit/test_state.h"
 #include "writer/writers.h"
 
