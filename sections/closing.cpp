@@ -5,7 +5,6 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "sections/program_units.h"
-#include "writer/fortran_format.h"
 #include "writer/writers.h"
 
 namespace vasko {
@@ -49,7 +48,7 @@ void offer_user_block(RunState& state) {
 void finish_program(RunState& state, int loop_label) {
   show_message(state, kShown, 411);
   switch_output(state, Output::MainScratch);
-  write_line(state, int_field(loop_label, 5) + " continue");
+  write_continue_line(state, loop_label);
   statement(state, "call endgks");
   statement(state, "stop");
   statement(state, "end");

@@ -24,10 +24,7 @@ bool ask_finite_difference_jacobian(RunState& state, bool linear) {
 void write_pde_heading(RunState& state, const PdeHeading& h, ProblemKind kind, int neqn) {
   const bool eigenvalue = kind == ProblemKind::kEigenvalue;
   switch_output(state, Output::SubScratch);
-  statement(state, " ");
-  statement(state, " ");
-  statement(state, h.heading);
-  write_implicit(state);
+  begin_subprogram(state, h.heading);
   write_line(state, "      parameter (neqnmx=  99)");
   if (eigenvalue) write_line(state, "      parameter (NEQN=" + int_field(neqn, 4) + ")");
   if (h.ndelmx) write_line(state, "      parameter (ndelmx=  20)");
@@ -142,7 +139,9 @@ void ask_jacobian_rows(RunState& state, std::string_view name, int neqn,
 }
 
 void end_pde_subroutine(RunState& state) {
-  for (auto text : {"          endif", "                    endif", "return", "end"}) statement(state, text);
+  statement(state, "          endif");
+  statement(state, "                    endif");
+  end_program_unit(state);
 }
 
 }  // namespace vasko

@@ -11,10 +11,7 @@ using enum DisplayMode;
 
 bool ask_initial_value_function(RunState& state, std::string_view heading, const ProblemType& type, int neqn,
                                 const KindMessages& messages, bool gui_markers) {
-  statement(state, " ");
-  statement(state, " ");
-  statement(state, heading);
-  write_implicit(state);
+  begin_subprogram(state, heading);
   write_parameter_common(state);
   statement(state, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
   if (type.kind == ProblemKind::kSteadyState && type.linear) return false;
@@ -39,10 +36,36 @@ void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_ma
   }
 }
 
+void ask_least_squares_fit(RunState& state, ProblemKind kind) {
+  if (kind == ProblemKind::kTimeDependent) {
+    show_message(state, kShownAndCopied, 158);
+    write_flag(state, "LSQFIT", ask_yes_no(state));
+  } else {
+    statement(state, "lsqfit = .false.");
+  }
+}
+
+void ask_restart_choice(RunState& state, int gridid_message) {
+  show_message(state, kShownAndCopied, 48);
+  if (ask_yes_no(state)) {
+    statement(state, "RESTRT = .TRUE.");
+    show_message(state, kShownAndCopied, gridid_message);
+    write_flag(state, "GRIDID", ask_yes_no(state));
+  } else {
+    statement(state, "RESTRT = .FALSE.");
+    comment(state, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+    statement(state, "GRIDID = .TRUE.");
+  }
+}
+
+void write_without_restart(RunState& state) {
+  statement(state, "RESTRT = .FALSE.");
+  statement(state, "GRIDID = .TRUE.");
+}
+
 void end_initial_value_function(RunState& state) {
   switch_output(state, Output::SubScratch);
-  statement(state, "return");
-  statement(state, "end");
+  end_program_unit(state);
 }
 
 }  // namespace vasko

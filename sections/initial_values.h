@@ -26,4 +26,21 @@ void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_ma
 /// "return" and "end" of u8z.
 void end_initial_value_function(RunState& state);
 
+// The restart choices, written into the main program (the main-program
+// scratch output, which stays current) once the initial values are known.
+
+/// LSQFIT: message 158 and the yes/no flag for a time-dependent problem,
+/// "lsqfit = .false." otherwise.
+void ask_least_squares_fit(RunState& state, ProblemKind kind);
+
+/// Message 48 and the restart question; on a restart the generator's
+/// message about the grid (97, or 307 in the collocation generators of two
+/// and three dimensions) and the GRIDID flag, otherwise the default GRIDID
+/// with the comment on when to change it.
+void ask_restart_choice(RunState& state, int gridid_message);
+
+/// No restart and the same grid, without a question: for a linear
+/// steady-state problem, which needs no initial values.
+void write_without_restart(RunState& state);
+
 }  // namespace vasko

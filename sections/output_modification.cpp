@@ -14,10 +14,7 @@ using enum DisplayMode;
 
 void write_output_modification(RunState& state, const OutputModification& m, int neqn) {
   switch_output(state, Output::SubScratch);
-  statement(state, " ");
-  statement(state, " ");
-  statement(state, m.heading);
-  write_implicit(state);
+  begin_subprogram(state, m.heading);
   statement(state, m.dimension);
   statement(state, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
   write_parameter_common(state);
@@ -30,8 +27,7 @@ void write_output_modification(RunState& state, const OutputModification& m, int
     ask_print_replacement(state, name, "UPRINT", k);
     if (m.with_x_derivative) ask_print_replacement(state, name + "x", "UXPRINT", k);
   }
-  statement(state, "return");
-  statement(state, "end");
+  end_program_unit(state);
 }
 
 void ask_print_replacement(RunState& state, std::string_view shown_name, std::string_view array, int k) {

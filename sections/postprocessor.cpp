@@ -12,8 +12,7 @@ void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& rout
     statement(state, routine.heading);
     write_implicit(state);
     if (!routine.body.empty()) statement(state, routine.body);
-    statement(state, "return");
-    statement(state, "end");
+    end_program_unit(state);
   }
 }
 
@@ -35,10 +34,7 @@ void write_postprocessor_template(RunState& state, const PostprocessorTemplate& 
     write_comment(state, line.style, precision_form(state, line.text));
   };
 
-  statement(state, " ");
-  statement(state, " ");
-  statement(state, t.heading);
-  write_implicit(state);
+  begin_subprogram(state, t.heading);
   for (auto dimension : t.dimensions) statement(state, dimension);
   write_parameter_common(state);
   statement(state, "common /dtdp27/ itask,npes,icomm");
@@ -54,8 +50,7 @@ void write_postprocessor_template(RunState& state, const PostprocessorTemplate& 
   comment(state, "  ******* WRITE vasko.m ");
   write_comment(state, CommentStyle::kDormantStatement,
                 " call " + std::string(t.plot_writer) + "(itype,lun)");
-  statement(state, "return");
-  statement(state, "end");
+  end_program_unit(state);
 }
 
 }  // namespace vasko

@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "writer/fortran_format.h"
 #include "writer/writers.h"
 
 namespace vasko {
+
+void begin_subprogram(RunState& state, std::string_view heading) {
+  statement(state, " ");
+  statement(state, " ");
+  statement(state, heading);
+  write_implicit(state);
+}
+
+void end_program_unit(RunState& state) {
+  statement(state, "return");
+  statement(state, "end");
+}
 
 void write_parameter_common(RunState& state) {
   const auto& entries = state.parameters.entries;
@@ -21,5 +34,7 @@ void write_parameter_common(RunState& state) {
     write_line(state, line);
   }
 }
+
+void write_continue_line(RunState& state, int label) { write_line(state, int_field(label, 5) + " continue"); }
 
 }  // namespace vasko

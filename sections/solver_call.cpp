@@ -1,5 +1,7 @@
 #include "sections/solver_call.h"
 
+#include <string>
+
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "writer/fortran_format.h"
@@ -54,6 +56,15 @@ void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int
     comment(state, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     write_line(state, "C      IF (.NOT.NCON8Z) GO TO " + label);
   }
+}
+
+void write_restart_hints(RunState& state, std::string_view routine, std::string_view arguments) {
+  const std::string call = " call " + std::string(routine) + "(";
+  const std::string tail = "," + std::string(arguments) + ")";
+  comment(state, "   *******read from restart file to array ures8z");
+  comment(state, precision_form(state, call + "1" + tail));
+  comment(state, "   *******write array ures8z back to restart file");
+  comment(state, precision_form(state, call + "2" + tail));
 }
 
 void write_postprocessor_call(RunState& state, std::string_view call) {

@@ -33,6 +33,12 @@ void write_workspace_and_solver(RunState& state, std::string_view sizing_call,
 /// into the current output.
 void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label);
 
+/// The commented-out calls that read the solution from the restart file into
+/// ures8z and write it back, for the generator's restart routine ("dtdpr1")
+/// and its arguments after the first ("xres8z,nxp8z,ures8z,neqn"), into the
+/// current output.
+void write_restart_hints(RunState& state, std::string_view routine, std::string_view arguments);
+
 /// Comment and call of the user-written postprocessor, into the current
 /// output.
 void write_postprocessor_call(RunState& state, std::string_view call);

@@ -104,17 +104,12 @@ void write_initial_values(RunState& state, const Problem& p) {
       ask_initial_value_function(state, "function u8z(i8z,x,t0)", p.type, p.neqn,
                                  {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}, true);
   switch_output(state, Output::MainScratch);
-  if (!asked) {
-    statement(state, "lsqfit = .false.");
-    statement(state, "RESTRT = .FALSE.");
-    statement(state, "GRIDID = .TRUE.");
-  } else if (p.type.kind == ProblemKind::kTimeDependent) {
-    show_message(state, kShownAndCopied, 158);
-    write_flag(state, "LSQFIT", ask_yes_no(state));
-    ask_restart_choice(state);
+  // A linear steady-state problem has no initial values: never time-dependent, never restarted.
+  ask_least_squares_fit(state, p.type.kind);
+  if (asked) {
+    ask_restart_choice(state, 97);
   } else {
-    statement(state, "lsqfit = .false.");
-    ask_restart_choice(state);
+    write_without_restart(state);
   }
   end_initial_value_function(state);
 }
@@ -161,10 +156,7 @@ void write_endpoint_conditions(RunState& state, const Problem& p, int endpoint) 
 
 void write_boundary_conditions(RunState& state, const Problem& p) {
   switch_output(state, Output::SubScratch);
-  statement(state, " ");
-  statement(state, " ");
-  statement(state, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)");
-  write_implicit(state);
+  begin_subprogram(state, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)");
   write_line(state, "      parameter (neqnmx=  99)");
   statement(state, "dimension uu8z(3,neqnmx)");
   comment(state, "   un8z(1,I),un8z(2,I) hold the (rarely used) values");
@@ -178,8 +170,7 @@ void write_boundary_conditions(RunState& state, const Problem& p) {
   show_message(state, kShownAndCopied, 160 + p.group);
   write_endpoint_conditions(state, p, 1);
   write_endpoint_conditions(state, p, 2);
-  statement(state, "return");
-  statement(state, "end");
+  end_program_unit(state);
 }
 
 }  // namespace

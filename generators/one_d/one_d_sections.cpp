@@ -1,15 +1,14 @@
 #include "generators/one_d/one_d_sections.h"
 
-#include <ostream>
-
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
-#include "run/line_reader.h"
 #include "sections/closing.h"
 #include "sections/output_menu.h"
+#include "sections/output_points.h"
 #include "sections/postprocessor.h"
-#include "sections/problem.h"
+#include "sections/program_units.h"
 #include "sections/solver_call.h"
+#include "sections/user_functions.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -19,9 +18,8 @@ using enum DisplayMode;
 
 namespace {
 
-constexpr std::string_view kFunctionNameLetters = "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz";
-
-void write_label_line(RunState& state, int label) { write_line(state, int_field(label, 5) + " continue"); }
+// Two output quantities per unknown: U and Ux (or A).
+constexpr int kQuantities = 2;
 
 void ask_output_points(RunState& state) {
   switch_output(state, Output::MainF);
@@ -31,62 +29,37 @@ void ask_output_points(RunState& state) {
   write_line(state, "      PARAMETER (NX = " + int_field(points >= 1 ? points : -points, 10) + ")");
   switch_output(state, Output::MainScratch);
   if (points >= 1) {
-    show_message(state, kShownAndCopied, 117);
-    comment(state, "   defaults for xa,xb");
-    statement(state, "xa = xgrid(1)");
-    statement(state, "xb = xgrid(nxgrid)");
-    comment(state, "   DEFINE XA,XB IMMEDIATELY BELOW:");
-    ask_expression(state, "XA", false);
-    ask_expression(state, "XB", false);
-    statement(state, "call dtdpx1(nx,xa,xb,hx8z,xout8z,npts8z)");
+    ask_output_grid(state, {.message = 117,
+                            .defaults_comment = "   defaults for xa,xb",
+                            .defaults = {"xa = xgrid(1)", "xb = xgrid(nxgrid)"},
+                            .define_comment = "   DEFINE XA,XB IMMEDIATELY BELOW:",
+                            .bounds = {"XA", "XB"},
+                            .grid_call = "call dtdpx1(nx,xa,xb,hx8z,xout8z,npts8z)"});
   } else {
-    statement(state, "npts8z = nx+1");
-    show_message(state, kShownAndCopied, 116);
-    ask_fortran_block(state, 0, " ");
+    ask_output_points_in_block(state, "npts8z = nx+1", 116);
   }
 }
 
 void write_post_processing_hooks(RunState& state, const OneDProblem& p) {
   write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);
-  comment(state, "   *******read from restart file to array ures8z");
-  comment(state, precision_form(state, " call dtdpr1(1,xres8z,nxp8z,ures8z,neqn)"));
-  comment(state, "   *******write array ures8z back to restart file");
-  comment(state, precision_form(state, " call dtdpr1(2,xres8z,nxp8z,ures8z,neqn)"));
+  write_restart_hints(state, "dtdpr1", "xres8z,nxp8z,ures8z,neqn");
   write_postprocessor_call(state, "call postpr(tout8z,nsave,xout8z,nx,uout,neqn)");
 }
 
-// Which saved solutions an output option covers.
-void ask_saved_set(RunState& state, ProblemKind kind) {
-  if (kind == ProblemKind::kTimeDependent) {
-    show_message(state, kShownAndCopied, 123);
-    for (auto text : {"ISET1 = 0", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
-    for (auto name : {"ISET1", "ISET2", "ISINC"}) ask_expression(state, name, false);
-  } else {
-    for (auto text : {"ISET1 = 1", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
-  }
-}
-
 void ask_output_variable(RunState& state, const OneDProblem& p, const OneDTail& tail) {
-  show_message(state, kShownAndCopied, tail.output_message_base + p.group);
-  ask_integer(state, "IVAR", 1, 2 * p.neqn);
-}
-
-void loop_over_saved_set(RunState& state, int label) {
-  statement(state, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
-  write_line(state, "      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
+  ask_output_variable(state, tail.output_message_base + p.group, kQuantities, p.neqn);
 }
 
 void write_tabular_output(RunState& state, const OneDProblem& p, const OneDTail& tail) {
   comment(state, "   *******TABULAR OUTPUT");
   ask_output_variable(state, p, tail);
-  statement(state, "ivara8z = mod(ivar-1,2)+1");
-  statement(state, "ivarb8z = (ivar-1)/2+1");
+  write_variable_split(state, kQuantities);
   ask_saved_set(state, p.type.kind);
   ask_plot_title(state);
   const int label = next_label(state);
-  loop_over_saved_set(state, label);
+  write_saved_set_loop(state, label);
   statement(state, "call dtdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
-  write_label_line(state, label);
+  write_continue_line(state, label);
 }
 
 void write_line_plots(RunState& state, const OneDProblem& p, const OneDTail& tail) {
@@ -105,31 +78,25 @@ void write_line_plots(RunState& state, const OneDProblem& p, const OneDTail& tai
     const int crossings = ask_integer(state, "NXVALS", 1, 100);
     ask_elements(state, "XCROSS", 1, crossings, true);
   }
-  comment(state, " ");
-  statement(state, "alow = amin8z(ivar)");
-  statement(state, "ahigh = amax8z(ivar)");
+  write_variable_range(state);
   ask_plot_range(state, 126);
   ask_plot_title(state);
   const int label = next_label(state);
   if (axis == 1) {
-    loop_over_saved_set(state, label);
+    write_saved_set_loop(state, label);
   } else {
     statement(state, "is8z = 0");
     write_line(state, "      do " + int_field(label, 5) + " ixv8z=1,nxvals");
     statement(state, "call dtdpzy(xcross(ixv8z),xout8z,nx,ix8z)");
   }
   statement(state, "call dtdpzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin,umax,ix8z,is8z)");
-  write_label_line(state, label);
+  write_continue_line(state, label);
 }
 
 void write_surface_plot(RunState& state, const OneDProblem& p, const OneDTail& tail) {
   comment(state, "   *******SURFACE PLOT");
   ask_output_variable(state, p, tail);
-  show_message(state, kShownAndCopied, 127);
-  statement(state, "VLON = 45.0");
-  statement(state, "VLAT = 45.0");
-  ask_expression(state, "VLAT", false);
-  ask_expression(state, "VLON", false);
+  ask_view_angles(state);
   ask_plot_range(state, 60);
   ask_plot_title(state);
   statement(state, "call dtdpzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
@@ -176,53 +143,6 @@ std::vector<TemplateLine> postprocessor_example_tail() {
   };
 }
 
-// A six-character function name whose first character is a letter that
-// does not imply an integer.
-std::string ask_function_name(RunState& state) {
-  for (;;) {
-    state.console_out << " Function name =\n";
-    const Answer answer = read_answer(state, 6);
-    if (!answer.blank && kFunctionNameLetters.find(answer.text[0]) != std::string_view::npos) {
-      return answer.text;
-    }
-    state.console_out << "|---- Illegal function name, re-enter in columns 1-6\n";
-  }
-}
-
-void write_user_function(RunState& state) {
-  show_message(state, kShown, 129);
-  const std::string name = ask_function_name(state);
-  write_line(state, "");
-  write_line(state, "");
-  write_line(state, "      function " + name + "(x)");
-  write_implicit(state);
-  show_message(state, kShownAndCopied, 130);
-  ask_parameter(state, "NWORK", 5, kOpenHigh);
-  statement(state, "dimension work(nwork)");
-  statement(state, "character*40 fname");
-  statement(state, state.double_precision ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
-  show_message(state, kShownAndCopied, 131);
-  ask_title(state, "FNAME", true);
-  show_message(state, kShownAndCopied, 132);
-  statement(state, "ISET = 1");
-  ask_expression(state, "ISET", false);
-  show_message(state, kShownAndCopied, 133);
-  ask_integer(state, "KDEG", 1, 3);
-  // The rule must not touch the user's own name.
-  write_line(state, "      " + name + precision_form(state, " = dtdp1e(fname,iset,work,nwork,kdeg,x)"));
-  statement(state, "return");
-  statement(state, "end");
-}
-
-void ask_user_functions(RunState& state) {
-  show_message(state, kShown, 128);
-  if (!ask_yes_no(state)) return;
-  do {
-    write_user_function(state);
-    show_message(state, kShown, 134);
-  } while (ask_yes_no(state));
-}
-
 }  // namespace
 
 int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers) {
@@ -242,19 +162,6 @@ int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers) {
   ask_expression(state, "XGRID(NXGRID)", true);
   statement(state, "call dtdpwx(xgrid,nxgrid,1)");
   return points;
-}
-
-void ask_restart_choice(RunState& state) {
-  show_message(state, kShownAndCopied, 48);
-  if (ask_yes_no(state)) {
-    statement(state, "RESTRT = .TRUE.");
-    show_message(state, kShownAndCopied, 97);
-    write_flag(state, "GRIDID", ask_yes_no(state));
-  } else {
-    statement(state, "RESTRT = .FALSE.");
-    comment(state, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
-    statement(state, "GRIDID = .TRUE.");
-  }
 }
 
 void write_one_d_work_arrays(RunState& state) {
@@ -285,7 +192,12 @@ void write_one_d_tail(RunState& state, const OneDProblem& p, const OneDTail& tai
        .example_tail = postprocessor_example_tail(),
        .plot_writer = tail.plot_writer});
   offer_user_block(state);
-  ask_user_functions(state);
+  ask_user_functions(state, {.name_message = 129,
+                             .arguments = "(x)",
+                             .work_message = 130,
+                             .min_work = 5,
+                             .fname_message = 131,
+                             .library_call = " = dtdp1e(fname,iset,work,nwork,kdeg,x)"});
   finish_program(state, p.loop_label);
 }
 

@@ -16,9 +16,6 @@ namespace vasko {
 // XGRID(1), the interior points with defaults and XGRID(NXGRID).
 int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers);
 
-// Message 48 and, on a restart, message 97 and GRIDID.
-void ask_restart_choice(RunState& state);
-
 // The work-array PARAMETER lines of a one-dimensional program, into "main.f".
 void write_one_d_work_arrays(RunState& state);
 

@@ -126,8 +126,7 @@ void ask_output_options(RunState& state, const Problem& p) {
     const int option = ask_integer(state, " ", 0, last_option);
     if (option == 0) return;
     comment(state, option == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
-    show_message(state, kShownAndCopied, p.group + 55);
-    ask_integer(state, "IVAR", 1, p.neqn);
+    ask_output_variable(state, p.group + 55, 1, p.neqn);
     if (option == 1) {
       ask_plot_title(state);
       statement(state, "call dtdp1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
