@@ -1,5 +1,7 @@
 #include "sections/coefficients.h"
 
+#include <string>
+
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "sections/program_units.h"
@@ -11,49 +13,34 @@ namespace vasko {
 
 using enum DisplayMode;
 
-bool ask_finite_difference_jacobian(RunState& state, bool linear) {
-  bool fdiff = false;
-  if (!linear) {
-    show_message(state, kShownAndCopied, 27);
-    fdiff = ask_yes_no(state);
-  }
-  write_flag(state, "FDIFF", fdiff);
-  return fdiff;
-}
+namespace {
 
-void write_pde_heading(RunState& state, const PdeHeading& h, ProblemKind kind, int neqn) {
-  const bool eigenvalue = kind == ProblemKind::kEigenvalue;
-  switch_output(state, Output::SubScratch);
-  begin_subprogram(state, h.heading);
-  write_line(state, "      parameter (neqnmx=  99)");
-  if (eigenvalue) write_line(state, "      parameter (NEQN=" + int_field(neqn, 4) + ")");
-  if (h.ndelmx) write_line(state, "      parameter (ndelmx=  20)");
-  for (auto text : h.comments) comment(state, text);
-  for (auto text : h.declarations) statement(state, text);
-  if (eigenvalue && neqn >= 2) statement(state, "dimension rho(neqn,neqn)");
-  write_parameter_common(state);
-  write_unknown_bindings(state, neqn, h.derivatives);
-  statement(state, "                    if (i8z.eq.0) then");
-  statement(state, "yd8z = 0.0");
-}
+// An integral kind asked by its count.
+struct IntegralSet {
+  std::string_view count_name;  // "NINT"
+  int count_message = 28;       // explains the count
+  std::string_view subject;     // of the FORTRAN block
+  std::string_view name;        // "INTEGRAL"
+  int sign = 1;                 // test values k or -k
+};
 
-int ask_integral_set(RunState& state, const IntegralSet& set) {
+int ask_integral_set(RunState& state, const IntegralSet& set, int help_message, bool gui_markers) {
   switch_output(state, Output::MainScratch);
   show_message(state, kShownAndCopied, set.count_message);
-  write_gui_marker_if(state, set.gui_marker_before_count);
+  write_gui_marker_if(state, gui_markers);
   const int count = ask_integer(state, set.count_name, 0, 20);
   switch_output(state, Output::SubScratch);
   if (count == 0) {
-    show_message(state, kCopied, set.help_message);
+    show_message(state, kCopied, help_message);
     write_line(state, "C" + std::string(50, ' ') + std::string(set.name) + "1 DEFINED");
     write_line(state, "C     if (kint8z.eq." + std::string(set.sign < 0 ? "-1" : "1") + ") yd8z =");
     write_line(state, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
     return 0;
   }
-  show_message(state, kShownAndCopied, set.help_message);
+  show_message(state, kShownAndCopied, help_message);
   ask_fortran_block(state, 3, set.subject);
   for (int k = 1; k <= count; ++k) {
-    write_gui_marker_if(state, set.gui_markers);
+    write_gui_marker_if(state, gui_markers);
     ask_coefficient(state, {.name = set.name,
                             .index = k,
                             .count = count,
@@ -65,26 +52,50 @@ int ask_integral_set(RunState& state, const IntegralSet& set) {
   return count;
 }
 
-void ask_collocation_coefficients(RunState& state, ProblemKind kind, int neqn, int message) {
-  statement(state, "                    else");
-  show_message(state, kShownAndCopied, message);
-  ask_fortran_block(state, 2, "these coefficients");
-  statement(state, "          if (j8z.eq.0) then");
-  statement(state, "yd8z = 0.0");
-  for (int i = 1; i <= neqn; ++i) {
-    if (kind == ProblemKind::kTimeDependent) ask_time_coefficients(state, i, neqn, true);
-    write_gui_marker(state);
-    ask_coefficient(state, {.name = "F",
-                            .index = i,
-                            .count = neqn,
-                            .test_value = i,
-                            .target = "yd8z",
-                            .mode = CoefficientMode::kRequired,
-                            .index_variable = "i8z"});
-    if (kind == ProblemKind::kEigenvalue) ask_rho_row(state, i, neqn, true);
+}  // namespace
+
+bool ask_finite_difference_jacobian(RunState& state, bool linear) {
+  bool fdiff = false;
+  if (!linear) {
+    show_message(state, kShownAndCopied, 27);
+    fdiff = ask_yes_no(state);
   }
-  if (kind == ProblemKind::kEigenvalue) statement(state, "call dtdpsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)");
-  statement(state, "          else");
+  write_flag(state, "FDIFF", fdiff);
+  return fdiff;
+}
+
+void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h) {
+  const int neqn = p.neqn;
+  const bool eigenvalue = p.type.kind == ProblemKind::kEigenvalue;
+  switch_output(state, Output::SubScratch);
+  begin_subprogram(state, h.heading);
+  write_line(state, "      parameter (neqnmx=  99)");
+  if (eigenvalue) write_line(state, "      parameter (NEQN=" + int_field(neqn, 4) + ")");
+  if (h.ndelmx) write_line(state, "      parameter (ndelmx=  20)");
+  for (auto text : h.comments) comment(state, text);
+  for (auto text : h.declarations) statement(state, text);
+  if (eigenvalue && neqn >= 2) statement(state, "dimension rho(neqn,neqn)");
+  write_parameter_common(state);
+  write_unknown_bindings(state, neqn, h.bindings);
+  statement(state, "                    if (i8z.eq.0) then");
+  statement(state, "yd8z = 0.0");
+}
+
+int ask_integrals(RunState& state, int help_message, bool gui_markers) {
+  return ask_integral_set(
+      state,
+      {.count_name = "NINT", .count_message = 28, .subject = "the integrals", .name = "INTEGRAL", .sign = 1},
+      help_message, gui_markers);
+}
+
+int ask_boundary_integrals(RunState& state, int help_message) {
+  return ask_integral_set(state,
+                          {.count_name = "NBINT",
+                           .count_message = 74,
+                           .subject = "the boundary integrals",
+                           .name = "BND. INTEGRAL",
+                           .sign = -1},
+                          help_message, false);
 }
 
 std::string time_coefficient_name(int i, int j, int neqn) {
@@ -117,20 +128,19 @@ void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker) {
   }
 }
 
-void ask_jacobian_rows(RunState& state, std::string_view name, int neqn,
-                       const std::vector<std::string_view>& suffixes, std::string_view target,
-                       CoefficientMode mode) {
+void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int neqn,
+                       std::string_view target, CoefficientMode mode) {
   for (int i = 1; i <= neqn; ++i) {
     for (int j = 1; j <= neqn; ++j) {
       const std::string& unknown = state.unknowns[static_cast<std::size_t>(j)].text;
-      for (std::size_t d = 0; d < suffixes.size(); ++d) {
-        const std::string entry = unknown + std::string(suffixes[d]);
-        ask_jacobian_entry(state, {.name = name,
+      for (const JacobianTerm& term : terms) {
+        const std::string entry = unknown + std::string(term.suffix);
+        ask_jacobian_entry(state, {.name = term.name,
                                    .index = i,
                                    .count = neqn,
                                    .unknown = entry,
-                                   .i = i,
-                                   .j = 3 * (j - 1) + static_cast<int>(d) + 1,
+                                   .i = term.i_value.of(i),
+                                   .j = term.j_value.of(j),
                                    .target = target,
                                    .mode = mode});
       }
@@ -138,10 +148,38 @@ void ask_jacobian_rows(RunState& state, std::string_view name, int neqn,
   }
 }
 
-void end_pde_subroutine(RunState& state) {
+void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<const JacobianTerm> terms) {
+  if (p.asks_jacobian()) ask_jacobian_rows(state, terms, p.neqn, "yd8z", CoefficientMode::kRequired);
   statement(state, "          endif");
   statement(state, "                    endif");
   end_program_unit(state);
+}
+
+void ask_collocation_coefficients(RunState& state, const GeneratorState& p,
+                                  const CollocationCoefficients& c) {
+  const ProblemKind kind = p.type.kind;
+  statement(state, "                    else");
+  show_message(state, kShownAndCopied, p.group() + c.messages.for_kind(kind));
+  ask_fortran_block(state, 2, "these coefficients");
+  statement(state, "          if (j8z.eq.0) then");
+  statement(state, "yd8z = 0.0");
+  for (int i = 1; i <= p.neqn; ++i) {
+    if (kind == ProblemKind::kTimeDependent) ask_time_coefficients(state, i, p.neqn, true);
+    write_gui_marker(state);
+    ask_coefficient(state, {.name = "F",
+                            .index = i,
+                            .count = p.neqn,
+                            .test_value = i,
+                            .target = "yd8z",
+                            .mode = CoefficientMode::kRequired,
+                            .index_variable = "i8z"});
+    if (kind == ProblemKind::kEigenvalue) ask_rho_row(state, i, p.neqn, true);
+  }
+  if (kind == ProblemKind::kEigenvalue) {
+    statement(state, "call dtdpsx (yd8z,i8z,uu8z,un8z,rho," + std::to_string(c.solution_rows) + ",neqn)");
+  }
+  statement(state, "          else");
+  end_pde_subroutine(state, p, c.jacobian);
 }
 
 }  // namespace vasko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "dialogue/prompts.h"
 #include "run/run_state.h"
 #include "sections/problem.h"
+#include "sections/unknown_bindings.h"
 
 namespace vasko {
 
@@ -24,7 +26,7 @@ struct PdeHeading {
   bool ndelmx = false;                         ///< Galerkin: the ndelmx PARAMETER line
   std::vector<std::string_view> comments;      ///< what un8z holds
   std::vector<std::string_view> declarations;  ///< common blocks and real declarations
-  int derivatives = 1;                         ///< bindings per unknown
+  std::span<const BindingForm> bindings;       ///< the names of the rows of uu8z
 };
 
 /// Switches to the subprogram scratch output (it stays current) and writes
@@ -33,33 +35,20 @@ struct PdeHeading {
 /// generator's comments and declarations, "dimension rho(neqn,neqn)" for an
 /// eigenvalue system, the parameter-common line, the unknowns' bindings, and
 /// the opening "if (i8z.eq.0) then" with its default "yd8z = 0.0".
-void write_pde_heading(RunState& state, const PdeHeading& h, ProblemKind kind, int neqn);
+void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h);
 
-/// An integral kind asked by its count: NINT for integrals, NBINT for
-/// boundary integrals.
-struct IntegralSet {
-  int count_message = 28;  ///< explains the count
-  bool gui_marker_before_count = false;
-  std::string_view count_name;  ///< "NINT"
-  int help_message = 0;         ///< explains the definitions (already with +g)
-  std::string_view subject;     ///< "the integrals"
-  std::string_view name;        ///< "INTEGRAL"
-  int sign = 1;                 ///< test values k or -k
-  bool gui_markers = false;     ///< before every definition
-};
-
-/// The count (message and integer prompt, 0..20) in the main-program scratch
+/// The integrals: message 28 and NINT (0..20) in the main-program scratch
 /// output; then, in the subprogram scratch output, which it leaves current,
-/// either the inactive model of the first definition (count 0) or the help
-/// message, a FORTRAN block and one coefficient prompt per integral.
-/// Returns the count.
-int ask_integral_set(RunState& state, const IntegralSet& set);
+/// either the help message (copied only) and the inactive model of
+/// INTEGRAL1, or the help message, a FORTRAN block and one required
+/// definition per integral (test value k). `gui_markers`: a GUI marker
+/// before NINT and before every definition. Returns NINT.
+int ask_integrals(RunState& state, int help_message, bool gui_markers);
 
-/// The coefficients of the collocation generators, into the current output
-/// (pdes8z in the subprogram scratch output, which stays current): "else",
-/// the generator's message, the FORTRAN block, then per equation C(i,j), F
-/// and RHO; ends with the "else" of the Jacobian branch.
-void ask_collocation_coefficients(RunState& state, ProblemKind kind, int neqn, int message);
+/// The boundary integrals the same way: message 74 and NBINT, then
+/// "BND. INTEGRAL" definitions with test values -k, never with GUI markers.
+/// Returns NBINT.
+int ask_boundary_integrals(RunState& state, int help_message);
 
 /// Name of the coefficient of the time derivative of unknown j in equation i:
 /// "C" for one equation, "C(i,j)" in one or two columns otherwise. Writes
@@ -74,16 +63,53 @@ void ask_time_coefficients(RunState& state, int i, int neqn, bool gui_marker);
 /// RHO (a scalar for one equation), into the current output.
 void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker);
 
-/// Jacobian entries of `name` (F, G) for every equation and unknown, one per
-/// derivative suffix ("", "x", "xx"), numbered three per unknown, into the
-/// current output. `mode` kRequired asks them; any other mode writes the
-/// inactive models without a question.
-void ask_jacobian_rows(RunState& state, std::string_view name, int neqn,
-                       const std::vector<std::string_view>& suffixes, std::string_view target,
-                       CoefficientMode mode);
+/// How a guard's test value follows from an equation or unknown number n:
+/// factor * n + offset ({1, 0} is n itself, {3, -2} is 3n-2).
+struct TestValue {
+  int factor = 1;
+  int offset = 0;
+  int of(int n) const { return factor * n + offset; }
+};
 
-/// The closing "endif" lines, "return" and "end" of pdes8z, into the current
-/// output.
-void end_pde_subroutine(RunState& state);
+/// One row of a Jacobian term table: an entry asked for every equation i and
+/// every unknown j. The 1D collocation F rows are
+///   {.name = "F", .suffix = "",   .i_value = {1, 0}, .j_value = {3, -2}}
+///   {.name = "F", .suffix = "x",  .i_value = {1, 0}, .j_value = {3, -1}}
+///   {.name = "F", .suffix = "xx", .i_value = {1, 0}, .j_value = {3, 0}}
+/// and a Galerkin row such as A with respect to Ux is
+///   {.name = "A", .suffix = "x", .i_value = {2, 0}, .j_value = {2, 0}}.
+struct JacobianTerm {
+  std::string_view name;    ///< the quantity differentiated: "F", "A", "G", "GB"
+  std::string_view suffix;  ///< after the name of unknown j: "", "x", "xx", "y", ...
+  TestValue i_value;        ///< i8z of the guard, from the equation number i
+  TestValue j_value;        ///< j8z of the guard, from the unknown number j
+};
+
+/// The Jacobian entries of a term table, into the current output: for every
+/// equation i (outer) and unknown j, one entry per row in table order, shown
+/// as name, index i (when NEQN >= 2), "." and the unknown's name with the
+/// row's suffix. `mode` kRequired asks them (a blank answer keeps the
+/// default); any other mode writes the inactive models without a question.
+void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int neqn,
+                       std::string_view target, CoefficientMode mode);
+
+/// The Jacobian branch and the end of pdes8z, into the current output: the
+/// entries of `terms` (target "yd8z", asked) when the problem asks for a
+/// Jacobian, then the closing "endif" lines, "return" and "end".
+void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<const JacobianTerm> terms);
+
+/// The generator's own values in the coefficients of a collocation pdes8z.
+struct CollocationCoefficients {
+  KindMessages messages;                   ///< explain the coefficients; the equation group is added
+  int solution_rows = 3;                   ///< rows of uu8z, passed to dtdpsx for an eigenvalue problem
+  std::span<const JacobianTerm> jacobian;  ///< the F rows of the Jacobian
+};
+
+/// The rest of a collocation pdes8z after its integrals, into the current
+/// output (the subprogram scratch output, which stays current): "else", the
+/// message of the kind plus g, the FORTRAN block, then per equation C(i,j),
+/// F and RHO, each after a GUI marker; for an eigenvalue problem the dtdpsx
+/// call; "else" and the Jacobian branch; the end of pdes8z.
+void ask_collocation_coefficients(RunState& state, const GeneratorState& p, const CollocationCoefficients& c);
 
 }  // namespace vasko

@@ -9,16 +9,20 @@ namespace vasko {
 
 using enum DisplayMode;
 
-bool ask_initial_value_function(RunState& state, std::string_view heading, const ProblemType& type, int neqn,
+bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
                                 const KindMessages& messages, bool gui_markers) {
+  const ProblemType& type = p.type;
   begin_subprogram(state, heading);
   write_parameter_common(state);
   statement(state, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
-  if (type.kind == ProblemKind::kSteadyState && type.linear) return false;
-  show_message(state, kShownAndCopied, messages.for_kind(type.kind));
-  ask_fortran_block(state, 3, "the initial values");
-  ask_initial_values(state, type.kind, neqn, gui_markers);
-  return true;
+  const bool asked = !(type.kind == ProblemKind::kSteadyState && type.linear);
+  if (asked) {
+    show_message(state, kShownAndCopied, messages.for_kind(type.kind));
+    ask_fortran_block(state, 3, "the initial values");
+    ask_initial_values(state, type.kind, p.neqn, gui_markers);
+  }
+  switch_output(state, Output::MainScratch);
+  return asked;
 }
 
 void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_markers) {

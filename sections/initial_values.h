@@ -10,12 +10,13 @@ namespace vasko {
 // The initial-value function u8z.
 
 /// The function u8z up to its definitions, into the current output (the
-/// subprogram scratch output, which stays current): two blank statements,
-/// the heading, the implicit statement, the parameter-common line and the
-/// default value; then, unless a linear steady-state problem needs none (it
-/// returns false), the message of the kind, a FORTRAN block and U0 of every
-/// unknown.
-bool ask_initial_value_function(RunState& state, std::string_view heading, const ProblemType& type, int neqn,
+/// subprogram scratch output): two blank statements, the heading, the
+/// implicit statement, the parameter-common line and the default value;
+/// then, unless a linear steady-state problem needs none (it returns false),
+/// the message of the kind, a FORTRAN block and U0 of every unknown. Leaves
+/// the main-program scratch output current for the restart choices;
+/// end_initial_value_function closes u8z afterwards.
+bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
                                 const KindMessages& messages, bool gui_markers);
 
 /// The initial value U0 of every unknown (default kept for an eigenvalue

@@ -9,7 +9,8 @@ namespace vasko {
 
 using enum DisplayMode;
 
-void write_opening(RunState& state, std::string_view title, bool with_ndelmx) {
+void write_opening(RunState& state, std::string_view title, bool with_ndelmx,
+                   const std::function<void()>& declarations) {
   comment(state, title);
   show_message(state, kShownAndCopied, 7);
   state.double_precision = ask_yes_no(state);
@@ -17,6 +18,7 @@ void write_opening(RunState& state, std::string_view title, bool with_ndelmx) {
   write_line(state, "      parameter (neqnmx=  99)");
   if (with_ndelmx) write_line(state, "      parameter (ndelmx=  20)");
   switch_output(state, Output::MainScratch);
+  declarations();
 }
 
 void write_allocatable_declarations(RunState& state) {

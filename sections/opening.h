@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "dialogue/prompts.h"
@@ -13,9 +14,10 @@ namespace vasko {
 /// The opening, with "main.f" current: the title comment, message 7, the
 /// precision question (which sets state.double_precision), the implicit
 /// statement and the neqnmx PARAMETER line (and ndelmx for the Galerkin
-/// generators). Leaves the main-program scratch output current for the
-/// generator's declarations.
-void write_opening(RunState& state, std::string_view title, bool with_ndelmx);
+/// generators); then the generator's declarations, written by
+/// `declarations` into the main-program scratch output, which stays current.
+void write_opening(RunState& state, std::string_view title, bool with_ndelmx,
+                   const std::function<void()>& declarations);
 
 /// The declarations every main program has after its own dimension lines:
 /// the allocatable work arrays and "character*40 title". Writes to the

@@ -18,7 +18,7 @@ void write_output_modification(RunState& state, const OutputModification& m, int
   statement(state, m.dimension);
   statement(state, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
   write_parameter_common(state);
-  write_unknown_bindings(state, neqn, m.derivatives);
+  write_unknown_bindings(state, neqn, m.bindings);
   show_message(state, kShownAndCopied, m.message);
   ask_fortran_block(state, 3, "these variables");
   comment(state, m.define_comment);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "run/run_state.h"
+#include "sections/unknown_bindings.h"
 
 namespace vasko {
 
@@ -11,8 +13,8 @@ namespace vasko {
 struct OutputModification {
   std::string_view heading;
   std::string_view dimension;
-  int derivatives = 1;  ///< bindings per unknown
-  int message = 0;      ///< already with +g
+  std::span<const BindingForm> bindings;  ///< the names of the rows of uu8z
+  int message = 0;                        ///< already with +g
   std::string_view define_comment;
   bool with_x_derivative = false;  ///< UXPRINT too
 };

@@ -22,6 +22,21 @@ struct ProblemType {
 /// messages that depend on the number of equations. Writes nothing.
 inline int equation_group(int neqn) { return std::min(neqn, 4) - 1; }
 
+/// What every generator has fixed once the unknowns are named and the
+/// Jacobian choice is made; each generator keeps its own further answers
+/// beside it.
+struct GeneratorState {
+  ProblemType type;
+  int neqn = 1;
+  int loop_label = 0;  ///< the problem-loop label
+  bool fdiff = false;  ///< FDIFF: the Jacobian by finite differences
+
+  /// The equation group of NEQN.
+  int group() const { return equation_group(neqn); }
+  /// Jacobian entries are asked for a nonlinear problem without FDIFF.
+  bool asks_jacobian() const { return !type.linear && !fdiff; }
+};
+
 /// A message number that depends on the problem kind.
 struct KindMessages {
   int steady_state = 0;

@@ -35,8 +35,19 @@ constexpr std::string_view kSolverCall =
     " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
     " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
 
-struct Problem : OneDProblem {
-  bool fdiff = false;
+// U, Ux, Uxx in the rows of uu8z(3,neqnmx); Jacobian entries numbered
+// three per unknown.
+constexpr JacobianTerm kPdeJacobianTerms[] = {
+    {.name = "F", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}},
+    {.name = "F", .suffix = "x", .i_value = {1, 0}, .j_value = {3, -1}},
+    {.name = "F", .suffix = "xx", .i_value = {1, 0}, .j_value = {3, 0}},
+};
+constexpr JacobianTerm kBoundaryJacobianTerms[] = {
+    {.name = "G", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}},
+    {.name = "G", .suffix = "x", .i_value = {1, 0}, .j_value = {3, -1}},
+};
+
+struct Problem : GeneratorState {
   int periodic = 0;
 };
 
@@ -64,46 +75,24 @@ void write_declarations(RunState& state) {
 // pdes8z: integrals, boundary integrals, coefficients over U, Ux, Uxx and
 // the Jacobian.
 void write_pde_subroutine(RunState& state, const Problem& p) {
-  write_pde_heading(state,
+  write_pde_heading(state, p,
                     {.heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
                      .comments = {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
                                   "   of UI,UIx,UIxx from the previous iteration or time step"},
                      .declarations = {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx",
                                       "double precision normx,uu8z(3,neqnmx)"},
-                     .derivatives = 3},
-                    p.type.kind, p.neqn);
-  ask_integral_set(state, {.count_message = 28,
-                           .gui_marker_before_count = true,
-                           .count_name = "NINT",
-                           .help_message = 138 + p.group,
-                           .subject = "the integrals",
-                           .name = "INTEGRAL",
-                           .sign = 1,
-                           .gui_markers = true});
-  ask_integral_set(state, {.count_message = 74,
-                           .gui_marker_before_count = false,
-                           .count_name = "NBINT",
-                           .help_message = 142 + p.group,
-                           .subject = "the boundary integrals",
-                           .name = "BND. INTEGRAL",
-                           .sign = -1,
-                           .gui_markers = false});
-  ask_collocation_coefficients(
-      state, p.type.kind, p.neqn,
-      p.group +
-          KindMessages{.steady_state = 150, .time_dependent = 154, .eigenvalue = 146}.for_kind(p.type.kind));
-  if (!p.type.linear && !p.fdiff) {
-    ask_jacobian_rows(state, "F", p.neqn, {"", "x", "xx"}, "yd8z", CoefficientMode::kRequired);
-  }
-  end_pde_subroutine(state);
+                     .bindings = kOneDBindings});
+  ask_integrals(state, 138 + p.group(), true);
+  ask_boundary_integrals(state, 142 + p.group());
+  ask_collocation_coefficients(state, p,
+                               {.messages = {.steady_state = 150, .time_dependent = 154, .eigenvalue = 146},
+                                .jacobian = kPdeJacobianTerms});
 }
 
 // u8z: initial values, least-squares fit and restart choices.
 void write_initial_values(RunState& state, const Problem& p) {
-  const bool asked =
-      ask_initial_value_function(state, "function u8z(i8z,x,t0)", p.type, p.neqn,
-                                 {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}, true);
-  switch_output(state, Output::MainScratch);
+  const bool asked = ask_initial_value_function(
+      state, p, "function u8z(i8z,x,t0)", {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}, true);
   // A linear steady-state problem has no initial values: never time-dependent, never restarted.
   ask_least_squares_fit(state, p.type.kind);
   if (asked) {
@@ -149,7 +138,7 @@ void write_endpoint_conditions(RunState& state, const Problem& p, int endpoint) 
                             .index_variable = "i8z"});
   }
   statement(state, "                    else");
-  if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "G", p.neqn, {"", "x"}, "gd8z", mode);
+  if (p.asks_jacobian()) ask_jacobian_rows(state, kBoundaryJacobianTerms, p.neqn, "gd8z", mode);
   statement(state, "                    endif");
   statement(state, "      endif");
 }
@@ -165,9 +154,9 @@ void write_boundary_conditions(RunState& state, const Problem& p) {
   statement(state, "double precision none");
   write_parameter_common(state);
   statement(state, "none = dtdplx(2)");
-  write_unknown_bindings(state, p.neqn, 2);
+  write_unknown_bindings(state, p.neqn, std::span(kOneDBindings).first(2));
   statement(state, "if (j8z.eq.0) gd8z = 0.0");
-  show_message(state, kShownAndCopied, 160 + p.group);
+  show_message(state, kShownAndCopied, 160 + p.group());
   write_endpoint_conditions(state, p, 1);
   write_endpoint_conditions(state, p, 2);
   end_program_unit(state);
@@ -177,14 +166,13 @@ void write_boundary_conditions(RunState& state, const Problem& p) {
 
 void generate_one_d_collocation(RunState& state) {
   Problem p;
-  write_opening(state, "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***", false);
-  write_declarations(state);
+  write_opening(state, "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***", false,
+                [&state] { write_declarations(state); });
   p.loop_label = write_problem_loop(state);
   ask_global_parameters(state, 135, true, kParameterRules);
   ask_x_grid(state, 136, 2, true);
   p.type = ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = true, .write_linear = true});
   p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
-  p.group = equation_group(p.neqn);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);
   write_initial_values(state, p);
@@ -193,8 +181,8 @@ void generate_one_d_collocation(RunState& state) {
   write_output_modification(state,
                             {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
                              .dimension = "dimension uu8z(3,*),uprint(*),uxprint(*)",
-                             .derivatives = 3,
-                             .message = 166 + p.group,
+                             .bindings = kOneDBindings,
+                             .message = 166 + p.group(),
                              .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
                              .with_x_derivative = true},
                             p.neqn);

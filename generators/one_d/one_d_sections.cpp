@@ -40,17 +40,17 @@ void ask_output_points(RunState& state) {
   }
 }
 
-void write_post_processing_hooks(RunState& state, const OneDProblem& p) {
+void write_post_processing_hooks(RunState& state, const GeneratorState& p) {
   write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);
   write_restart_hints(state, "dtdpr1", "xres8z,nxp8z,ures8z,neqn");
   write_postprocessor_call(state, "call postpr(tout8z,nsave,xout8z,nx,uout,neqn)");
 }
 
-void ask_output_variable(RunState& state, const OneDProblem& p, const OneDTail& tail) {
-  ask_output_variable(state, tail.output_message_base + p.group, kQuantities, p.neqn);
+void ask_output_variable(RunState& state, const GeneratorState& p, const OneDTail& tail) {
+  ask_output_variable(state, tail.output_message_base + p.group(), kQuantities, p.neqn);
 }
 
-void write_tabular_output(RunState& state, const OneDProblem& p, const OneDTail& tail) {
+void write_tabular_output(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   comment(state, "   *******TABULAR OUTPUT");
   ask_output_variable(state, p, tail);
   write_variable_split(state, kQuantities);
@@ -62,7 +62,7 @@ void write_tabular_output(RunState& state, const OneDProblem& p, const OneDTail&
   write_continue_line(state, label);
 }
 
-void write_line_plots(RunState& state, const OneDProblem& p, const OneDTail& tail) {
+void write_line_plots(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   comment(state, "   *******LINE PLOTS");
   ask_output_variable(state, p, tail);
   show_message(state, kShown, 124);
@@ -93,7 +93,7 @@ void write_line_plots(RunState& state, const OneDProblem& p, const OneDTail& tai
   write_continue_line(state, label);
 }
 
-void write_surface_plot(RunState& state, const OneDProblem& p, const OneDTail& tail) {
+void write_surface_plot(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   comment(state, "   *******SURFACE PLOT");
   ask_output_variable(state, p, tail);
   ask_view_angles(state);
@@ -102,7 +102,7 @@ void write_surface_plot(RunState& state, const OneDProblem& p, const OneDTail& t
   statement(state, "call dtdpzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
 
-void ask_output_options(RunState& state, const OneDProblem& p, const OneDTail& tail) {
+void ask_output_options(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   const bool time_dependent = p.type.kind == ProblemKind::kTimeDependent;
   for (;;) {
     show_message(state, kShown, 118);
@@ -169,7 +169,7 @@ void write_one_d_work_arrays(RunState& state) {
   statement(state, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
 }
 
-void write_one_d_tail(RunState& state, const OneDProblem& p, const OneDTail& tail) {
+void write_one_d_tail(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   if (tail.work_arrays) write_one_d_work_arrays(state);
   ask_output_points(state);
   write_nsave(state, p.type.kind);

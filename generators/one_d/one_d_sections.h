@@ -19,14 +19,6 @@ int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers);
 // The work-array PARAMETER lines of a one-dimensional program, into "main.f".
 void write_one_d_work_arrays(RunState& state);
 
-// What a one-dimensional generator has fixed by the time it writes the tail.
-struct OneDProblem {
-  ProblemType type;
-  int neqn = 1;
-  int group = 0;
-  int loop_label = 0;
-};
-
 // The generator's own values in the common tail.
 struct OneDTail {
   bool work_arrays = true;       // false: written earlier by the generator
@@ -42,6 +34,6 @@ struct OneDTail {
 // Output points, NSAVE, workspace and solver call, post-processing hooks,
 // output menu, dummy routines, postpr template, user block, user functions,
 // end of the main program and the merge.
-void write_one_d_tail(RunState& state, const OneDProblem& p, const OneDTail& tail);
+void write_one_d_tail(RunState& state, const GeneratorState& p, const OneDTail& tail);
 
 }  // namespace vasko

@@ -33,13 +33,12 @@ constexpr std::string_view kSolverCall =
     " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
     " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
 
-struct Problem {
-  ProblemType type;
-  bool fdiff = false;
-  int neqn = 1;
-  int group = 0;
-  int loop_label = 0;
-};
+// One point, no derivatives: the unknowns themselves in row 1 of uu8z(3,neqnmx).
+constexpr std::span<const BindingForm> kBindings = std::span(kOneDBindings).first(1);
+constexpr JacobianTerm kJacobianTerms[] = {
+    {.name = "F", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}}};
+
+using Problem = GeneratorState;
 
 void write_declarations(RunState& state) {
   statement(state, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)");
@@ -58,39 +57,26 @@ void write_declarations(RunState& state) {
 
 // pdes8z: integrals for i8z = 0, coefficients for j8z = 0, else the Jacobian.
 void write_pde_subroutine(RunState& state, const Problem& p) {
-  write_pde_heading(state,
+  write_pde_heading(state, p,
                     {.heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
                      .comments = {"   un8z(1,I) hold the (rarely used) values",
                                   "   of UI from the previous iteration or time step"},
                      .declarations = {"common /dtdp4x/un8z(3,neqnmx)", "double precision uu8z(3,neqnmx)"},
-                     .derivatives = 1},
-                    p.type.kind, p.neqn);
-  ask_integral_set(state, {.count_message = 28,
-                           .gui_marker_before_count = false,
-                           .count_name = "NINT",
-                           .help_message = p.group + 29,
-                           .subject = "the integrals",
-                           .name = "INTEGRAL",
-                           .sign = 1,
-                           .gui_markers = false});
+                     .bindings = kBindings});
+  ask_integrals(state, p.group() + 29, false);
   switch_output(state, Output::MainScratch);
   statement(state, "nbint = 0");
   switch_output(state, Output::SubScratch);
   ask_collocation_coefficients(
-      state, p.type.kind, p.neqn,
-      p.group +
-          KindMessages{.steady_state = 37, .time_dependent = 41, .eigenvalue = 33}.for_kind(p.type.kind));
-  if (!p.type.linear && !p.fdiff)
-    ask_jacobian_rows(state, "F", p.neqn, {""}, "yd8z", CoefficientMode::kRequired);
-  end_pde_subroutine(state);
+      state, p,
+      {.messages = {.steady_state = 37, .time_dependent = 41, .eigenvalue = 33}, .jacobian = kJacobianTerms});
 }
 
 // u8z: the initial values and the restart choice.
 void write_initial_values(RunState& state, const Problem& p) {
   const bool asked =
-      ask_initial_value_function(state, "function u8z(i8z,x8z,t0)", p.type, p.neqn,
+      ask_initial_value_function(state, p, "function u8z(i8z,x8z,t0)",
                                  {.steady_state = 46, .time_dependent = 47, .eigenvalue = 45}, true);
-  switch_output(state, Output::MainScratch);
   statement(state, "lsqfit = .false.");
   if (asked) {
     show_message(state, kShownAndCopied, 48);
@@ -126,7 +112,7 @@ void ask_output_options(RunState& state, const Problem& p) {
     const int option = ask_integer(state, " ", 0, last_option);
     if (option == 0) return;
     comment(state, option == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
-    ask_output_variable(state, p.group + 55, 1, p.neqn);
+    ask_output_variable(state, p.group() + 55, 1, p.neqn);
     if (option == 1) {
       ask_plot_title(state);
       statement(state, "call dtdp1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
@@ -183,23 +169,21 @@ void write_closing(RunState& state, const Problem& p) {
 
 void generate_zero_d(RunState& state) {
   Problem p;
-  write_opening(state, "*** 0D PROBLEM SOLVED ***", false);
-  write_declarations(state);
+  write_opening(state, "*** 0D PROBLEM SOLVED ***", false, [&state] { write_declarations(state); });
   p.loop_label = write_problem_loop(state);
   ask_global_parameters(state, 9, true, kParameterRules);
   comment(state, " ");
   statement(state, "xgrid(1) = 0.0");
   p.type = ask_problem_type(state, {.crank_nicolson_message = 23, .gui_markers = true, .write_linear = true});
   p.neqn = ask_number_of_equations(state, 26, kUnknownRules);
-  p.group = equation_group(p.neqn);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);
   write_initial_values(state, p);
   write_output_modification(state,
                             {.heading = "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)",
                              .dimension = "dimension uu8z(3,*),uprint(*),uxp8z(*)",
-                             .derivatives = 1,
-                             .message = p.group + 49,
+                             .bindings = kBindings,
+                             .message = p.group() + 49,
                              .define_comment = "   DEFINE UPRINT(*) HERE:",
                              .with_x_derivative = false},
                             p.neqn);

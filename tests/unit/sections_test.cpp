@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "sections/closing.h"
+#include "sections/coefficients.h"
 #include "sections/opening.h"
 #include "sections/problem.h"
 #include "sections/program_units.h"
 #include "sections/solver_call.h"
+#include "sections/unknown_bindings.h"
 #include "tests/unit/test_state.h"
 #include "writer/writers.h"
 
@@ -151,6 +153,79 @@ TEST(FinishProgram, ScratchLinesFollowMainFPaddedToSeventyNineColumns) {
                            pad("78755 continue", 79), pad("      call endgks", 79), pad("      stop", 79),
                            pad("      end", 79), "C" + std::string(78, '#'), pad("C     box", 78) + "#",
                            "C" + std::string(78, '#'), pad("      end", 79)}));
+}
+
+// The binding tables: the one-dimensional forms, a two-digit row and
+// suffix of the three-dimensional forms, and the unknown-first layout of a
+// boundary routine whose uu8z is passed the other way round.
+TEST(UnknownBindings, OneLinePerFormAndUnknown) {
+  TestState t;
+  t.state().unknowns[1] = {"U", 1};
+  t.state().unknowns[2] = {"VEL", 3};
+  t.state().current = Output::SubScratch;
+  write_unknown_bindings(t.state(), 2, kOneDBindings);
+  const BindingForm three_d[] = {{"1", 2}, {"23", 10}};
+  write_unknown_binding(t.state(), 2, three_d);
+  const BindingForm swapped[] = {{"", 1}, {"y", 3}};
+  write_unknown_binding(t.state(), 1, swapped, BindingLayout::kUnknownFirst);
+  EXPECT_EQ(t.sub_scratch(),
+            (Lines{"      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)",
+                   "      VEL  = uu8z(1, 2)", "      VELx = uu8z(2, 2)", "      VELxx= uu8z(3, 2)",
+                   "      VEL1 = uu8z(2, 2)", "      VEL23= uu8z(10, 2)", "      U  = uu8z( 1,1)",
+                   "      Uy = uu8z( 1,3)"}));
+}
+
+// A Galerkin-style table: F and A rows 2i-1 and 2i, with respect to U and Ux
+// as 2j-1 and 2j; equations outside, unknowns inside, rows in table order.
+TEST(JacobianRows, TermTableGivesNamesAndTestValues) {
+  const JacobianTerm terms[] = {
+      {.name = "F", .suffix = "", .i_value = {2, -1}, .j_value = {2, -1}},
+      {.name = "F", .suffix = "x", .i_value = {2, -1}, .j_value = {2, 0}},
+      {.name = "A", .suffix = "", .i_value = {2, 0}, .j_value = {2, -1}},
+      {.name = "A", .suffix = "x", .i_value = {2, 0}, .j_value = {2, 0}},
+  };
+  TestState t;  // mode kDefault asks nothing
+  t.state().unknowns[1] = {"U", 1};
+  t.state().unknowns[2] = {"V", 1};
+  t.state().current = Output::SubScratch;
+  ask_jacobian_rows(t.state(), terms, 2, "yd8z", CoefficientMode::kDefault);
+  Lines markers;
+  Lines guards;
+  for (const std::string& line : t.sub_scratch()) {
+    if (line.starts_with("C" + std::string(50, ' '))) markers.push_back(line.substr(51));
+    if (line.starts_with("C     if (")) guards.push_back(line);
+  }
+  EXPECT_EQ(markers, (Lines{"F1.U DEFINED", "F1.Ux DEFINED", "A1.U DEFINED", "A1.Ux DEFINED", "F1.V DEFINED",
+                            "F1.Vx DEFINED", "A1.V DEFINED", "A1.Vx DEFINED", "F2.U DEFINED", "F2.Ux DEFINED",
+                            "A2.U DEFINED", "A2.Ux DEFINED", "F2.V DEFINED", "F2.Vx DEFINED", "A2.V DEFINED",
+                            "A2.Vx DEFINED"}));
+  const auto guard = [](const char* i, const char* j) {
+    return std::string("C     if (i8z.eq.    ") + i + ".and.j8z.eq.    " + j + ") yd8z =";
+  };
+  EXPECT_EQ(guards, (Lines{guard("1", "1"), guard("1", "2"), guard("2", "1"), guard("2", "2"),
+                           guard("1", "3"), guard("1", "4"), guard("2", "3"), guard("2", "4"),
+                           guard("3", "1"), guard("3", "2"), guard("4", "1"), guard("4", "2"),
+                           guard("3", "3"), guard("3", "4"), guard("4", "3"), guard("4", "4")}));
+  EXPECT_EQ(t.console(), Lines{});
+}
+
+// Without a Jacobian (a linear problem, or FDIFF) the branch is empty.
+TEST(PdeSubroutineEnd, JacobianOnlyWhenWanted) {
+  const JacobianTerm terms[] = {{.name = "F", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}}};
+  TestState without;
+  without.state().unknowns[1] = {"U", 1};
+  without.state().current = Output::SubScratch;
+  end_pde_subroutine(without.state(), {.type = {.linear = true}}, terms);
+  EXPECT_EQ(without.sub_scratch(),
+            (Lines{"                endif", "                          endif", "      return", "      end"}));
+  TestState with("2*U\n");
+  with.state().unknowns[1] = {"U", 1};
+  with.state().current = Output::SubScratch;
+  end_pde_subroutine(with.state(), {.type = {.linear = false}}, terms);
+  EXPECT_EQ(with.sub_scratch(),
+            (Lines{"C" + std::string(50, ' ') + "F.U DEFINED",
+                   "      if (i8z.eq.    1.and.j8z.eq.    1) yd8z =", "     & " + pad("2*U", 65),
+                   "                endif", "                          endif", "      return", "      end"}));
 }
 
 }  // namespace
