@@ -12,7 +12,6 @@
 #include "sections/problem.h"
 #include "sections/problem_type.h"
 #include "sections/solver_call.h"
-#include "writer/fortran_format.h"
 #include "writer/writers.h"
 
 namespace vasko {
