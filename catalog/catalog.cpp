@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "run/line_reader.h"
 #include "run/run_error.h"
 #include "writer/fortran_format.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kTerminator = 9999;
 constexpr std::size_t kLineWidth = 77;
+// Columns read of each catalog line; the rest of a longer line is skipped.
+constexpr std::size_t kColumnsRead = 80;
 
 // Columns 1-4 as an integer: optional blanks, an optional sign, digits,
 // optional blanks. Anything else (an all-blank field included) is refused.
@@ -53,20 +56,19 @@ Catalog::Range Catalog::range(int n) const {
 Catalog load_catalog(std::istream& in, const std::string& name) {
   Catalog catalog;
   int last_number = 0;
-  std::string line;
+  FixedWidthLine line;
   long line_number = 0;
   for (;;) {
-    if (!std::getline(in, line)) {
+    if (!read_fixed_width_line(in, kColumnsRead, line)) {
       // A read that failed (a directory, an I/O error) is not a short file.
       if (in.bad()) throw RunError("vasko: " + name + ": cannot be read");
       throw RunError("vasko: " + name + ": no terminator line 9999");
     }
     ++line_number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (has_binary_bytes(line)) {
+    if (has_binary_bytes(line.text)) {
       throw RunError("vasko: " + name + ": line " + std::to_string(line_number) + " holds binary bytes");
     }
-    const std::string fields = padded(line, kLineWidth);
+    const std::string fields = padded(line.text, kLineWidth);
     int number = 0;
     if (!parse_number_field(std::string_view(fields).substr(0, 4), number)) {
       throw RunError("vasko: " + name + ": line " + std::to_string(line_number) +

@@ -27,7 +27,8 @@ struct Catalog {
   Range range(int n) const;
 };
 
-// Reads a catalog in the numbered-line format up to its 9999 terminator.
+// Reads a catalog in the numbered-line format up to its 9999 terminator
+// (at most 20000 lines, each read to its first 80 columns).
 // `name` is used in error reports. Throws RunError on a missing terminator or
 // a number field that is not an integer.
 Catalog load_catalog(std::istream& in, const std::string& name);

@@ -20,7 +20,55 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whatever the input, the driver stays below this.
+constexpr long kMemoryBoundKib = 32 * 1024;
+// Runs that would grow without bound are stopped here.
+constexpr long kMemoryLimitKib = 64 * 1024;
+
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// --- Lines that never end -------------------------------------------------
+
+// Console or script from /dev/zero: one line without end. The driver reads
+// it for the whole time it is given, in bounded memory.
+TEST(EndlessLines, ConsoleFromDevZeroStaysInBoundedMemory) {
+  DriverSandbox sandbox(numbered_catalog());
+  const DriverRun run = sandbox.run(
+      "", {.console_file = "/dev/zero", .timeout_seconds = 2, .memory_limit_kib = kMemoryLimitKib});
+  EXPECT_TRUE(run.timed_out);
+  EXPECT_LT(run.peak_memory_kib, kMemoryBoundKib);
+  EXPECT_TRUE(contains(run.console, pad("   MSG 1", 75) + "\n|---- Enter yes or no\n")) << run.console;
+  EXPECT_EQ(run.echo, "");
+}
+
+TEST(EndlessLines, ScriptFromDevZeroStaysInBoundedMemory) {
+  DriverSandbox sandbox(numbered_catalog());
+  fs::create_symlink("/dev/zero", sandbox.work_dir() / "vasko.in");
+  const DriverRun run = sandbox.run("#\n", {.timeout_seconds = 2, .memory_limit_kib = kMemoryLimitKib});
+  EXPECT_TRUE(run.timed_out);
+  EXPECT_LT(run.peak_memory_kib, kMemoryBoundKib);
+  EXPECT_EQ(run.echo, "");
+}
+
+// A script whose first line is "n" and 200 MB of NUL bytes (a sparse file,
+// so the test writes almost nothing): the yes/no prompt gets "n" and two NULs,
+// the next line answers the dimension question, and the console then ends.
+TEST(EndlessLines, AScriptLineOf200MegabytesIsCutToItsWidth) {
+  DriverSandbox sandbox(numbered_catalog());
+  {
+    std::ofstream script(sandbox.work_dir() / "vasko.in", std::ios::binary);
+    script << "n";
+    script.seekp(200 << 20, std::ios::cur);
+    script << "\n0\n";
+  }
+  ASSERT_GT(fs::file_size(sandbox.work_dir() / "vasko.in"), 200u << 20);
+  const DriverRun run = sandbox.run("#\n", {.timeout_seconds = 60, .memory_limit_kib = kMemoryLimitKib});
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_LT(run.peak_memory_kib, kMemoryBoundKib);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
+  EXPECT_EQ(run.echo, join_lines({std::string("n\0\0", 3), pad("0", 72)}));
+}
 
 // --- The compiler check of the test support -------------------------------
 
