@@ -1,7 +1,14 @@
 #include "catalog/catalog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <ios>
+#include <streambuf>
 
 #include "run/line_reader.h"
 #include "run/run_error.h"
@@ -46,6 +53,32 @@ bool has_binary_bytes(std::string_view line) {
   });
 }
 
+// Reads an open descriptor; a read error is thrown, so that the line reader
+// reports it as a stream that went bad.
+class DescriptorReader : public std::streambuf {
+ public:
+  explicit DescriptorReader(int fd) : fd_(fd) {}
+  ~DescriptorReader() override { ::close(fd_); }
+  DescriptorReader(const DescriptorReader&) = delete;
+  DescriptorReader& operator=(const DescriptorReader&) = delete;
+
+ protected:
+  int_type underflow() override {
+    ssize_t count;
+    do {
+      count = ::read(fd_, buffer_, sizeof buffer_);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw std::ios_base::failure(std::strerror(errno));
+    if (count == 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + count);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  int fd_;
+  char buffer_[1 << 16];
+};
+
 }  // namespace
 
 Catalog::Range Catalog::range(int n) const {
@@ -60,7 +93,7 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
   long line_number = 0;
   for (;;) {
     if (!read_fixed_width_line(in, kColumnsRead, line)) {
-      // A read that failed (a directory, an I/O error) is not a short file.
+      // A read that failed (an I/O error) is not a short file.
       if (in.bad()) throw RunError("vasko: " + name + ": cannot be read");
       throw RunError("vasko: " + name + ": no terminator line 9999");
     }
@@ -89,9 +122,19 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
   return catalog;
 }
 
+// Opened without blocking, so that a FIFO cannot hold the start-up in
+// open(); only a regular file is read, so that a device cannot feed it
+// forever.
 Catalog load_catalog_file(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw RunError("vasko: cannot open the message catalog " + path.string());
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw RunError("vasko: cannot open the message catalog " + path.string());
+  DescriptorReader reader(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    throw RunError("vasko: " + path.string() + ": not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::istream in(&reader);
   return load_catalog(in, path.string());
 }
 

@@ -34,7 +34,7 @@ struct Catalog {
 Catalog load_catalog(std::istream& in, const std::string& name);
 
 // Opens and loads the catalog file; throws RunError naming the file when it
-// cannot be opened.
+// cannot be opened or is not a regular file.
 Catalog load_catalog_file(const std::filesystem::path& path);
 
 }  // namespace vasko

@@ -27,6 +27,42 @@ constexpr long kMemoryLimitKib = 64 * 1024;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// --- A catalog that is not a regular file ---------------------------------
+
+struct OddCatalog {
+  const char* name;
+  void (*make)(const fs::path& catalog);
+};
+
+void PrintTo(const OddCatalog& c, std::ostream* os) { *os << c.name; }
+
+class OddCatalogTest : public ::testing::TestWithParam<OddCatalog> {};
+
+// A FIFO must not hold the start in open(), nor /dev/zero feed the loader
+// forever: either is refused at once, naming the path, with the outputs
+// created and empty.
+TEST_P(OddCatalogTest, IsRefusedAtOnceNamingThePath) {
+  DriverSandbox sandbox;
+  fs::create_directories(sandbox.catalog_path().parent_path());
+  GetParam().make(sandbox.catalog_path());
+  const DriverRun run = sandbox.run("n\n0\n", {.timeout_seconds = 10, .memory_limit_kib = kMemoryLimitKib});
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_LT(run.peak_memory_kib, kMemoryBoundKib);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "vasko: " + sandbox.catalog_path().string() + ": not a regular file\n");
+  EXPECT_EQ(run.console, "");
+  EXPECT_TRUE(fs::is_regular_file(sandbox.work_dir() / "echo.out"));
+  EXPECT_TRUE(fs::is_regular_file(sandbox.work_dir() / "main.f"));
+  EXPECT_EQ(run.main_f, "");
+  EXPECT_EQ(run.echo, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogs, OddCatalogTest,
+    ::testing::Values(OddCatalog{"Fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+                      OddCatalog{"DevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }}),
+    [](const ::testing::TestParamInfo<OddCatalog>& info) { return std::string(info.param.name); });
+
 // --- Lines that never end -------------------------------------------------
 
 // Console or script from /dev/zero: one line without end. The driver reads
