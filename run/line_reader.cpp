@@ -1,5 +1,7 @@
 #include "run/line_reader.h"
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -9,11 +11,25 @@ namespace vasko {
 
 namespace {
 
-// Everything typed so far must be on its way to disk, and the prompt on the
-// screen, before the driver waits for a person.
+[[noreturn]] void fail_to_write(const std::string& name, int error) {
+  throw RunError("vasko: cannot write " + name +
+                 (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+}
+
+void check_echo_log(const RunState& state, int error) {
+  if (!state.echo_log) fail_to_write((state.work_dir / "echo.out").string(), error);
+}
+
+void check_console(const RunState& state, int error) {
+  if (!state.console_out) fail_to_write("standard output", error);
+}
+
+// Everything typed so far must be on disk, and the prompt on the screen,
+// before the driver waits for a person. The log goes first: should the
+// console be gone, no accepted answer is lost with it.
 void read_console_line(RunState& state, std::size_t width, FixedWidthLine& line) {
-  state.console_out.flush();
-  state.echo_log.flush();
+  flush_echo_log(state);
+  flush_console(state);
   if (!read_fixed_width_line(state.console_in, width, line)) {
     throw RunError("vasko: end of input on standard input");
   }
@@ -78,6 +94,18 @@ bool read_fixed_width_line(std::istream& in, std::size_t width, FixedWidthLine& 
   return !in.bad();
 }
 
+void flush_echo_log(RunState& state) {
+  errno = 0;
+  state.echo_log.flush();
+  check_echo_log(state, errno);
+}
+
+void flush_console(RunState& state) {
+  errno = 0;
+  state.console_out.flush();
+  check_console(state, errno);
+}
+
 Answer read_answer(RunState& state, int width) {
   const auto n = static_cast<std::size_t>(width);
   FixedWidthLine line;
@@ -103,11 +131,15 @@ Answer read_answer(RunState& state, int width) {
   Answer answer{.text = std::move(line.text), .nonblank_beyond_width = line.nonblank_beyond_width};
   answer.blank = answer.text.find_first_not_of(' ') == std::string::npos;
   // The line and its newline in one write each: a replayed answer is shown
-  // on the console, and every answer goes to the log.
+  // on the console, and every answer goes to the log. A write that failed
+  // ends the run at once rather than at the next console read.
   answer.text.push_back('\n');
   const auto size = static_cast<std::streamsize>(answer.text.size());
+  errno = 0;
   if (replayed) state.console_out.write(answer.text.data(), size);
   state.echo_log.write(answer.text.data(), size);
+  check_echo_log(state, errno);
+  check_console(state, errno);
   answer.text.pop_back();
   return answer;
 }

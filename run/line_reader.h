@@ -35,4 +35,12 @@ Answer read_answer(RunState& state, int width);
 // Reads one console line for a "[RETURN]" pause: never replayed, never logged.
 void read_pause_line(RunState& state);
 
+/// Flushes "echo.out"; a log that cannot be written ends the run with a
+/// RunError naming it.
+void flush_echo_log(RunState& state);
+
+/// Flushes the console; a console that cannot be written (a closed pipe, a
+/// full disk) ends the run with a RunError naming standard output.
+void flush_console(RunState& state);
+
 }  // namespace vasko
