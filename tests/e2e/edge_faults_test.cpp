@@ -60,12 +60,13 @@ class ClosedDescriptorTest : public ::testing::TestWithParam<ClosedDescriptor> {
 // an earlier "echo.out" stays as it was.
 TEST_P(ClosedDescriptorTest, EndsBeforeAnyFileIsCreated) {
   DriverSandbox sandbox(numbered_catalog());
+  sandbox.write_work_file("echo.out", "n  \n");
   const DriverRun run =
       sandbox.run(console_text(zero_d_session(), zero_d_session().lines.size()), GetParam().conditions);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, GetParam().report);
   EXPECT_EQ(run.console, "");
-  EXPECT_FALSE(fs::exists(sandbox.work_dir() / "echo.out"));
+  EXPECT_EQ(run.echo, "n  \n");
   EXPECT_FALSE(fs::exists(sandbox.work_dir() / "main.f"));
 }
 
@@ -76,19 +77,27 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedDescriptor{"StandardInput", {.close_stdin = true}, "vasko: standard input is closed\n"}),
     [](const ::testing::TestParamInfo<ClosedDescriptor>& info) { return std::string(info.param.name); });
 
-// Where each descriptor of a running process leads.
-std::vector<std::string> descriptor_targets(pid_t pid) {
+// Where descriptors 0..63 of a running process lead, taken once `path` is
+// among them (or after ten seconds).
+std::vector<std::string> descriptor_targets_once_open(pid_t pid, const std::string& path) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   std::vector<std::string> targets;
-  std::error_code error;
-  for (int fd = 0; fd < 64; ++fd) {
-    const fs::path link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
-    targets.push_back(fs::read_symlink(link, error).string());
-  }
+  do {
+    targets.clear();
+    for (int fd = 0; fd < 64; ++fd) {
+      std::error_code error;
+      targets.push_back(
+          fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), error));
+    }
+    if (std::find(targets.begin(), targets.end(), path) != targets.end()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  } while (std::chrono::steady_clock::now() < give_up);
   return targets;
 }
 
-// A closed standard error is reopened on /dev/null: "echo.out" gets a
-// descriptor of its own, and the dialogue runs to its end as usual.
+// A closed standard error is reopened on /dev/null: "echo.out", open while
+// the driver waits for its second answer, gets a descriptor of its own, and
+// the dialogue runs to its end as usual.
 TEST(StandardDescriptors, ClosedStandardErrorIsReopenedOnDevNull) {
   DriverSandbox sandbox(numbered_catalog());
   const Session& s = zero_d_session();
@@ -98,21 +107,11 @@ TEST(StandardDescriptors, ClosedStandardErrorIsReopenedOnDevNull) {
   const std::string echo_path = fs::canonical(sandbox.work_dir()).string() + "/echo.out";
   std::vector<std::string> targets;
   const DriverRun run = sandbox.run(
-      console_text(s, 1), {.close_stderr = true,
-                           .while_running =
-                               [&](pid_t pid) {
-                                 // The log is open once the driver waits for its second answer.
-                                 const auto give_up =
-                                     std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                                 do {
-                                   targets = descriptor_targets(pid);
-                                   if (std::find(targets.begin(), targets.end(), echo_path) != targets.end())
-                                     return;
-                                   std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                                 } while (std::chrono::steady_clock::now() < give_up);
-                               },
-                           .later_input = console_from(s, 1),
-                           .timeout_seconds = 20});
+      console_text(s, 1),
+      {.close_stderr = true,
+       .while_running = [&](pid_t pid) { targets = descriptor_targets_once_open(pid, echo_path); },
+       .later_input = console_from(s, 1),
+       .timeout_seconds = 20});
   ASSERT_GE(targets.size(), 3u);
   EXPECT_EQ(targets[2], "/dev/null");
   const auto echo_fd = std::find(targets.begin(), targets.end(), echo_path) - targets.begin();

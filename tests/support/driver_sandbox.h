@@ -39,7 +39,8 @@ struct RunConditions {
   std::function<void(pid_t)> while_running{};
   // With either of the two above, standard input is a pipe: the console text
   // is written at once, `later_input` only after the reader has gone and
-  // `while_running` has returned; then the pipe is closed.
+  // `while_running` has returned; then the pipe is closed. Both must fit
+  // the pipe's buffer (64 KiB).
   std::string later_input{};
   int timeout_seconds = 120;
   long memory_limit_kib = 0;  // 0: none
