@@ -72,7 +72,7 @@ TEST(BrokenFiles, CatalogThatIsADirectoryIsNamed) {
   fs::create_directories(sandbox.catalog_path());
   const DriverRun run = sandbox.run("n\n0\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors, "vasko: " + sandbox.catalog_path().string() + ": cannot be read\n");
+  EXPECT_EQ(run.errors, "vasko: " + sandbox.catalog_path().string() + ": not a regular file\n");
 }
 
 // Permission bits stop no write for root, so the outputs are blocked by
