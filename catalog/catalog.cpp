@@ -1,8 +1,16 @@
 #include "catalog/catalog.h"
 
-#include <algorithm>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ios>
+#include <streambuf>
+
+#include "run/line_reader.h"
 #include "run/run_error.h"
 #include "writer/fortran_format.h"
 
@@ -12,6 +20,8 @@ namespace {
 
 constexpr int kTerminator = 9999;
 constexpr std::size_t kLineWidth = 77;
+// Columns read of each catalog line; the rest of a longer line is skipped.
+constexpr std::size_t kColumnsRead = 80;
 
 // Columns 1-4 as an integer: optional blanks, an optional sign, digits,
 // optional blanks. Anything else (an all-blank field included) is refused.
@@ -43,30 +53,50 @@ bool has_binary_bytes(std::string_view line) {
   });
 }
 
-}  // namespace
+// Reads an open descriptor; a read error is thrown, so that the line reader
+// reports it as a stream that went bad.
+class DescriptorReader : public std::streambuf {
+ public:
+  explicit DescriptorReader(int fd) : fd_(fd) {}
+  ~DescriptorReader() override { ::close(fd_); }
+  DescriptorReader(const DescriptorReader&) = delete;
+  DescriptorReader& operator=(const DescriptorReader&) = delete;
 
-Catalog::Range Catalog::range(int n) const {
-  if (n < 1 || n >= kIndexSize) return {};
-  return {index[n], index[n + 1] - 1};
-}
+ protected:
+  int_type underflow() override {
+    ssize_t count;
+    do {
+      count = ::read(fd_, buffer_, sizeof buffer_);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw std::ios_base::failure(std::strerror(errno));
+    if (count == 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + count);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  int fd_;
+  char buffer_[1 << 16];
+};
+
+}  // namespace
 
 Catalog load_catalog(std::istream& in, const std::string& name) {
   Catalog catalog;
   int last_number = 0;
-  std::string line;
+  FixedWidthLine line;
   long line_number = 0;
   for (;;) {
-    if (!std::getline(in, line)) {
-      // A read that failed (a directory, an I/O error) is not a short file.
+    if (!read_fixed_width_line(in, kColumnsRead, line)) {
+      // A read that failed (an I/O error) is not a short file.
       if (in.bad()) throw RunError("vasko: " + name + ": cannot be read");
       throw RunError("vasko: " + name + ": no terminator line 9999");
     }
     ++line_number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (has_binary_bytes(line)) {
+    if (has_binary_bytes(line.text)) {
       throw RunError("vasko: " + name + ": line " + std::to_string(line_number) + " holds binary bytes");
     }
-    const std::string fields = padded(line, kLineWidth);
+    const std::string fields = padded(line.text, kLineWidth);
     int number = 0;
     if (!parse_number_field(std::string_view(fields).substr(0, 4), number)) {
       throw RunError("vasko: " + name + ": line " + std::to_string(line_number) +
@@ -87,9 +117,19 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
   return catalog;
 }
 
+// Opened without blocking, so that a FIFO cannot hold the start-up in
+// open(); only a regular file is read, so that a device cannot feed it
+// forever.
 Catalog load_catalog_file(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw RunError("vasko: cannot open the message catalog " + path.string());
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw RunError("vasko: cannot open the message catalog " + path.string());
+  DescriptorReader reader(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    throw RunError("vasko: " + path.string() + ": not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::istream in(&reader);
   return load_catalog(in, path.string());
 }
 

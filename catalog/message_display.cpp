@@ -7,6 +7,8 @@
 
 namespace vasko {
 
+using enum DisplayMode;
+
 namespace {
 
 constexpr std::string_view kVariantLetters = "ABCDEFGHIJKLMNO";
@@ -53,7 +55,7 @@ std::string substitute_names(const RunState& state, std::string text) {
   return result;
 }
 
-void show_message(RunState& state, int mode, int number) {
+void show_message(RunState& state, DisplayMode mode, int number) {
   const Catalog::Range range = state.catalog.range(number);
   if (range.empty()) return;
   const bool to_console = mode != kCopied;

@@ -4,23 +4,25 @@
 
 namespace vasko {
 
-// Display modes of a catalog message.
-enum DisplayMode {
-  kShownAndCopied = 0,  // console and current output
-  kShown = 1,           // console only
-  kCopied = 2,          // current output only
+/// Display modes of a catalog message.
+enum class DisplayMode {
+  kShownAndCopied = 0,  ///< console and current output; any other value behaves so
+  kShown = 1,           ///< console only
+  kCopied = 2,          ///< current output only
 };
 
-// Shows message `number` on the console and/or copies it as a framed comment
-// block into the current output, with variant selection, the names of the
-// unknowns filled in, and a "[RETURN]" pause every page of screen lines.
-void show_message(RunState& state, int mode, int number);
+/// Shows message `number` on the console and/or copies it as a framed comment
+/// block into the current output (which stays current), with variant
+/// selection, the names of the unknowns filled in, and a "[RETURN]" pause
+/// every page of screen lines. An empty message writes nothing at all.
+void show_message(RunState& state, DisplayMode mode, int number);
 
-// "[RETURN]" after 70 blanks; waits for one console line.
+/// "[RETURN]" after 70 blanks on the console; waits for one console line,
+/// which is neither replayed nor logged. Writes nothing into the program.
 void pause_for_return(RunState& state);
 
-// One catalog text line (72 characters) with "$$k" replaced by the name of
-// unknown k and every other "$" removed.
+/// One catalog text line (72 characters) with "$$k" replaced by the name of
+/// unknown k and every other "$" removed. Writes nothing.
 std::string substitute_names(const RunState& state, std::string text);
 
 }  // namespace vasko

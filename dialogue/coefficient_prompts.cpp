@@ -7,6 +7,8 @@
 
 namespace vasko {
 
+using enum CoefficientMode;
+
 namespace {
 
 const std::string kMarkerIndent = "C" + std::string(50, ' ');
@@ -30,7 +32,7 @@ void write_guarded(RunState& state, const std::string& guard, bool answered, con
 }  // namespace
 
 void ask_coefficient(RunState& state, const Coefficient& c) {
-  const int mode = (c.mode >= kRequired && c.mode <= kNoQuestion) ? c.mode : kNoQuestion;
+  const CoefficientMode mode = (c.mode >= kRequired && c.mode <= kNoQuestion) ? c.mode : kNoQuestion;
   const std::string name = shown_name(c.name, c.index, c.count);
   std::string expression;
   bool answered = false;
@@ -55,7 +57,7 @@ void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
   entry.append(".").append(e.unknown);
   std::string expression;
   bool answered = false;
-  if (e.mode == 0) {
+  if (e.mode == kRequired) {
     std::string prompt;
     prompt.reserve(64 + 2 * entry.size());
     prompt.append(" ").append(entry).append(" =   (Press [RETURN] to default, if ").append(name);

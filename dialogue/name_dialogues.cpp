@@ -49,7 +49,7 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
     if (names_an_integer(name[0])) {
       const std::string note = " Note: " + name + " must be an integer.";
       state.console_out << note << '\n';
-      write_comment(state, kPlainComment, note);
+      write_comment(state, CommentStyle::kPlainComment, note);
     }
     state.console_out << "  " << name << " =\n";
     std::string expression;

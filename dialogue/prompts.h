@@ -8,48 +8,66 @@
 
 namespace vasko {
 
-// Bounds at or beyond these values are open.
+// The prompts every generator is built from. They read through the line
+// reader (console or replay script, logged to "echo.out"), repeat until the
+// answer is valid, and write what they define to the current output, which
+// they leave current (except the parameter-name dialogue, which makes the
+// main-program scratch output current).
+
+/// Bounds at or beyond these values are open.
 constexpr int kOpenLow = -10000;
-constexpr int kOpenHigh = 10000;
+constexpr int kOpenHigh = 10000;  ///< see kOpenLow
 
 // ---- Integers and decisions ------------------------------------------------
 
-// The 37-character range text, e.g. "in the range 0 to 3".
+/// The 37-character range text, e.g. "in the range 0 to 3". Writes nothing.
 std::string range_text(int low, int high);
 
-// Parses an integer answer (72 characters). Returns false for an illegal one.
+/// Parses an integer answer (72 characters). Returns false for an illegal one.
+/// Writes nothing.
 bool parse_integer_answer(std::string_view answer, int& value);
 
-// Asks an integer in [low, high]. A non-blank name is shown ("  NAME =") and
-// the value is written as the assignment "      NAME = <i10>".
+/// Asks an integer in [low, high]. A non-blank name is shown ("  NAME =") and
+/// the value is written as the assignment "      NAME = <i10>"; a blank name
+/// writes nothing.
 int ask_integer(RunState& state, std::string_view name, int low, int high);
 
-// Asks an integer and writes it as "      PARAMETER (NAME = value)".
+/// Asks an integer and writes it as "      PARAMETER (NAME = value)".
 int ask_parameter(RunState& state, std::string_view name, int low, int high);
 
-// "|---- Enter yes or no"; only the first character counts.
+/// "|---- Enter yes or no"; only the first character counts. Writes nothing.
 bool ask_yes_no(RunState& state);
 
 // ---- Expressions, titles, array elements -------------------------------------
-
 // Without `required`, a blank answer writes nothing and the default statement
 // the caller wrote earlier stays in force.
+
+/// "  NAME =" and a 65-character expression, written as "      NAME =" and
+/// "     & <expression>".
 void ask_expression(RunState& state, std::string_view name, bool required);
+
+/// "  NAME =" and a 40-character title, written as "      NAME = '<title>'".
 void ask_title(RunState& state, std::string_view name, bool required);
+
+/// The expressions NAME(first)..NAME(last), each written like ask_expression
+/// under its label; nothing when last < first.
 void ask_elements(RunState& state, std::string_view name, int first, int last, bool required);
+
+/// The expressions NAME(j,i), j fastest, with a separator before the group of
+/// each i when there is more than one j.
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
                          int last_i, bool required);
 
 // ---- Names -------------------------------------------------------------------
 
-// Letter sets and reserved names that a generator allows for user names.
+/// Letter sets and reserved names that a generator allows for user names.
 struct NameRules {
-  std::string_view single_letters;    // allowed as a one-character name
-  std::string_view first_letters;     // allowed to begin a longer name
-  std::vector<std::string> reserved;  // two-letter names, each "XY "
+  std::string_view single_letters;    ///< allowed as a one-character name
+  std::string_view first_letters;     ///< allowed to begin a longer name
+  std::vector<std::string> reserved;  ///< two-letter names, each "XY "
 
-  // The same sets cut to their first entries: a generator's rules for the
-  // names of unknowns are the leading part of its rules for parameters.
+  /// The same sets cut to their first entries: a generator's rules for the
+  /// names of unknowns are the leading part of its rules for parameters.
   NameRules leading(std::size_t singles, std::size_t firsts, std::size_t reserved_count) const {
     return {single_letters.substr(0, singles),
             first_letters.substr(0, firsts),
@@ -57,53 +75,63 @@ struct NameRules {
   }
 };
 
-// Defines global parameters until a blank name; fills state.parameters and
-// writes their definitions to the main-program scratch output.
+/// Defines global parameters until a blank name (or the 176th); fills
+/// state.parameters and writes their definitions, and the note on integer
+/// names, to the main-program scratch output, which it leaves current.
 void ask_parameter_names(RunState& state, const NameRules& rules);
 
-// Asks the names of unknowns 1..neqn into state.unknowns.
+/// Asks the names of unknowns 1..neqn into state.unknowns. Writes nothing
+/// into the program.
 void ask_unknown_names(RunState& state, const NameRules& rules, int neqn);
 
 // ---- FORTRAN blocks --------------------------------------------------------------
 
-// Block levels: 0 reads a block without asking; 2 always offers one; 3 offers
-// one only when the user asked for such offers.
+/// The offer of a FORTRAN block and the block itself, each line copied as
+/// typed into the current output. Block levels: 0 reads a block without
+/// asking; 2 always offers one; 3 offers one only when the user asked for
+/// such offers.
 void ask_fortran_block(RunState& state, int level, std::string_view subject);
 
 // ---- Coefficient definitions --------------------------------------------------
 
-enum CoefficientMode {
-  kRequired = 0,
-  kDefault = 1,
-  kDefaultZero = 2,
-  kNoQuestion = 3,
+/// Whether a definition is asked, and what a blank answer means.
+enum class CoefficientMode {
+  kRequired = 0,     ///< asked, a blank answer refused
+  kDefault = 1,      ///< asked, a blank answer keeps the default
+  kDefaultZero = 2,  ///< asked, a blank answer keeps the default 0
+  kNoQuestion = 3,   ///< not asked: the definition is written commented out
 };
 
+/// One quantity selected by one index, defined by a guarded assignment.
 struct Coefficient {
-  std::string_view name;  // "F", "INTEGRAL", "U0"
-  int index = 0;          // shown when count >= 2
+  std::string_view name;  ///< "F", "INTEGRAL", "U0"
+  int index = 0;          ///< shown when count >= 2
   int count = 1;
-  int test_value = 0;       // compared with the index variable in the guard
-  std::string_view target;  // "yd8z"
-  int mode = kRequired;
-  std::string_view index_variable;  // "i8z"
+  int test_value = 0;                                 ///< compared with the index variable in the guard
+  std::string_view target;                            ///< "yd8z"
+  CoefficientMode mode = CoefficientMode::kRequired;  ///< a value outside the four acts as kNoQuestion
+  std::string_view index_variable;                    ///< "i8z"
 };
 
-// Asks one coefficient and writes its marker and guarded definition (or the
-// definition commented out when the default is kept).
+/// Asks one coefficient and writes its marker comment and guarded definition
+/// (or the definition commented out when the default is kept).
 void ask_coefficient(RunState& state, const Coefficient& c);
 
+/// The derivative of a quantity with respect to one unknown (or one of its
+/// derivatives), guarded by i8z and j8z.
 struct JacobianEntry {
-  std::string_view name;  // "F", "G"
+  std::string_view name;  ///< "F", "G"
   int index = 0;
   int count = 1;
-  std::string_view unknown;  // "U", "Ux", "Uxx"
-  int i = 0;
-  int j = 0;
+  std::string_view unknown;  ///< "U", "Ux", "Uxx"
+  int i = 0;                 ///< test value of i8z
+  int j = 0;                 ///< test value of j8z
   std::string_view target;
-  int mode = 0;  // 0 asks, anything else writes the default form
+  CoefficientMode mode = CoefficientMode::kRequired;  ///< kRequired asks; any other mode asks nothing
 };
 
+/// Asks one Jacobian entry (a blank answer keeps the default) and writes its
+/// marker comment and guarded definition, or the inactive form.
 void ask_jacobian_entry(RunState& state, const JacobianEntry& e);
 
 }  // namespace vasko

@@ -6,6 +6,8 @@
 
 namespace vasko {
 
+using enum CommentStyle;
+
 namespace {
 
 constexpr std::size_t kStatementWidth = 66;
@@ -51,7 +53,7 @@ void write_statement(RunState& state, std::string_view text) {
   if (text.size() == kStatementWidth) write_line(state, "     &");
 }
 
-void write_comment(RunState& state, int style, std::string_view text) {
+void write_comment(RunState& state, CommentStyle style, std::string_view text) {
   const std::string body = padded(text, kCommentWidth);
   switch (style) {
     case kBoxComment: {

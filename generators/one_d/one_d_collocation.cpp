@@ -5,11 +5,20 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/one_d/one_d_sections.h"
+#include "sections/coefficients.h"
+#include "sections/initial_values.h"
+#include "sections/opening.h"
+#include "sections/output_modification.h"
+#include "sections/problem.h"
+#include "sections/problem_type.h"
+#include "sections/program_units.h"
+#include "sections/unknown_bindings.h"
 #include "writer/fortran_format.h"
-#include "writer/shared_sections.h"
 #include "writer/writers.h"
 
 namespace vasko {
+
+using enum DisplayMode;
 
 namespace {
 
@@ -26,8 +35,19 @@ constexpr std::string_view kSolverCall =
     " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
     " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
 
-struct Problem : OneDProblem {
-  bool fdiff = false;
+// U, Ux, Uxx in the rows of uu8z(3,neqnmx); Jacobian entries numbered
+// three per unknown.
+constexpr JacobianTerm kPdeJacobianTerms[] = {
+    {.name = "F", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}},
+    {.name = "F", .suffix = "x", .i_value = {1, 0}, .j_value = {3, -1}},
+    {.name = "F", .suffix = "xx", .i_value = {1, 0}, .j_value = {3, 0}},
+};
+constexpr JacobianTerm kBoundaryJacobianTerms[] = {
+    {.name = "G", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}},
+    {.name = "G", .suffix = "x", .i_value = {1, 0}, .j_value = {3, -1}},
+};
+
+struct Problem : GeneratorState {
   int periodic = 0;
 };
 
@@ -55,40 +75,30 @@ void write_declarations(RunState& state) {
 // pdes8z: integrals, boundary integrals, coefficients over U, Ux, Uxx and
 // the Jacobian.
 void write_pde_subroutine(RunState& state, const Problem& p) {
-  write_pde_heading(
-      state,
-      {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
-       false,
-       {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
-        "   of UI,UIx,UIxx from the previous iteration or time step"},
-       {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx", "double precision normx,uu8z(3,neqnmx)"},
-       3},
-      p.type.kind, p.neqn);
-  ask_integral_set(state, {28, true, "NINT", 138 + p.group, "the integrals", "INTEGRAL", 1, true});
-  ask_integral_set(state,
-                   {74, false, "NBINT", 142 + p.group, "the boundary integrals", "BND. INTEGRAL", -1, false});
-  ask_collocation_coefficients(state, p.type.kind, p.neqn,
-                               p.group + KindMessages{150, 154, 146}.for_kind(p.type.kind));
-  if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {"", "x", "xx"}, "yd8z", 0);
-  end_pde_subroutine(state);
+  write_pde_heading(state, p,
+                    {.heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
+                     .comments = {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
+                                  "   of UI,UIx,UIxx from the previous iteration or time step"},
+                     .declarations = {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx",
+                                      "double precision normx,uu8z(3,neqnmx)"},
+                     .bindings = kOneDBindings});
+  ask_integrals(state, 138 + p.group(), true);
+  ask_boundary_integrals(state, 142 + p.group());
+  ask_collocation_coefficients(state, p,
+                               {.messages = {.steady_state = 150, .time_dependent = 154, .eigenvalue = 146},
+                                .jacobian = kPdeJacobianTerms});
 }
 
 // u8z: initial values, least-squares fit and restart choices.
 void write_initial_values(RunState& state, const Problem& p) {
-  const bool asked =
-      ask_initial_value_function(state, "function u8z(i8z,x,t0)", p.type, p.neqn, {95, 96, 94}, true);
-  switch_output(state, Output::MainScratch);
-  if (!asked) {
-    statement(state, "lsqfit = .false.");
-    statement(state, "RESTRT = .FALSE.");
-    statement(state, "GRIDID = .TRUE.");
-  } else if (p.type.kind == kTimeDependent) {
-    show_message(state, kShownAndCopied, 158);
-    write_flag(state, "LSQFIT", ask_yes_no(state));
-    ask_restart_choice(state);
+  const bool asked = ask_initial_value_function(
+      state, p, "function u8z(i8z,x,t0)", {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}, true);
+  // A linear steady-state problem has no initial values: never time-dependent, never restarted.
+  ask_least_squares_fit(state, p.type.kind);
+  if (asked) {
+    ask_restart_choice(state, 97);
   } else {
-    statement(state, "lsqfit = .false.");
-    ask_restart_choice(state);
+    write_without_restart(state);
   }
   end_initial_value_function(state);
 }
@@ -105,34 +115,37 @@ int ask_periodicity(RunState& state) {
 void write_endpoint_conditions(RunState& state, const Problem& p, int endpoint) {
   write_line(state, "            if (ifac8z.eq." + int_field(endpoint, 2) + ") then");
   show_message(state, kShownAndCopied, 163 + endpoint);
-  int mode = kRequired;
+  CoefficientMode mode = CoefficientMode::kRequired;
   if (p.periodic == 1) {
     state.console_out << "\n   IPERDC = " << int_field(p.periodic, 1)
                       << ", so periodic boundary conditions set automatically\n";
     pause_for_return(state);
     statement(state, "                    if (j8z.eq.0) then");
     comment(state, "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)");
-    mode = kNoQuestion;
+    mode = CoefficientMode::kNoQuestion;
   } else {
     ask_fortran_block(state, 3, "the boundary conditions (at this endpoint only)");
     statement(state, "                    if (j8z.eq.0) then");
   }
   for (int k = 1; k <= p.neqn; ++k) {
-    if (mode == kRequired) write_gui_marker(state);
-    ask_coefficient(state, {"G", k, p.neqn, k, "gd8z", mode, "i8z"});
+    if (mode == CoefficientMode::kRequired) write_gui_marker(state);
+    ask_coefficient(state, {.name = "G",
+                            .index = k,
+                            .count = p.neqn,
+                            .test_value = k,
+                            .target = "gd8z",
+                            .mode = mode,
+                            .index_variable = "i8z"});
   }
   statement(state, "                    else");
-  if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "G", p.neqn, {"", "x"}, "gd8z", mode);
+  if (p.asks_jacobian()) ask_jacobian_rows(state, kBoundaryJacobianTerms, p.neqn, "gd8z", mode);
   statement(state, "                    endif");
   statement(state, "      endif");
 }
 
 void write_boundary_conditions(RunState& state, const Problem& p) {
   switch_output(state, Output::SubScratch);
-  statement(state, " ");
-  statement(state, " ");
-  statement(state, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)");
-  write_implicit(state);
+  begin_subprogram(state, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)");
   write_line(state, "      parameter (neqnmx=  99)");
   statement(state, "dimension uu8z(3,neqnmx)");
   comment(state, "   un8z(1,I),un8z(2,I) hold the (rarely used) values");
@@ -141,50 +154,51 @@ void write_boundary_conditions(RunState& state, const Problem& p) {
   statement(state, "double precision none");
   write_parameter_common(state);
   statement(state, "none = dtdplx(2)");
-  write_unknown_bindings(state, p.neqn, 2);
+  write_unknown_bindings(state, p.neqn, std::span(kOneDBindings).first(2));
   statement(state, "if (j8z.eq.0) gd8z = 0.0");
-  show_message(state, kShownAndCopied, 160 + p.group);
+  show_message(state, kShownAndCopied, 160 + p.group());
   write_endpoint_conditions(state, p, 1);
   write_endpoint_conditions(state, p, 2);
-  statement(state, "return");
-  statement(state, "end");
+  end_program_unit(state);
 }
 
 }  // namespace
 
 void generate_one_d_collocation(RunState& state) {
   Problem p;
-  write_opening(state, "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***", false);
-  write_declarations(state);
+  write_opening(state, "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***", false,
+                [&state] { write_declarations(state); });
   p.loop_label = write_problem_loop(state);
   ask_global_parameters(state, 135, true, kParameterRules);
   ask_x_grid(state, 136, 2, true);
-  p.type = ask_problem_type(state, {65, true, true});
+  p.type = ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = true, .write_linear = true});
   p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
-  p.group = equation_group(p.neqn);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);
   write_initial_values(state, p);
   p.periodic = ask_periodicity(state);
   write_boundary_conditions(state, p);
-  write_output_modification(
-      state,
-      {"subroutine pmod8z(x,t,uu8z,uprint,uxprint)", "dimension uu8z(3,*),uprint(*),uxprint(*)", 3,
-       166 + p.group, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", true},
-      p.neqn);
+  write_output_modification(state,
+                            {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
+                             .dimension = "dimension uu8z(3,*),uprint(*),uxprint(*)",
+                             .bindings = kOneDBindings,
+                             .message = 166 + p.group(),
+                             .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
+                             .with_x_derivative = true},
+                            p.neqn);
   write_one_d_tail(state, p,
-                   {true,
-                    "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",
-                    kSolverCall,
-                    170,
-                    {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-                     {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-                     {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
-                     {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
-                     {"subroutine tran8z(itrans,x,y,z)", ""}},
-                    "UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1",
-                    "                     Ux_IEQ, if IDER=2",
-                    "mtdp1dc"});
+                   {.work_arrays = true,
+                    .sizing_call = "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",
+                    .solver_call = kSolverCall,
+                    .output_message_base = 170,
+                    .dummy_routines = {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+                                       {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+                                       {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+                                       {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+                                       {"subroutine tran8z(itrans,x,y,z)", ""}},
+                    .layout_first = "UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1",
+                    .layout_second = "                     Ux_IEQ, if IDER=2",
+                    .plot_writer = "mtdp1dc"});
 }
 
 }  // namespace vasko

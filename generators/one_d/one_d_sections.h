@@ -4,46 +4,43 @@
 #include <vector>
 
 #include "run/run_state.h"
-#include "writer/shared_sections.h"
+#include "sections/postprocessor.h"
+#include "sections/problem.h"
 
 namespace vasko {
 
 // Sections that both one-dimensional generators write, parameterised by the
 // generator's own values.
 
-// The X grid: message, NXGRID (at least `min_points`) into "main.f", then
-// XGRID(1), the interior points with defaults and XGRID(NXGRID).
+/// The X grid: the message and the first dtdpwx call in the main-program
+/// scratch output, NXGRID (at least `min_points`) into "main.f", then
+/// XGRID(1), the interior points with defaults, XGRID(NXGRID) and the second
+/// dtdpwx call in the main-program scratch output, which it leaves current.
+/// Returns NXGRID.
 int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers);
 
-// Message 48 and, on a restart, message 97 and GRIDID.
-void ask_restart_choice(RunState& state);
-
-// The work-array PARAMETER lines of a one-dimensional program, into "main.f".
+/// The work-array PARAMETER lines of a one-dimensional program, into
+/// "main.f", which stays current.
 void write_one_d_work_arrays(RunState& state);
 
-// What a one-dimensional generator has fixed by the time it writes the tail.
-struct OneDProblem {
-  ProblemType type;
-  int neqn = 1;
-  int group = 0;
-  int loop_label = 0;
-};
-
-// The generator's own values in the common tail.
+/// The generator's own values in the common tail.
 struct OneDTail {
-  bool work_arrays = true;       // false: written earlier by the generator
-  std::string_view sizing_call;  // workspace query
+  bool work_arrays = true;       ///< false: written earlier by the generator
+  std::string_view sizing_call;  ///< workspace query
   std::string_view solver_call;
-  int output_message_base = 170;  // message K = base + g
+  int output_message_base = 170;  ///< message K = base + g
   std::vector<DummyRoutine> dummy_routines;
-  std::string_view layout_first;  // first two UOUT comments of postpr
+  std::string_view layout_first;  ///< first two UOUT comments of postpr
   std::string_view layout_second;
-  std::string_view plot_writer;  // "mtdp1dc"
+  std::string_view plot_writer;  ///< "mtdp1dc"
 };
 
-// Output points, NSAVE, workspace and solver call, post-processing hooks,
-// output menu, dummy routines, postpr template, user block, user functions,
-// end of the main program and the merge.
-void write_one_d_tail(RunState& state, const OneDProblem& p, const OneDTail& tail);
+/// The end of a one-dimensional dialogue: work arrays (unless written
+/// earlier), output points and NSAVE into "main.f" and the main program;
+/// workspace and solver call, post-processing hooks and output menu into the
+/// main program; dummy routines, postpr, the user block and user functions
+/// into the subprograms; then the end of the main program and the merge.
+/// Leaves "main.f" complete.
+void write_one_d_tail(RunState& state, const GeneratorState& p, const OneDTail& tail);
 
 }  // namespace vasko

@@ -2,11 +2,21 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
-#include "writer/fortran_format.h"
-#include "writer/shared_sections.h"
+#include "sections/closing.h"
+#include "sections/coefficients.h"
+#include "sections/initial_values.h"
+#include "sections/opening.h"
+#include "sections/output_menu.h"
+#include "sections/output_modification.h"
+#include "sections/postprocessor.h"
+#include "sections/problem.h"
+#include "sections/problem_type.h"
+#include "sections/solver_call.h"
 #include "writer/writers.h"
 
 namespace vasko {
+
+using enum DisplayMode;
 
 namespace {
 
@@ -22,13 +32,12 @@ constexpr std::string_view kSolverCall =
     " npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt,"
     " itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)";
 
-struct Problem {
-  ProblemType type;
-  bool fdiff = false;
-  int neqn = 1;
-  int group = 0;
-  int loop_label = 0;
-};
+// One point, no derivatives: the unknowns themselves in row 1 of uu8z(3,neqnmx).
+constexpr std::span<const BindingForm> kBindings = std::span(kOneDBindings).first(1);
+constexpr JacobianTerm kJacobianTerms[] = {
+    {.name = "F", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}}};
+
+using Problem = GeneratorState;
 
 void write_declarations(RunState& state) {
   statement(state, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)");
@@ -47,29 +56,26 @@ void write_declarations(RunState& state) {
 
 // pdes8z: integrals for i8z = 0, coefficients for j8z = 0, else the Jacobian.
 void write_pde_subroutine(RunState& state, const Problem& p) {
-  write_pde_heading(
-      state,
-      {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
-       false,
-       {"   un8z(1,I) hold the (rarely used) values", "   of UI from the previous iteration or time step"},
-       {"common /dtdp4x/un8z(3,neqnmx)", "double precision uu8z(3,neqnmx)"},
-       1},
-      p.type.kind, p.neqn);
-  ask_integral_set(state, {28, false, "NINT", p.group + 29, "the integrals", "INTEGRAL", 1, false});
+  write_pde_heading(state, p,
+                    {.heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
+                     .comments = {"   un8z(1,I) hold the (rarely used) values",
+                                  "   of UI from the previous iteration or time step"},
+                     .declarations = {"common /dtdp4x/un8z(3,neqnmx)", "double precision uu8z(3,neqnmx)"},
+                     .bindings = kBindings});
+  ask_integrals(state, p.group() + 29, false);
   switch_output(state, Output::MainScratch);
   statement(state, "nbint = 0");
   switch_output(state, Output::SubScratch);
-  ask_collocation_coefficients(state, p.type.kind, p.neqn,
-                               p.group + KindMessages{37, 41, 33}.for_kind(p.type.kind));
-  if (!p.type.linear && !p.fdiff) ask_jacobian_rows(state, "F", p.neqn, {""}, "yd8z", 0);
-  end_pde_subroutine(state);
+  ask_collocation_coefficients(
+      state, p,
+      {.messages = {.steady_state = 37, .time_dependent = 41, .eigenvalue = 33}, .jacobian = kJacobianTerms});
 }
 
 // u8z: the initial values and the restart choice.
 void write_initial_values(RunState& state, const Problem& p) {
   const bool asked =
-      ask_initial_value_function(state, "function u8z(i8z,x8z,t0)", p.type, p.neqn, {46, 47, 45}, true);
-  switch_output(state, Output::MainScratch);
+      ask_initial_value_function(state, p, "function u8z(i8z,x8z,t0)",
+                                 {.steady_state = 46, .time_dependent = 47, .eigenvalue = 45}, true);
   statement(state, "lsqfit = .false.");
   if (asked) {
     show_message(state, kShownAndCopied, 48);
@@ -99,14 +105,13 @@ void write_solver_call(RunState& state, const Problem& p) {
 }
 
 void ask_output_options(RunState& state, const Problem& p) {
-  const int last_option = p.type.kind == kTimeDependent ? 2 : 1;
+  const int last_option = p.type.kind == ProblemKind::kTimeDependent ? 2 : 1;
   for (;;) {
     show_message(state, kShown, 54);
     const int option = ask_integer(state, " ", 0, last_option);
     if (option == 0) return;
     comment(state, option == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
-    show_message(state, kShownAndCopied, p.group + 55);
-    ask_integer(state, "IVAR", 1, p.neqn);
+    ask_output_variable(state, p.group() + 55, 1, p.neqn);
     if (option == 1) {
       ask_plot_title(state);
       statement(state, "call dtdp1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
@@ -125,20 +130,22 @@ void ask_output_options(RunState& state, const Problem& p) {
 
 const PostprocessorTemplate& postprocessor_template() {
   static const PostprocessorTemplate t = {
-      "subroutine postpr(tout,nsave,uout,neqn)",
-      {"dimension tout(0:nsave)", "dimension uout(2,neqn,0:nsave)"},
-      {"UOUT(1,IEQ,L) = U_IEQ", "  (possibly as modified by UPRINT,..)", "  at time/iteration TOUT(L)."},
-      {
-          {TemplateLine::DormantLabelled, "78754 format (i8)"},
-          {TemplateLine::Dormant, " do 78756 l=0,nsave0"},
-          {TemplateLine::Dormant, "    write (lud,78757) tout(l)"},
-          {TemplateLine::Dormant, "    do 78755 ieq=1,neqn"},
-          {TemplateLine::Dormant, "       write (lud,78757) uout(1,ieq,l)"},
-          {TemplateLine::DormantLabelled, "78755    continue"},
-          {TemplateLine::DormantLabelled, "78756 continue"},
-          {TemplateLine::DormantLabelled, "78757 format (e16.8)"},
-      },
-      "mtdp0d",
+      .heading = "subroutine postpr(tout,nsave,uout,neqn)",
+      .dimensions = {"dimension tout(0:nsave)", "dimension uout(2,neqn,0:nsave)"},
+      .layout_comments = {"UOUT(1,IEQ,L) = U_IEQ", "  (possibly as modified by UPRINT,..)",
+                          "  at time/iteration TOUT(L)."},
+      .example_tail =
+          {
+              {CommentStyle::kDormantLabelled, "78754 format (i8)"},
+              {CommentStyle::kDormantStatement, " do 78756 l=0,nsave0"},
+              {CommentStyle::kDormantStatement, "    write (lud,78757) tout(l)"},
+              {CommentStyle::kDormantStatement, "    do 78755 ieq=1,neqn"},
+              {CommentStyle::kDormantStatement, "       write (lud,78757) uout(1,ieq,l)"},
+              {CommentStyle::kDormantLabelled, "78755    continue"},
+              {CommentStyle::kDormantLabelled, "78756 continue"},
+              {CommentStyle::kDormantLabelled, "78757 format (e16.8)"},
+          },
+      .plot_writer = "mtdp0d",
   };
   return t;
 }
@@ -161,23 +168,24 @@ void write_closing(RunState& state, const Problem& p) {
 
 void generate_zero_d(RunState& state) {
   Problem p;
-  write_opening(state, "*** 0D PROBLEM SOLVED ***", false);
-  write_declarations(state);
+  write_opening(state, "*** 0D PROBLEM SOLVED ***", false, [&state] { write_declarations(state); });
   p.loop_label = write_problem_loop(state);
   ask_global_parameters(state, 9, true, kParameterRules);
   comment(state, " ");
   statement(state, "xgrid(1) = 0.0");
-  p.type = ask_problem_type(state, {23, true, true});
+  p.type = ask_problem_type(state, {.crank_nicolson_message = 23, .gui_markers = true, .write_linear = true});
   p.neqn = ask_number_of_equations(state, 26, kUnknownRules);
-  p.group = equation_group(p.neqn);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);
   write_initial_values(state, p);
-  write_output_modification(
-      state,
-      {"subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)", "dimension uu8z(3,*),uprint(*),uxp8z(*)", 1,
-       p.group + 49, "   DEFINE UPRINT(*) HERE:", false},
-      p.neqn);
+  write_output_modification(state,
+                            {.heading = "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)",
+                             .dimension = "dimension uu8z(3,*),uprint(*),uxp8z(*)",
+                             .bindings = kBindings,
+                             .message = p.group() + 49,
+                             .define_comment = "   DEFINE UPRINT(*) HERE:",
+                             .with_x_derivative = false},
+                            p.neqn);
   write_solver_call(state, p);
   ask_output_options(state, p);
   write_closing(state, p);

@@ -64,7 +64,7 @@ std::vector<UnusableFile> unusable_files() {
                                                    10)),
       {"MissingCatalog", std::nullopt, nullptr, catalog_path, nullptr, Output::kEmptyFile,
        Output::kEmptyFile},
-      {"CatalogThatIsADirectory", std::nullopt, catalog, catalog_path, ": cannot be read\n",
+      {"CatalogThatIsADirectory", std::nullopt, catalog, catalog_path, ": not a regular file\n",
        Output::kEmptyFile, Output::kEmptyFile},
       // Permission bits stop no write for root, so the outputs are blocked by
       // directories of the same name. The echo log is created first.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/driver.h"
+#include "app/driver.h"
 #include "tests/support/expected_text.h"
 #include "tests/support/session.h"
 

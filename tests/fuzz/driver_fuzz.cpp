@@ -1,7 +1,13 @@
-// libFuzzer target: one whole dialogue, in-process, on arbitrary console
-// bytes. Whatever follows the first kScriptSeparator in the input becomes
-// "vasko.in" (the separator's leading newline still ends the last console
-// line); without a separator the working directory holds no script.
+// libFuzzer targets: one whole dialogue, in-process, on arbitrary bytes.
+//   vasko_fuzz          the input is the console; the catalog is fixed.
+//   vasko_catalog_fuzz  (built with VASKO_FUZZ_CATALOG=1) the input is the
+//                       catalog, up to the first kConsoleSeparator; what
+//                       follows it is the console, and without one a fixed
+//                       session that picks a variant and pages through
+//                       messages answers.
+// In the console, whatever follows the first kScriptSeparator becomes
+// "vasko.in"; without a separator the working directory holds no script.
+// A separator's leading newline still ends the last line before it.
 // Besides crashes, leaks and sanitizer reports it stops on a run that breaks
 // what every run keeps: exit status 0 or 1, one error line exactly when the
 // status is 1, echo.out lines as wide as some prompt, and no main.f line
@@ -20,14 +26,25 @@
 #include <string>
 #include <string_view>
 
-#include "run/driver.h"
+#include "app/driver.h"
 #include "tests/support/driver_formats.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef VASKO_FUZZ_CATALOG
+#define VASKO_FUZZ_CATALOG 0
+#endif
+constexpr bool kInputHoldsTheCatalog = VASKO_FUZZ_CATALOG != 0;
+
 constexpr std::string_view kScriptSeparator = "\n%%vasko.in\n";
+constexpr std::string_view kConsoleSeparator = "\n%%console\n";
+
+// Variant 1 with its pause, then a zero-dimensional dialogue; blank lines
+// answer the pauses of long messages.
+constexpr std::string_view kDefaultConsole =
+    "y\n1\n\n0\nn\n1.0\n\nn\n1\nn\n1.0\n1\nu1\nn\n0\nn\n1.0\n1.0\n1.0\nn\n1.0\n0\nn\n\n\n\n\n";
 
 // Console output is not inspected; discarding it keeps each run cheap.
 class NullBuffer : public std::streambuf {
@@ -132,11 +149,8 @@ Sandbox& sandbox() {
   return box;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Sandbox& box = sandbox();
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
+// One dialogue on the console bytes (and the script after its separator).
+void run_dialogue(const Sandbox& box, std::string_view input) {
   const std::size_t cut = input.find(kScriptSeparator);
   const fs::path script = box.work / "vasko.in";
   std::error_code error;
@@ -157,5 +171,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   env.catalog_paths = {box.catalog};
   const int status = vasko::run_driver(env, errors);
   check_run(status, errors.str(), box.work);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Sandbox& box = sandbox();
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  if constexpr (kInputHoldsTheCatalog) {
+    const std::size_t cut = input.find(kConsoleSeparator);
+    const std::size_t catalog_end = cut == std::string_view::npos ? input.size() : cut + 1;
+    std::ofstream(box.catalog, std::ios::binary | std::ios::trunc) << input.substr(0, catalog_end);
+    input = cut == std::string_view::npos ? kDefaultConsole : input.substr(cut + kConsoleSeparator.size());
+  }
+  run_dialogue(box, input);
   return 0;
 }

@@ -1,16 +1,25 @@
 #include "tests/support/driver_sandbox.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <thread>
 
-#include "run/driver.h"
+#include "app/driver.h"
 #include "tests/support/driver_formats.h"
 
 #ifndef VASKO_BINARY
@@ -35,6 +44,76 @@ void write_file(const fs::path& path, const std::string& content) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Writes the whole text into a pipe; a reader that has gone away ends the
+// writing quietly instead of killing the test with SIGPIPE.
+void write_all(int fd, std::string_view text) {
+  struct sigaction ignore {};
+  struct sigaction saved {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &saved);
+  while (!text.empty()) {
+    const ssize_t written = write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  sigaction(SIGPIPE, &saved, nullptr);
+}
+
+// What the pipe delivers until `wanted` has appeared, the writer is gone or
+// the deadline has passed.
+std::string read_until(int fd, const std::string& wanted, Clock::time_point deadline) {
+  std::string text;
+  char buffer[4096];
+  while (text.find(wanted) == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) break;
+    pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+    const int polled = poll(&ready, 1, static_cast<int>(left));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled <= 0) break;
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  return text;
+}
+
+long resident_kib(pid_t pid) {
+  std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
+  long size = 0;
+  long resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Waits for the driver until the deadline or until its memory passes the
+// limit, killing it there; fills in how it ended.
+void wait_for(pid_t child, const RunConditions& conditions, Clock::time_point deadline, DriverRun& run) {
+  int status = 0;
+  rusage usage{};
+  auto nap = std::chrono::microseconds(100);
+  for (;;) {
+    const pid_t done = wait4(child, &status, WNOHANG, &usage);
+    if (done == child) break;
+    if (done < 0 && errno != EINTR) throw std::runtime_error("wait4 failed");
+    run.over_memory = conditions.memory_limit_kib > 0 && resident_kib(child) > conditions.memory_limit_kib;
+    run.timed_out = !run.over_memory && Clock::now() >= deadline;
+    if (run.over_memory || run.timed_out) {
+      kill(child, SIGKILL);
+      while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    std::this_thread::sleep_for(nap);
+    nap = std::min(nap * 2, std::chrono::microseconds(5000));
+  }
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.peak_memory_kib = usage.ru_maxrss;
+}
+
 }  // namespace
 
 DriverSandbox::DriverSandbox() : root_(make_temp_root()) {
@@ -57,32 +136,57 @@ void DriverSandbox::write_work_file(const std::string& name, const std::string& 
   write_file(work_dir() / name, content);
 }
 
-DriverRun DriverSandbox::run(const std::string& console_input) const {
-  const fs::path input = root_ / "console.in";
+DriverRun DriverSandbox::run(const std::string& console_input) const { return run(console_input, {}); }
+
+DriverRun DriverSandbox::run(const std::string& console_input, const RunConditions& conditions) const {
+  const fs::path input = conditions.console_file.empty() ? root_ / "console.in" : conditions.console_file;
   const fs::path output = root_ / "console.out";
   const fs::path errors = root_ / "console.err";
-  write_file(input, console_input);
+  const bool reader_leaves = !conditions.reader_leaves_after.empty();
+  const bool input_stays_open = reader_leaves || conditions.while_running;
+  if (!input_stays_open && conditions.console_file.empty()) write_file(input, console_input);
+  int input_pipe[2] = {-1, -1};
+  int output_pipe[2] = {-1, -1};
+  if (input_stays_open && pipe2(input_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (reader_leaves && pipe2(output_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const std::string exe = (root_ / "bin" / "vasko").string();
   const std::string work = work_dir().string();
+  const auto deadline = Clock::now() + std::chrono::seconds(conditions.timeout_seconds);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
-    const int in = open(input.c_str(), O_RDONLY);
-    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The driver starts with the default SIGPIPE whatever the test does.
+    signal(SIGPIPE, SIG_DFL);
+    const int in = input_stays_open ? input_pipe[0] : open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out =
+        reader_leaves ? output_pipe[1] : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(work.c_str()) != 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    // A driver that waits forever is a failure, not a hung test suite.
-    execl("/usr/bin/timeout", "timeout", "120", exe.c_str(), static_cast<char*>(nullptr));
+    if (conditions.close_stdin) close(0);
+    if (conditions.close_stdout) close(1);
+    if (conditions.close_stderr) close(2);
+    execl(exe.c_str(), "vasko", static_cast<char*>(nullptr));
     _exit(127);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
   DriverRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.console = read_file(output);
+  if (input_stays_open) {
+    close(input_pipe[0]);
+    write_all(input_pipe[1], console_input);
+    if (reader_leaves) {
+      close(output_pipe[1]);
+      run.console = read_until(output_pipe[0], conditions.reader_leaves_after, deadline);
+      close(output_pipe[0]);
+    }
+    if (conditions.while_running) conditions.while_running(child);
+    write_all(input_pipe[1], conditions.later_input);
+    close(input_pipe[1]);
+  }
+  // A driver that waits forever is a failure, not a hung test suite.
+  wait_for(child, conditions, deadline, run);
+  if (!reader_leaves) run.console = read_file(output);
   run.errors = read_file(errors);
   run.main_f = read_file(work_dir() / "main.f");
   run.echo = read_file(work_dir() / "echo.out");
@@ -131,16 +235,38 @@ std::string pad(const std::string& text, std::size_t width) {
   return out;
 }
 
+// Started with an argument vector, so that no path is ever parsed by a
+// shell.
 bool fortran_syntax_ok(const fs::path& file, std::string& diagnostics) {
   const fs::path log = file.parent_path() / "gfortran.log";
-  const std::string command = "gfortran -fsyntax-only -ffixed-form -std=legacy '" + file.string() + "' > '" +
-                              log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
+  std::vector<std::string> arguments = {"gfortran", "-fsyntax-only", "-ffixed-form", "-std=legacy",
+                                        file.string()};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, "gfortran", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    diagnostics = std::string("cannot start gfortran: ") + std::strerror(error);
+    return false;
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
   diagnostics = read_file(log);
-  return status == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Only regular files: an output linked to a device (/dev/full) reads as "".
 std::string read_file(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return "";
   std::ifstream in(path, std::ios::binary);
   if (!in) return "";
   std::ostringstream content;

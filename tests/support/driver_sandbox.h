@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,34 @@ struct DriverRun {
   std::string errors;   // everything written to standard error
   std::string main_f;   // contents of main.f ("" when absent)
   std::string echo;     // contents of echo.out ("" when absent)
+  // Runs of the executable only:
+  bool timed_out = false;    // killed at the end of its time
+  bool over_memory = false;  // killed when its memory passed the limit
+  long peak_memory_kib = 0;  // maximum resident set size
+};
+
+// How a run of the executable meets its environment, for the runs that try
+// the driver's edges. The defaults give the plain run: the console text on
+// standard input, standard output and error into files.
+struct RunConditions {
+  bool close_stdin = false;
+  bool close_stdout = false;
+  bool close_stderr = false;
+  // Standard input read from this file (/dev/zero, say) instead of the
+  // console text.
+  std::filesystem::path console_file{};
+  // Standard output into a pipe whose reader goes away once it has read this
+  // text; the run's console is then what it read.
+  std::string reader_leaves_after{};
+  // Called with the driver's process id while it waits for more input.
+  std::function<void(pid_t)> while_running{};
+  // With either of the two above, standard input is a pipe: the console text
+  // is written at once, `later_input` only after the reader has gone and
+  // `while_running` has returned; then the pipe is closed. Both must fit
+  // the pipe's buffer (64 KiB).
+  std::string later_input{};
+  int timeout_seconds = 120;
+  long memory_limit_kib = 0;  // 0: none
 };
 
 // A temporary directory holding a copy of the built driver with its own
@@ -37,6 +68,7 @@ class DriverSandbox {
   // Runs the built executable in the working directory with the given
   // console input (a file on standard input; end of file after it).
   DriverRun run(const std::string& console_input) const;
+  DriverRun run(const std::string& console_input, const RunConditions& conditions) const;
 
   // Runs the driver core in-process on the same files.
   DriverRun run_in_process(const std::string& console_input) const;
@@ -58,7 +90,7 @@ std::string pad(const std::string& text, std::size_t width);
 // true when it compiles; otherwise `diagnostics` holds the compiler output.
 bool fortran_syntax_ok(const std::filesystem::path& file, std::string& diagnostics);
 
-// Reads a whole file ("" when it does not exist).
+// Reads a whole file ("" when it does not exist or is no regular file).
 std::string read_file(const std::filesystem::path& path);
 
 // A small catalog text made of (number, text) messages plus the dummy

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/driver_formats.h"
 #include "tests/support/expected_text.h"
 
@@ -73,6 +75,13 @@ std::vector<std::string> Session::console_lines() const {
   std::vector<std::string> lines;
   for (const Entry& entry : entries_) lines.push_back(entry.text);
   return lines;
+}
+
+Session Session::after(std::size_t count) const {
+  Session rest;
+  rest.entries_.assign(entries_.begin() + static_cast<std::ptrdiff_t>(std::min(count, entries_.size())),
+                       entries_.end());
+  return rest;
 }
 
 std::size_t Session::answers_in_first(std::size_t count) const {

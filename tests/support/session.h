@@ -59,6 +59,8 @@ class Session {
   std::size_t console_line_count() const { return entries_.size(); }
   /// Whether console line `index` is an answer (not a pause or a switch).
   bool is_answer(std::size_t index) const { return entries_.at(index).kind == Kind::kAnswer; }
+  /// The session without its first `count` console lines.
+  Session after(std::size_t count) const;
   /// Answers among the first `count` console lines.
   std::size_t answers_in_first(std::size_t count) const;
 

@@ -92,6 +92,19 @@ TEST(CatalogLoader, BrokenCatalogsAreRunErrorsNamingTheCatalog) {
   }
 }
 
+// Only the first 80 columns of a line are read; a line of 200 MB costs no
+// more memory than a short one.
+TEST(CatalogLoader, AnEndlessLineIsCutAtItsColumnsWithoutGrowing) {
+  LongLineSource source("   1 first ", 'x', 200u << 20, "\n" + catalog_line(2, ' ', "second") + "9999\n");
+  std::istream in(&source);
+  const long before = peak_memory_kib();
+  const Catalog catalog = load_catalog(in, "test catalog");
+  EXPECT_LT(peak_memory_kib() - before, 16 * 1024);
+  ASSERT_EQ(catalog.records.size(), 2u);
+  EXPECT_EQ(catalog.records[0], "   1 first " + std::string(66, 'x'));
+  EXPECT_EQ(catalog.records[1], pad("   2 second", 77));
+}
+
 TEST(CatalogLoader, MissingFileIsARunErrorNamingIt) {
   TestState t;
   const auto missing = t.dir() / "VASKO.SEQ";

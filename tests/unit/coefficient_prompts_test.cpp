@@ -28,7 +28,7 @@ TEST_P(CoefficientModes, QuestionMarkerAndGuard) {
   const ModeCase& c = GetParam();
   TestState t(c.input);  // an unexpected read would end the input
   t.state().current = Output::SubScratch;
-  ask_coefficient(t.state(), {"F", 1, 2, 1, "yd8z", c.mode, "i8z"});
+  ask_coefficient(t.state(), {"F", 1, 2, 1, "yd8z", static_cast<CoefficientMode>(c.mode), "i8z"});
   EXPECT_EQ(t.console(), c.console);
   Lines expected{kMarker + "F1 DEFINED"};
   if (c.active) {
@@ -59,27 +59,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CoefficientPrompt, CountOfOneShowsTheBareName) {
   TestState t("\nsin(x)\n");
   t.state().current = Output::SubScratch;
-  ask_coefficient(t.state(), {"INTEGRAL", 1, 1, 1, "yd8z", kRequired, "kint8z"});
+  ask_coefficient(t.state(), {"INTEGRAL", 1, 1, 1, "yd8z", CoefficientMode::kRequired, "kint8z"});
   EXPECT_EQ(t.console(), (Lines{" INTEGRAL =", kBar, kRefusal}));
-  EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "INTEGRAL DEFINED", "      if (kint8z.eq.    1) yd8z =",
-                                    "     & " + pad("sin(x)", 65)}));
+  EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "INTEGRAL DEFINED",
+                                    "      if (kint8z.eq.    1) yd8z =", "     & " + pad("sin(x)", 65)}));
 }
 
 TEST(CoefficientPrompt, TwoColumnIndexAndNegativeTestValue) {
   TestState t("\n");
   t.state().current = Output::SubScratch;
-  ask_coefficient(t.state(), {"F", 10, 12, -1012, "yd8z", kDefaultZero, "i8z"});
+  ask_coefficient(t.state(), {"F", 10, 12, -1012, "yd8z", CoefficientMode::kDefaultZero, "i8z"});
   EXPECT_EQ(t.console(), (Lines{" F10 =" + kDefaultZeroHint, kBar}));
-  EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "F10 DEFINED", "C     if (i8z.eq.-1012) yd8z =", kInactiveTail}));
+  EXPECT_EQ(t.sub_scratch(),
+            (Lines{kMarker + "F10 DEFINED", "C     if (i8z.eq.-1012) yd8z =", kInactiveTail}));
 }
 
 TEST(CoefficientPrompt, InactiveLinesKeepTheColumnsOfTheActiveDefinition) {
   TestState active("expr\n");
   active.state().current = Output::SubScratch;
-  ask_coefficient(active.state(), {"U0", 1, 1, 3, "u8z", kDefault, "i8z"});
+  ask_coefficient(active.state(), {"U0", 1, 1, 3, "u8z", CoefficientMode::kDefault, "i8z"});
   TestState inactive("\n");
   inactive.state().current = Output::SubScratch;
-  ask_coefficient(inactive.state(), {"U0", 1, 1, 3, "u8z", kDefault, "i8z"});
+  ask_coefficient(inactive.state(), {"U0", 1, 1, 3, "u8z", CoefficientMode::kDefault, "i8z"});
 
   const Lines on = active.sub_scratch();
   Lines off = inactive.sub_scratch();
@@ -95,31 +96,32 @@ TEST(CoefficientPrompt, InactiveLinesKeepTheColumnsOfTheActiveDefinition) {
 TEST(JacobianEntry, AskedInModeZeroWithABlankDefault) {
   TestState t("\n");
   t.state().current = Output::SubScratch;
-  ask_jacobian_entry(t.state(), {"F", 1, 2, "U", 1, 1, "yd8z", 0});
+  ask_jacobian_entry(t.state(), {"F", 1, 2, "U", 1, 1, "yd8z", CoefficientMode::kRequired});
   EXPECT_EQ(t.console(),
             (Lines{" F1.U =   (Press [RETURN] to default, if F1 is a linear function of U)", kBar}));
-  EXPECT_EQ(t.sub_scratch(),
-            (Lines{kMarker + "F1.U DEFINED", "C     if (i8z.eq.    1.and.j8z.eq.    1) yd8z =", kInactiveTail}));
+  EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "F1.U DEFINED",
+                                    "C     if (i8z.eq.    1.and.j8z.eq.    1) yd8z =", kInactiveTail}));
 }
 
 TEST(JacobianEntry, AnswerGivesTheActiveDefinition) {
   TestState t("2*VEL\n");
   t.state().current = Output::SubScratch;
-  ask_jacobian_entry(t.state(), {"F", 1, 1, "VEL", 1, 4, "yd8z", 0});
+  ask_jacobian_entry(t.state(), {"F", 1, 1, "VEL", 1, 4, "yd8z", CoefficientMode::kRequired});
   EXPECT_EQ(t.console(),
             (Lines{" F.VEL =   (Press [RETURN] to default, if F is a linear function of VEL)", kBar}));
-  EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "F.VEL DEFINED", "      if (i8z.eq.    1.and.j8z.eq.    4) yd8z =",
-                                    "     & " + pad("2*VEL", 65)}));
+  EXPECT_EQ(t.sub_scratch(),
+            (Lines{kMarker + "F.VEL DEFINED",
+                   "      if (i8z.eq.    1.and.j8z.eq.    4) yd8z =", "     & " + pad("2*VEL", 65)}));
 }
 
 TEST(JacobianEntry, OtherModesAskNothing) {
   for (int mode : {1, 3, -2}) {
     TestState t("");
     t.state().current = Output::SubScratch;
-    ask_jacobian_entry(t.state(), {"G", 10, 12, "Uxx", 10, 30, "yd8z", mode});
+    ask_jacobian_entry(t.state(), {"G", 10, 12, "Uxx", 10, 30, "yd8z", static_cast<CoefficientMode>(mode)});
     EXPECT_EQ(t.console(), Lines{}) << mode;
-    EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "G10.Uxx DEFINED", "C     if (i8z.eq.   10.and.j8z.eq.   30) yd8z =",
-                                      kInactiveTail}))
+    EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "G10.Uxx DEFINED",
+                                      "C     if (i8z.eq.   10.and.j8z.eq.   30) yd8z =", kInactiveTail}))
         << mode;
   }
 }

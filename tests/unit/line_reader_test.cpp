@@ -19,7 +19,10 @@ struct WidthCase {
   int width;
   std::string expected;
   bool blank;
+  bool nonblank_beyond_width;
 };
+
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.label; }
 
 class LineWidth : public ::testing::TestWithParam<WidthCase> {};
 
@@ -29,6 +32,7 @@ TEST_P(LineWidth, FromConsoleFillsTheBufferAndLogsIt) {
   const Answer answer = read_answer(t.state(), c.width);
   EXPECT_EQ(answer.text, c.expected);
   EXPECT_EQ(answer.blank, c.blank);
+  EXPECT_EQ(answer.nonblank_beyond_width, c.nonblank_beyond_width);
   EXPECT_EQ(t.echo(), Lines{c.expected});
   EXPECT_EQ(t.console(), Lines{});  // typed answers are not repeated
 }
@@ -40,20 +44,36 @@ TEST_P(LineWidth, FromScriptFillsTheBufferShowsAndLogsIt) {
   const Answer answer = read_answer(t.state(), c.width);
   EXPECT_EQ(answer.text, c.expected);
   EXPECT_EQ(answer.blank, c.blank);
+  EXPECT_EQ(answer.nonblank_beyond_width, c.nonblank_beyond_width);
   EXPECT_EQ(t.echo(), Lines{c.expected});
   EXPECT_EQ(t.console(), Lines{c.expected});  // the user sees the replayed answer
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineWidth,
-    ::testing::Values(WidthCase{"LongLineCut", k80, 65, k80.substr(0, 65), false},
-                      WidthCase{"EmptyLineIsBlank", "", 7, "       ", true},
-                      WidthCase{"BlanksOnly", "   ", 4, "    ", true},
-                      WidthCase{"ShortYesNoPadded", "y", 3, "y  ", false},
-                      WidthCase{"FullYesNo", "yes", 3, "yes", false},
-                      WidthCase{"LeadingBlankKept", " x", 4, " x  ", false},
-                      WidthCase{"CarriageReturnDropped", "abc\r", 5, "abc  ", false},
-                      WidthCase{"FullIntegerWidth", k80, 72, k80.substr(0, 72), false}),
+    ::testing::Values(WidthCase{"LongLineCut", k80, 65, k80.substr(0, 65), false, true},
+                      WidthCase{"EmptyLineIsBlank", "", 7, "       ", true, false},
+                      WidthCase{"BlanksOnly", "   ", 4, "    ", true, false},
+                      WidthCase{"ShortYesNoPadded", "y", 3, "y  ", false, false},
+                      WidthCase{"FullYesNo", "yes", 3, "yes", false, false},
+                      WidthCase{"LeadingBlankKept", " x", 4, " x  ", false, false},
+                      WidthCase{"CarriageReturnDropped", "abc\r", 5, "abc  ", false, false},
+                      WidthCase{"FullIntegerWidth", k80, 72, k80.substr(0, 72), false, true},
+                      // What lies beyond the width is only known to be blank or not.
+                      WidthCase{"BlanksBeyondTheWidth", "yes   ", 3, "yes", false, false},
+                      WidthCase{"CarriageReturnJustBeyondTheWidth", "yes\r", 3, "yes", false, false},
+                      WidthCase{"CarriageReturnInsideTheCutPart", "yes \r ", 3, "yes", false, true},
+                      WidthCase{"CarriageReturnInsideTheWidthIsKept", "ab\rcd", 3, "ab\r", false, true},
+                      WidthCase{"BlankWithTextBeyond", "   x", 3, "   ", true, true},
+                      WidthCase{"LongBlankTail", "a" + std::string(10000, ' ') + "\r", 1, "a", false, false},
+                      WidthCase{"TextAtTheEndOfALongBlankTail", "a" + std::string(10000, ' ') + "x", 1, "a",
+                                false, true},
+                      // The cut part is read in blocks of 4095 characters: a carriage
+                      // return that ends one block is only text if more follows.
+                      WidthCase{"CarriageReturnEndingABlockThenTheLineEnd",
+                                "a" + std::string(4094, ' ') + "\r", 1, "a", false, false},
+                      WidthCase{"CarriageReturnEndingABlockThenABlank", "a" + std::string(4094, ' ') + "\r ",
+                                1, "a", false, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(LineReader, HashWithoutScriptSilentlyReadsTheNextConsoleLine) {
@@ -155,6 +175,34 @@ TEST(LineReader, EndOfConsoleInputIsARunError) {
   EXPECT_EQ(read_answer(u.state(), 1).text, "x");
   EXPECT_THROW(read_answer(u.state(), 1), RunError);
   EXPECT_EQ(u.echo(), Lines{"x"});
+}
+
+// A line of 200 MB is skipped as it is read: the reader keeps the width it
+// uses and nothing of the rest, on the console and in a pause alike.
+constexpr std::size_t kEndless = 200u << 20;
+constexpr long kMemoryBoundKib = 16 * 1024;
+
+TEST(LineReader, AnEndlessConsoleLineKeepsOnlyTheWidthAndTheReaderGoesOn) {
+  TestState t;
+  LongLineSource source("abc", 'x', kEndless, "\nnext\n");
+  t.state().console_in.rdbuf(&source);
+  const long before = peak_memory_kib();
+  const Answer answer = read_answer(t.state(), 65);
+  EXPECT_LT(peak_memory_kib() - before, kMemoryBoundKib);
+  EXPECT_EQ(answer.text, "abc" + std::string(62, 'x'));
+  EXPECT_TRUE(answer.nonblank_beyond_width);
+  EXPECT_EQ(read_answer(t.state(), 4).text, "next");
+  EXPECT_EQ(t.echo(), (Lines{"abc" + std::string(62, 'x'), "next"}));
+}
+
+TEST(LineReader, AnEndlessPauseLineIsSkippedWithoutGrowing) {
+  TestState t;
+  LongLineSource source("", 'x', kEndless, "\nafter\n");
+  t.state().console_in.rdbuf(&source);
+  const long before = peak_memory_kib();
+  read_pause_line(t.state());
+  EXPECT_LT(peak_memory_kib() - before, kMemoryBoundKib);
+  EXPECT_EQ(read_answer(t.state(), 5).text, "after");
 }
 
 }  // namespace

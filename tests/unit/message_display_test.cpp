@@ -9,6 +9,8 @@
 namespace vasko::unit {
 namespace {
 
+using enum DisplayMode;
+
 using Lines = std::vector<std::string>;
 
 const std::string kRuler = "C" + std::string(78, '#');
@@ -40,12 +42,13 @@ struct ModeCase {
 };
 
 TEST(MessageDisplay, ModesChooseConsoleAndProgram) {
-  const ModeCase cases[] = {{0, true, true}, {1, true, false}, {2, false, true}, {5, true, true}, {-1, true, true}};
+  const ModeCase cases[] = {
+      {0, true, true}, {1, true, false}, {2, false, true}, {5, true, true}, {-1, true, true}};
   for (const ModeCase& c : cases) {
     TestState t;
     t.state().catalog = catalog_from(one_message({{' ', "first"}, {' ', "second"}}));
     t.state().current = Output::SubScratch;
-    show_message(t.state(), c.mode, 1);
+    show_message(t.state(), static_cast<DisplayMode>(c.mode), 1);
     const Lines console = c.console ? Lines{shown("first"), shown("second")} : Lines{};
     const Lines program = c.program ? Lines{kRuler, copied("first"), copied("second"), kRuler} : Lines{};
     EXPECT_EQ(t.console(), console) << c.mode;
@@ -55,10 +58,11 @@ TEST(MessageDisplay, ModesChooseConsoleAndProgram) {
 
 TEST(MessageDisplay, EmptyMessagesWriteNothingInAnyMode) {
   TestState t;
-  t.state().catalog = catalog_from(catalog_line(3, ' ', "three") + catalog_line(5, ' ', "highest") + "9999\n");
+  t.state().catalog =
+      catalog_from(catalog_line(3, ' ', "three") + catalog_line(5, ' ', "highest") + "9999\n");
   t.state().current = Output::MainScratch;
   for (int mode : {0, 1, 2}) {
-    for (int number : {1, 2, 4, 5, 6, 1000}) show_message(t.state(), mode, number);
+    for (int number : {1, 2, 4, 5, 6, 1000}) show_message(t.state(), static_cast<DisplayMode>(mode), number);
   }
   EXPECT_EQ(t.console(), Lines{});
   EXPECT_EQ(t.main_scratch(), Lines{});
@@ -135,7 +139,7 @@ struct PagingCase {
   int untagged;
   int tagged;  // variant B lines interleaved, not selected
   int variant;
-  int mode;
+  DisplayMode mode;
   std::vector<std::size_t> pauses_after;  // screen lines shown before each pause
 };
 

@@ -2,8 +2,8 @@
 
 #include "dialogue/prompts.h"
 #include "run/run_error.h"
+#include "sections/program_units.h"
 #include "tests/unit/test_state.h"
-#include "writer/shared_sections.h"
 
 namespace vasko::unit {
 namespace {

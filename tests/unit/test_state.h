@@ -4,6 +4,7 @@
 // text helpers the unit tests share.
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,60 @@ inline Catalog catalog_from(const std::string& text) {
 inline std::string catalog_line(int number, char variant, std::string_view text) {
   std::string n = std::to_string(number);
   return std::string(4 - n.size(), ' ') + n + variant + std::string(text) + "\n";
+}
+
+// A text made as it is read: `head`, then `length` copies of `filler`,
+// then `tail`. A line of hundreds of megabytes costs no memory here, so any
+// growth is the reader's.
+class LongLineSource : public std::streambuf {
+ public:
+  LongLineSource(std::string head, char filler, std::size_t length, std::string tail)
+      : head_(std::move(head)), tail_(std::move(tail)), filler_(kBlock, filler), left_(length) {}
+
+ protected:
+  int_type underflow() override {
+    for (;;) {
+      switch (stage_++) {
+        case 0:
+          if (!head_.empty()) return serve(head_, head_.size());
+          break;
+        case 1:
+          if (left_ > 0) {
+            --stage_;  // the filler again until it is used up
+            const std::size_t size = std::min(left_, kBlock);
+            left_ -= size;
+            return serve(filler_, size);
+          }
+          break;
+        case 2:
+          if (!tail_.empty()) return serve(tail_, tail_.size());
+          break;
+        default:
+          stage_ = 3;
+          return traits_type::eof();
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+  std::string head_;
+  std::string tail_;
+  std::string filler_;
+  std::size_t left_;
+  int stage_ = 0;  // 0 head, 1 filler, 2 tail, 3 end
+
+  int_type serve(std::string& part, std::size_t size) {
+    setg(part.data(), part.data(), part.data() + size);
+    return traits_type::to_int_type(*gptr());
+  }
+};
+
+// The process's peak resident memory so far.
+inline long peak_memory_kib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 class TestState {

@@ -55,7 +55,8 @@ TEST(StatementWriter, OneBlankGivesSevenBlanksAndTrailingBlanksCount) {
   t.state().current = Output::MainScratch;
   write_statement(t.state(), " ");
   write_statement(t.state(), pad("x = 1", 72));
-  EXPECT_EQ(t.main_scratch(), (Lines{"       ", "      " + pad("x = 1", 66), "     &" + std::string(6, ' ')}));
+  EXPECT_EQ(t.main_scratch(),
+            (Lines{"       ", "      " + pad("x = 1", 66), "     &" + std::string(6, ' ')}));
 }
 
 struct CommentCase {
@@ -78,7 +79,7 @@ TEST(CommentWriter, StylesAndWidths) {
   for (const CommentCase& c : cases) {
     TestState t;
     t.state().current = Output::SubScratch;
-    write_comment(t.state(), c.style, "Hello");
+    write_comment(t.state(), static_cast<CommentStyle>(c.style), "Hello");
     EXPECT_EQ(t.sub_scratch(), c.lines) << "style " << c.style;
     for (const std::string& line : t.sub_scratch()) EXPECT_EQ(line.size(), c.width) << "style " << c.style;
   }
@@ -88,11 +89,11 @@ TEST(CommentWriter, TextIsCutToSeventyTwoCharacters) {
   const std::string long_text = text_of(80);
   TestState t;
   t.state().current = Output::SubScratch;
-  write_comment(t.state(), kPlainComment, long_text);
-  write_comment(t.state(), kDormantLabelled, long_text);
-  write_comment(t.state(), kPlainComment, "x");
-  EXPECT_EQ(t.sub_scratch(),
-            (Lines{"C     " + long_text.substr(0, 72), "C!" + long_text.substr(0, 72), "C     x" + std::string(71, ' ')}));
+  write_comment(t.state(), CommentStyle::kPlainComment, long_text);
+  write_comment(t.state(), CommentStyle::kDormantLabelled, long_text);
+  write_comment(t.state(), CommentStyle::kPlainComment, "x");
+  EXPECT_EQ(t.sub_scratch(), (Lines{"C     " + long_text.substr(0, 72), "C!" + long_text.substr(0, 72),
+                                    "C     x" + std::string(71, ' ')}));
 }
 
 TEST(SeparatorWriter, TwoEmptyConsoleLinesAndOneBlankComment) {
@@ -129,7 +130,8 @@ TEST(ImplicitStatement, FollowsThePrecisionFlag) {
   write_implicit(t.state());
   t.state().double_precision = true;
   write_implicit(t.state());
-  EXPECT_EQ(t.sub_scratch(), (Lines{"      implicit real (a-h,o-z)", "      implicit double precision (a-h,o-z)"}));
+  EXPECT_EQ(t.sub_scratch(),
+            (Lines{"      implicit real (a-h,o-z)", "      implicit double precision (a-h,o-z)"}));
 }
 
 TEST(PrecisionRule, SinglePrecisionFormKeepsTheWidthOfLibraryNames) {

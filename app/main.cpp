@@ -1,9 +1,14 @@
 #include <iostream>
 
-#include "run/catalog_location.h"
-#include "run/driver.h"
+#include "app/catalog_location.h"
+#include "app/driver.h"
+#include "run/standard_descriptors.h"
 
 int main() {
+  if (const std::string report = vasko::prepare_standard_descriptors(); !report.empty()) {
+    std::cerr << report << '\n';
+    return 1;
+  }
   std::ios::sync_with_stdio(false);
   vasko::DriverEnvironment env;
   env.console_in = &std::cin;

@@ -1,4 +1,4 @@
-#include "run/catalog_location.h"
+#include "app/catalog_location.h"
 
 #include <system_error>
 

@@ -1,16 +1,21 @@
-#include "run/driver.h"
+#include "app/driver.h"
 
 #include <ostream>
 #include <system_error>
 
+#include "catalog/catalog.h"
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/one_d/one_d_collocation.h"
 #include "generators/zero_d/zero_d_generator.h"
+#include "run/line_reader.h"
 #include "run/run_error.h"
 #include "writer/writers.h"
 
 namespace vasko {
+
+using enum CommentStyle;
+using enum DisplayMode;
 
 namespace {
 
@@ -52,12 +57,13 @@ void run_generator(RunState& state, ProblemClass problem) {
   }
 }
 
-// Output that never reached the disk is a failure, not a finished program.
+// Output that never reached the disk or the screen is a failure, not a
+// finished program.
 void check_written(RunState& state) {
-  state.echo_log.flush();
-  if (!state.echo_log) throw RunError("vasko: cannot write " + (state.work_dir / "echo.out").string());
+  flush_echo_log(state);
   state.main_f.flush();
   if (!state.main_f) throw RunError("vasko: cannot write " + (state.work_dir / "main.f").string());
+  flush_console(state);
 }
 
 }  // namespace
@@ -97,7 +103,6 @@ int run_driver(const DriverEnvironment& env, std::ostream& errors) {
     const ProblemClass problem = run_opening_dialogue(state);
     run_generator(state, problem);
     check_written(state);
-    state.console_out.flush();
     return 0;
   } catch (const RunError& error) {
     env.console_out->flush();

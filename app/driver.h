@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "run/run_state.h"
+
+namespace vasko {
+
+/// The problem classes the opening dialogue can choose.
+enum class ProblemClass {
+  ZeroD,
+  OneDGalerkin,
+  OneDCollocation,
+  TwoDGalerkin,
+  TwoDCollocation,
+  ThreeD,
+};
+
+/// The variant question (message 3 into the current output, "main.f", when a
+/// variant is chosen), the space dimensions and the method; returns the
+/// class.
+ProblemClass run_opening_dialogue(RunState& state);
+
+/// Runs one whole dialogue: opens the files, loads the catalog, asks the
+/// opening questions and runs the chosen generator. Returns the exit status:
+/// 0 on a complete run, 1 after an environment failure, whose one-line report
+/// goes to `errors`.
+int run_driver(const DriverEnvironment& env, std::ostream& errors);
+
+}  // namespace vasko

@@ -1,0 +1,185 @@
+#include "sections/coefficients.h"
+
+#include <string>
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "sections/program_units.h"
+#include "sections/unknown_bindings.h"
+#include "writer/fortran_format.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+using enum DisplayMode;
+
+namespace {
+
+// An integral kind asked by its count.
+struct IntegralSet {
+  std::string_view count_name;  // "NINT"
+  int count_message = 28;       // explains the count
+  std::string_view subject;     // of the FORTRAN block
+  std::string_view name;        // "INTEGRAL"
+  int sign = 1;                 // test values k or -k
+};
+
+int ask_integral_set(RunState& state, const IntegralSet& set, int help_message, bool gui_markers) {
+  switch_output(state, Output::MainScratch);
+  show_message(state, kShownAndCopied, set.count_message);
+  write_gui_marker_if(state, gui_markers);
+  const int count = ask_integer(state, set.count_name, 0, 20);
+  switch_output(state, Output::SubScratch);
+  if (count == 0) {
+    show_message(state, kCopied, help_message);
+    write_line(state, "C" + std::string(50, ' ') + std::string(set.name) + "1 DEFINED");
+    write_line(state, "C     if (kint8z.eq." + std::string(set.sign < 0 ? "-1" : "1") + ") yd8z =");
+    write_line(state, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
+    return 0;
+  }
+  show_message(state, kShownAndCopied, help_message);
+  ask_fortran_block(state, 3, set.subject);
+  for (int k = 1; k <= count; ++k) {
+    write_gui_marker_if(state, gui_markers);
+    ask_coefficient(state, {.name = set.name,
+                            .index = k,
+                            .count = count,
+                            .test_value = set.sign * k,
+                            .target = "yd8z",
+                            .mode = CoefficientMode::kRequired,
+                            .index_variable = "kint8z"});
+  }
+  return count;
+}
+
+}  // namespace
+
+bool ask_finite_difference_jacobian(RunState& state, bool linear) {
+  bool fdiff = false;
+  if (!linear) {
+    show_message(state, kShownAndCopied, 27);
+    fdiff = ask_yes_no(state);
+  }
+  write_flag(state, "FDIFF", fdiff);
+  return fdiff;
+}
+
+void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h) {
+  const int neqn = p.neqn;
+  const bool eigenvalue = p.type.kind == ProblemKind::kEigenvalue;
+  switch_output(state, Output::SubScratch);
+  begin_subprogram(state, h.heading);
+  write_line(state, "      parameter (neqnmx=  99)");
+  if (eigenvalue) write_line(state, "      parameter (NEQN=" + int_field(neqn, 4) + ")");
+  if (h.ndelmx) write_line(state, "      parameter (ndelmx=  20)");
+  for (auto text : h.comments) comment(state, text);
+  for (auto text : h.declarations) statement(state, text);
+  if (eigenvalue && neqn >= 2) statement(state, "dimension rho(neqn,neqn)");
+  write_parameter_common(state);
+  write_unknown_bindings(state, neqn, h.bindings);
+  statement(state, "                    if (i8z.eq.0) then");
+  statement(state, "yd8z = 0.0");
+}
+
+int ask_integrals(RunState& state, int help_message, bool gui_markers) {
+  return ask_integral_set(
+      state,
+      {.count_name = "NINT", .count_message = 28, .subject = "the integrals", .name = "INTEGRAL", .sign = 1},
+      help_message, gui_markers);
+}
+
+int ask_boundary_integrals(RunState& state, int help_message) {
+  return ask_integral_set(state,
+                          {.count_name = "NBINT",
+                           .count_message = 74,
+                           .subject = "the boundary integrals",
+                           .name = "BND. INTEGRAL",
+                           .sign = -1},
+                          help_message, false);
+}
+
+std::string time_coefficient_name(int i, int j, int neqn) {
+  if (neqn == 1) return "C";
+  const int width = neqn <= 9 ? 1 : 2;
+  return "C(" + int_field(i, width) + "," + int_field(j, width) + ")";
+}
+
+void ask_time_coefficients(RunState& state, int i, int neqn, bool gui_marker) {
+  write_gui_marker_if(state, gui_marker);
+  for (int j = 1; j <= neqn; ++j) {
+    const std::string name = time_coefficient_name(i, j, neqn);
+    ask_coefficient(state, {.name = name,
+                            .index = 1,
+                            .count = 1,
+                            .test_value = -(100 * i + j),
+                            .target = "yd8z",
+                            .mode = CoefficientMode::kDefaultZero,
+                            .index_variable = "i8z"});
+  }
+}
+
+void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker) {
+  write_gui_marker_if(state, gui_marker);
+  comment(state, std::string(45, ' ') + "RHO DEFINED");
+  if (neqn == 1) {
+    ask_expression(state, "RHO", true);
+  } else {
+    ask_matrix_elements(state, "RHO", i, i, 1, neqn, true);
+  }
+}
+
+void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int neqn,
+                       std::string_view target, CoefficientMode mode) {
+  for (int i = 1; i <= neqn; ++i) {
+    for (int j = 1; j <= neqn; ++j) {
+      const std::string& unknown = state.unknowns[static_cast<std::size_t>(j)].text;
+      for (const JacobianTerm& term : terms) {
+        const std::string entry = unknown + std::string(term.suffix);
+        ask_jacobian_entry(state, {.name = term.name,
+                                   .index = i,
+                                   .count = neqn,
+                                   .unknown = entry,
+                                   .i = term.i_value.of(i),
+                                   .j = term.j_value.of(j),
+                                   .target = target,
+                                   .mode = mode});
+      }
+    }
+  }
+}
+
+void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<const JacobianTerm> terms) {
+  if (p.asks_jacobian()) ask_jacobian_rows(state, terms, p.neqn, "yd8z", CoefficientMode::kRequired);
+  statement(state, "          endif");
+  statement(state, "                    endif");
+  end_program_unit(state);
+}
+
+void ask_collocation_coefficients(RunState& state, const GeneratorState& p,
+                                  const CollocationCoefficients& c) {
+  const ProblemKind kind = p.type.kind;
+  statement(state, "                    else");
+  show_message(state, kShownAndCopied, p.group() + c.messages.for_kind(kind));
+  ask_fortran_block(state, 2, "these coefficients");
+  statement(state, "          if (j8z.eq.0) then");
+  statement(state, "yd8z = 0.0");
+  for (int i = 1; i <= p.neqn; ++i) {
+    if (kind == ProblemKind::kTimeDependent) ask_time_coefficients(state, i, p.neqn, true);
+    write_gui_marker(state);
+    ask_coefficient(state, {.name = "F",
+                            .index = i,
+                            .count = p.neqn,
+                            .test_value = i,
+                            .target = "yd8z",
+                            .mode = CoefficientMode::kRequired,
+                            .index_variable = "i8z"});
+    if (kind == ProblemKind::kEigenvalue) ask_rho_row(state, i, p.neqn, true);
+  }
+  if (kind == ProblemKind::kEigenvalue) {
+    statement(state, "call dtdpsx (yd8z,i8z,uu8z,un8z,rho," + std::to_string(c.solution_rows) + ",neqn)");
+  }
+  statement(state, "          else");
+  end_pde_subroutine(state, p, c.jacobian);
+}
+
+}  // namespace vasko

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/prompts.h"
+#include "run/run_state.h"
+#include "sections/problem.h"
+#include "sections/unknown_bindings.h"
+
+namespace vasko {
+
+// The PDE subroutine pdes8z: its heading, the integrals, the coefficients and
+// the Jacobian entries.
+
+/// FDIFF: message 27 and the yes/no prompt for a nonlinear problem, false
+/// without a question for a linear one; the FDIFF flag statement goes to the
+/// current output either way, which stays current. Returns FDIFF.
+bool ask_finite_difference_jacobian(RunState& state, bool linear);
+
+/// The generator's own lines in the heading of pdes8z.
+struct PdeHeading {
+  std::string_view heading;                    ///< "subroutine pdes8z(...)"
+  bool ndelmx = false;                         ///< Galerkin: the ndelmx PARAMETER line
+  std::vector<std::string_view> comments;      ///< what un8z holds
+  std::vector<std::string_view> declarations;  ///< common blocks and real declarations
+  std::span<const BindingForm> bindings;       ///< the names of the rows of uu8z
+};
+
+/// Switches to the subprogram scratch output (it stays current) and writes
+/// the heading of pdes8z: two blank statements, the heading, the implicit
+/// statement, the PARAMETER lines (NEQN too for an eigenvalue problem), the
+/// generator's comments and declarations, "dimension rho(neqn,neqn)" for an
+/// eigenvalue system, the parameter-common line, the unknowns' bindings, and
+/// the opening "if (i8z.eq.0) then" with its default "yd8z = 0.0".
+void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h);
+
+/// The integrals: message 28 and NINT (0..20) in the main-program scratch
+/// output; then, in the subprogram scratch output, which it leaves current,
+/// either the help message (copied only) and the inactive model of
+/// INTEGRAL1, or the help message, a FORTRAN block and one required
+/// definition per integral (test value k). `gui_markers`: a GUI marker
+/// before NINT and before every definition. Returns NINT.
+int ask_integrals(RunState& state, int help_message, bool gui_markers);
+
+/// The boundary integrals the same way: message 74 and NBINT, then
+/// "BND. INTEGRAL" definitions with test values -k, never with GUI markers.
+/// Returns NBINT.
+int ask_boundary_integrals(RunState& state, int help_message);
+
+/// Name of the coefficient of the time derivative of unknown j in equation i:
+/// "C" for one equation, "C(i,j)" in one or two columns otherwise. Writes
+/// nothing.
+std::string time_coefficient_name(int i, int j, int neqn);
+
+/// The GUI marker (when `gui_marker`) and the time-derivative coefficients
+/// C(i,1..neqn) of equation i, default 0, into the current output.
+void ask_time_coefficients(RunState& state, int i, int neqn, bool gui_marker);
+
+/// The GUI marker (when `gui_marker`), the RHO marker comment and row i of
+/// RHO (a scalar for one equation), into the current output.
+void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker);
+
+/// How a guard's test value follows from an equation or unknown number n:
+/// factor * n + offset ({1, 0} is n itself, {3, -2} is 3n-2).
+struct TestValue {
+  int factor = 1;
+  int offset = 0;
+  int of(int n) const { return factor * n + offset; }
+};
+
+/// One row of a Jacobian term table: an entry asked for every equation i and
+/// every unknown j. The 1D collocation F rows are
+///   {.name = "F", .suffix = "",   .i_value = {1, 0}, .j_value = {3, -2}}
+///   {.name = "F", .suffix = "x",  .i_value = {1, 0}, .j_value = {3, -1}}
+///   {.name = "F", .suffix = "xx", .i_value = {1, 0}, .j_value = {3, 0}}
+/// and a Galerkin row such as A with respect to Ux is
+///   {.name = "A", .suffix = "x", .i_value = {2, 0}, .j_value = {2, 0}}.
+struct JacobianTerm {
+  std::string_view name;    ///< the quantity differentiated: "F", "A", "G", "GB"
+  std::string_view suffix;  ///< after the name of unknown j: "", "x", "xx", "y", ...
+  TestValue i_value;        ///< i8z of the guard, from the equation number i
+  TestValue j_value;        ///< j8z of the guard, from the unknown number j
+};
+
+/// The Jacobian entries of a term table, into the current output: for every
+/// equation i (outer) and unknown j, one entry per row in table order, shown
+/// as name, index i (when NEQN >= 2), "." and the unknown's name with the
+/// row's suffix. `mode` kRequired asks them (a blank answer keeps the
+/// default); any other mode writes the inactive models without a question.
+void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int neqn,
+                       std::string_view target, CoefficientMode mode);
+
+/// The Jacobian branch and the end of pdes8z, into the current output: the
+/// entries of `terms` (target "yd8z", asked) when the problem asks for a
+/// Jacobian, then the closing "endif" lines, "return" and "end".
+void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<const JacobianTerm> terms);
+
+/// The generator's own values in the coefficients of a collocation pdes8z.
+struct CollocationCoefficients {
+  KindMessages messages;                   ///< explain the coefficients; the equation group is added
+  int solution_rows = 3;                   ///< rows of uu8z, passed to dtdpsx for an eigenvalue problem
+  std::span<const JacobianTerm> jacobian;  ///< the F rows of the Jacobian
+};
+
+/// The rest of a collocation pdes8z after its integrals, into the current
+/// output (the subprogram scratch output, which stays current): "else", the
+/// message of the kind plus g, the FORTRAN block, then per equation C(i,j),
+/// F and RHO, each after a GUI marker; for an eigenvalue problem the dtdpsx
+/// call; "else" and the Jacobian branch; the end of pdes8z.
+void ask_collocation_coefficients(RunState& state, const GeneratorState& p, const CollocationCoefficients& c);
+
+}  // namespace vasko

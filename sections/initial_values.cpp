@@ -1,0 +1,75 @@
+#include "sections/initial_values.h"
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "sections/program_units.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+using enum DisplayMode;
+
+bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
+                                const KindMessages& messages, bool gui_markers) {
+  const ProblemType& type = p.type;
+  begin_subprogram(state, heading);
+  write_parameter_common(state);
+  statement(state, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
+  const bool asked = !(type.kind == ProblemKind::kSteadyState && type.linear);
+  if (asked) {
+    show_message(state, kShownAndCopied, messages.for_kind(type.kind));
+    ask_fortran_block(state, 3, "the initial values");
+    ask_initial_values(state, type.kind, p.neqn, gui_markers);
+  }
+  switch_output(state, Output::MainScratch);
+  return asked;
+}
+
+void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_markers) {
+  const bool eigenvalue = kind == ProblemKind::kEigenvalue;
+  for (int k = 1; k <= neqn; ++k) {
+    write_gui_marker_if(state, gui_markers && !eigenvalue);
+    const std::string name = state.unknowns[static_cast<std::size_t>(k)].text + "0";
+    ask_coefficient(state, {.name = name,
+                            .index = 0,
+                            .count = 1,
+                            .test_value = k,
+                            .target = "u8z",
+                            .mode = eigenvalue ? CoefficientMode::kDefault : CoefficientMode::kDefaultZero,
+                            .index_variable = "i8z"});
+  }
+}
+
+void ask_least_squares_fit(RunState& state, ProblemKind kind) {
+  if (kind == ProblemKind::kTimeDependent) {
+    show_message(state, kShownAndCopied, 158);
+    write_flag(state, "LSQFIT", ask_yes_no(state));
+  } else {
+    statement(state, "lsqfit = .false.");
+  }
+}
+
+void ask_restart_choice(RunState& state, int gridid_message) {
+  show_message(state, kShownAndCopied, 48);
+  if (ask_yes_no(state)) {
+    statement(state, "RESTRT = .TRUE.");
+    show_message(state, kShownAndCopied, gridid_message);
+    write_flag(state, "GRIDID", ask_yes_no(state));
+  } else {
+    statement(state, "RESTRT = .FALSE.");
+    comment(state, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+    statement(state, "GRIDID = .TRUE.");
+  }
+}
+
+void write_without_restart(RunState& state) {
+  statement(state, "RESTRT = .FALSE.");
+  statement(state, "GRIDID = .TRUE.");
+}
+
+void end_initial_value_function(RunState& state) {
+  switch_output(state, Output::SubScratch);
+  end_program_unit(state);
+}
+
+}  // namespace vasko

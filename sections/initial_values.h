@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "run/run_state.h"
+#include "sections/problem.h"
+
+namespace vasko {
+
+// The initial-value function u8z.
+
+/// The function u8z up to its definitions, into the current output (the
+/// subprogram scratch output): two blank statements, the heading, the
+/// implicit statement, the parameter-common line and the default value;
+/// then, unless a linear steady-state problem needs none (it returns false),
+/// the message of the kind, a FORTRAN block and U0 of every unknown. Leaves
+/// the main-program scratch output current for the restart choices;
+/// end_initial_value_function closes u8z afterwards.
+bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
+                                const KindMessages& messages, bool gui_markers);
+
+/// The initial value U0 of every unknown (default kept for an eigenvalue
+/// problem, default 0 otherwise), into the current output.
+void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_markers);
+
+/// Switches to the subprogram scratch output (it stays current) and writes
+/// "return" and "end" of u8z.
+void end_initial_value_function(RunState& state);
+
+// The restart choices, written into the main program (the main-program
+// scratch output, which stays current) once the initial values are known.
+
+/// LSQFIT: message 158 and the yes/no flag for a time-dependent problem,
+/// "lsqfit = .false." otherwise.
+void ask_least_squares_fit(RunState& state, ProblemKind kind);
+
+/// Message 48 and the restart question; on a restart the generator's
+/// message about the grid (97, or 307 in the collocation generators of two
+/// and three dimensions) and the GRIDID flag, otherwise the default GRIDID
+/// with the comment on when to change it.
+void ask_restart_choice(RunState& state, int gridid_message);
+
+/// No restart and the same grid, without a question: for a linear
+/// steady-state problem, which needs no initial values.
+void write_without_restart(RunState& state);
+
+}  // namespace vasko

@@ -1,0 +1,68 @@
+#include "sections/output_menu.h"
+
+#include <string>
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "writer/fortran_format.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+using enum DisplayMode;
+
+void ask_output_variable(RunState& state, int message, int quantities, int neqn) {
+  show_message(state, kShownAndCopied, message);
+  ask_integer(state, "IVAR", 1, quantities * neqn);
+}
+
+void write_variable_split(RunState& state, int quantities) {
+  const std::string q = std::to_string(quantities);
+  statement(state, "ivara8z = mod(ivar-1," + q + ")+1");
+  statement(state, "ivarb8z = (ivar-1)/" + q + "+1");
+}
+
+void ask_saved_set(RunState& state, ProblemKind kind) {
+  if (kind == ProblemKind::kTimeDependent) {
+    show_message(state, kShownAndCopied, 123);
+    for (auto text : {"ISET1 = 0", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
+    for (auto name : {"ISET1", "ISET2", "ISINC"}) ask_expression(state, name, false);
+  } else {
+    for (auto text : {"ISET1 = 1", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
+  }
+}
+
+void write_saved_set_loop(RunState& state, int label) {
+  statement(state, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
+  write_line(state, "      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
+}
+
+void ask_view_angles(RunState& state) {
+  show_message(state, kShownAndCopied, 127);
+  statement(state, "VLON = 45.0");
+  statement(state, "VLAT = 45.0");
+  ask_expression(state, "VLAT", false);
+  ask_expression(state, "VLON", false);
+}
+
+void write_variable_range(RunState& state) {
+  comment(state, " ");
+  statement(state, "alow = amin8z(ivar)");
+  statement(state, "ahigh = amax8z(ivar)");
+}
+
+void ask_plot_range(RunState& state, int message) {
+  show_message(state, kShownAndCopied, message);
+  statement(state, "UMIN = 0.0");
+  statement(state, "UMAX = 0.0");
+  ask_expression(state, "UMIN", false);
+  ask_expression(state, "UMAX", false);
+}
+
+void ask_plot_title(RunState& state) {
+  show_message(state, kShownAndCopied, 59);
+  statement(state, "TITLE = ' ' ");
+  ask_title(state, "TITLE", false);
+}
+
+}  // namespace vasko

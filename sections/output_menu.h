@@ -1,0 +1,46 @@
+#pragma once
+
+#include "run/run_state.h"
+#include "sections/problem.h"
+
+namespace vasko {
+
+// Pieces of the output options every generator offers. All of them write to
+// the current output (the main-program scratch output), which stays current.
+
+/// The message that explains the output variables and the IVAR prompt in
+/// 1..quantities*NEQN (`quantities` output quantities per unknown); the prompt
+/// writes its assignment.
+void ask_output_variable(RunState& state, int message, int quantities, int neqn);
+
+/// "ivara8z = mod(ivar-1,q)+1" and "ivarb8z = (ivar-1)/q+1": which quantity
+/// of which unknown IVAR selects, for `quantities` q per unknown.
+void write_variable_split(RunState& state, int quantities);
+
+/// Which saved solutions an output option covers: for a time-dependent
+/// problem message 123 and ISET1, ISET2, ISINC with defaults; otherwise only
+/// the default statements.
+void ask_saved_set(RunState& state, ProblemKind kind);
+
+/// The head of the loop over the saved set: the dtdprx call and the
+/// "do <label> is8z=iset1,iset2,isinc" line. The caller closes it with
+/// write_continue_line.
+void write_saved_set_loop(RunState& state, int label);
+
+/// The view of a surface plot: message 127, "VLON = 45.0", "VLAT = 45.0",
+/// and the prompts VLAT, then VLON, with defaults.
+void ask_view_angles(RunState& state);
+
+/// A blank comment and the variable's own range, "alow = amin8z(ivar)" and
+/// "ahigh = amax8z(ivar)", which the message of a following ask_plot_range
+/// refers to.
+void write_variable_range(RunState& state);
+
+/// The plot range of an output option: the message, "UMIN = 0.0",
+/// "UMAX = 0.0" and the two prompts with defaults.
+void ask_plot_range(RunState& state, int message);
+
+/// Message 59, "TITLE = ' ' " and the TITLE prompt with default.
+void ask_plot_title(RunState& state);
+
+}  // namespace vasko

@@ -1,0 +1,56 @@
+#include "sections/postprocessor.h"
+
+#include "sections/program_units.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& routines) {
+  switch_output(state, Output::SubScratch);
+  comment(state, "   dummy routines");
+  for (const DummyRoutine& routine : routines) {
+    statement(state, routine.heading);
+    write_implicit(state);
+    if (!routine.body.empty()) statement(state, routine.body);
+    end_program_unit(state);
+  }
+}
+
+void write_postprocessor_template(RunState& state, const PostprocessorTemplate& t) {
+  static const std::vector<TemplateLine> kExampleHead = {
+      {CommentStyle::kDormantStatement, " if (lun.eq.0) then"},
+      {CommentStyle::kDormantStatement, "    lun = 46"},
+      {CommentStyle::kDormantStatement, "    open (lun,file='vasko.m')"},
+      {CommentStyle::kDormantStatement, "    open (lud,file='vasko.rdm')"},
+      {CommentStyle::kDormantStatement, "    write (lun,*) 'fid = fopen(''vasko.rdm'');'"},
+      {CommentStyle::kDormantStatement, " endif"},
+      {CommentStyle::kDormantStatement, " do 78753 l=0,nsave"},
+      {CommentStyle::kDormantStatement, "    if (tout(l).ne.dtdplx(2)) nsave0 = l"},
+      {CommentStyle::kDormantLabelled, "78753 continue"},
+      {CommentStyle::kDormantStatement, " write (lud,78754) nsave0"},
+      {CommentStyle::kDormantStatement, " write (lud,78754) neqn"},
+  };
+  auto write_template_line = [&state](const TemplateLine& line) {
+    write_comment(state, line.style, precision_form(state, line.text));
+  };
+
+  begin_subprogram(state, t.heading);
+  for (auto dimension : t.dimensions) statement(state, dimension);
+  write_parameter_common(state);
+  statement(state, "common /dtdp27/ itask,npes,icomm");
+  statement(state, "common /dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z");
+  statement(state, "data lun,lud/0,47/");
+  statement(state, "if (itask.gt.0) return");
+  for (auto text : t.layout_comments) comment(state, text);
+  comment(state, "  ******* ADD POSTPROCESSING CODE HERE:");
+  comment(state, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,");
+  comment(state, " vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)");
+  for (const TemplateLine& line : kExampleHead) write_template_line(line);
+  for (const TemplateLine& line : t.example_tail) write_template_line(line);
+  comment(state, "  ******* WRITE vasko.m ");
+  write_comment(state, CommentStyle::kDormantStatement,
+                " call " + std::string(t.plot_writer) + "(itype,lun)");
+  end_program_unit(state);
+}
+
+}  // namespace vasko
