@@ -155,28 +155,31 @@ void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<cons
   end_program_unit(state);
 }
 
-void ask_collocation_coefficients(RunState& state, const GeneratorState& p,
-                                  const CollocationCoefficients& c) {
+void ask_pde_coefficients(RunState& state, const GeneratorState& p, const PdeCoefficients& c) {
   const ProblemKind kind = p.type.kind;
+  const int per_equation = static_cast<int>(c.names.size());
   statement(state, "                    else");
   show_message(state, kShownAndCopied, p.group() + c.messages.for_kind(kind));
   ask_fortran_block(state, 2, "these coefficients");
   statement(state, "          if (j8z.eq.0) then");
   statement(state, "yd8z = 0.0");
   for (int i = 1; i <= p.neqn; ++i) {
-    if (kind == ProblemKind::kTimeDependent) ask_time_coefficients(state, i, p.neqn, true);
-    write_gui_marker(state);
-    ask_coefficient(state, {.name = "F",
-                            .index = i,
-                            .count = p.neqn,
-                            .test_value = i,
-                            .target = "yd8z",
-                            .mode = CoefficientMode::kRequired,
-                            .index_variable = "i8z"});
-    if (kind == ProblemKind::kEigenvalue) ask_rho_row(state, i, p.neqn, true);
+    if (kind == ProblemKind::kTimeDependent) ask_time_coefficients(state, i, p.neqn, c.gui_markers);
+    for (int d = 0; d < per_equation; ++d) {
+      write_gui_marker_if(state, c.gui_markers);
+      ask_coefficient(state, {.name = c.names[static_cast<std::size_t>(d)],
+                              .index = i,
+                              .count = p.neqn,
+                              .test_value = per_equation * i - (per_equation - 1 - d),
+                              .target = "yd8z",
+                              .mode = c.mode,
+                              .index_variable = "i8z"});
+    }
+    if (kind == ProblemKind::kEigenvalue) ask_rho_row(state, i, p.neqn, c.gui_markers);
   }
   if (kind == ProblemKind::kEigenvalue) {
-    statement(state, "call dtdpsx (yd8z,i8z,uu8z,un8z,rho," + std::to_string(c.solution_rows) + ",neqn)");
+    statement(state, "call " + std::string(c.eigenvalue_routine) + " (yd8z,i8z,uu8z,un8z,rho," +
+                         std::to_string(c.solution_rows) + ",neqn)");
   }
   statement(state, "          else");
   end_pde_subroutine(state, p, c.jacobian);

@@ -98,18 +98,32 @@ void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int
 /// Jacobian, then the closing "endif" lines, "return" and "end".
 void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<const JacobianTerm> terms);
 
-/// The generator's own values in the coefficients of a collocation pdes8z.
-struct CollocationCoefficients {
-  KindMessages messages;                   ///< explain the coefficients; the equation group is added
-  int solution_rows = 3;                   ///< rows of uu8z, passed to dtdpsx for an eigenvalue problem
-  std::span<const JacobianTerm> jacobian;  ///< the F rows of the Jacobian
+/// The coefficient that the collocation generators (and the zero-dimensional
+/// one) define for every equation.
+inline constexpr std::string_view kCollocationCoefficientNames[] = {"F"};
+
+/// The generator's own values in the coefficients of pdes8z.
+struct PdeCoefficients {
+  KindMessages messages;  ///< explain the coefficients; the equation group is added
+  /// The coefficients of every equation i, in the order asked: "F" for the
+  /// collocation generators, "F", "A" (and "B") for the Galerkin ones. With n
+  /// names the d-th (from 0) is tested against n*i - (n-1-d): i for F alone,
+  /// 2i-1 and 2i for F and A, 3i-2, 3i-1 and 3i for F, A and B.
+  std::span<const std::string_view> names = kCollocationCoefficientNames;
+  CoefficientMode mode = CoefficientMode::kRequired;  ///< kDefaultZero in the Galerkin generators
+  bool gui_markers = true;                         ///< a GUI marker before C(i,*), each coefficient and RHO
+  std::string_view eigenvalue_routine = "dtdpsx";  ///< takes RHO in an eigenvalue problem
+  int solution_rows = 3;                           ///< rows of uu8z, passed with RHO
+  std::span<const JacobianTerm> jacobian;          ///< the rows of the Jacobian
 };
 
-/// The rest of a collocation pdes8z after its integrals, into the current
-/// output (the subprogram scratch output, which stays current): "else", the
-/// message of the kind plus g, the FORTRAN block, then per equation C(i,j),
-/// F and RHO, each after a GUI marker; for an eigenvalue problem the dtdpsx
-/// call; "else" and the Jacobian branch; the end of pdes8z.
-void ask_collocation_coefficients(RunState& state, const GeneratorState& p, const CollocationCoefficients& c);
+/// The rest of pdes8z after its integrals (and point sources), into the
+/// current output (the subprogram scratch output, which stays current):
+/// "else", the message of the kind plus g, the FORTRAN block, then per
+/// equation C(i,j) (time-dependent problems), the coefficients and RHO
+/// (eigenvalue problems); for an eigenvalue problem the call of the
+/// eigenvalue routine with RHO; "else" and the Jacobian branch; the end of
+/// pdes8z.
+void ask_pde_coefficients(RunState& state, const GeneratorState& p, const PdeCoefficients& c);
 
 }  // namespace vasko

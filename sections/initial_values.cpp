@@ -67,6 +67,18 @@ void write_without_restart(RunState& state) {
   statement(state, "GRIDID = .TRUE.");
 }
 
+void write_initial_value_function(RunState& state, const GeneratorState& p, const InitialValueFunction& f) {
+  const bool asked = ask_initial_value_function(state, p, f.heading, f.messages, f.gui_markers);
+  // A linear steady-state problem has no initial values: never time-dependent, never restarted.
+  if (f.least_squares_fit) ask_least_squares_fit(state, p.type.kind);
+  if (asked) {
+    ask_restart_choice(state, f.gridid_message);
+  } else {
+    write_without_restart(state);
+  }
+  end_initial_value_function(state);
+}
+
 void end_initial_value_function(RunState& state) {
   switch_output(state, Output::SubScratch);
   end_program_unit(state);

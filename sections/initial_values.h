@@ -44,4 +44,19 @@ void ask_restart_choice(RunState& state, int gridid_message);
 /// steady-state problem, which needs no initial values.
 void write_without_restart(RunState& state);
 
+/// The generator's own values in u8z and the restart choices after it.
+struct InitialValueFunction {
+  std::string_view heading;        ///< "function u8z(i8z,x,t0)"
+  KindMessages messages;           ///< explain the initial values of each kind
+  bool gui_markers = false;        ///< before every initial value but an eigenvalue problem's
+  bool least_squares_fit = false;  ///< the LSQFIT choice of the collocation generators
+  int gridid_message = 97;         ///< about the grid at a restart
+};
+
+/// u8z with its initial values (ask_initial_value_function); then in the
+/// main-program scratch output the LSQFIT choice where the generator has it
+/// and the restart choices, which a linear steady-state problem does without;
+/// then the end of u8z. Leaves the subprogram scratch output current.
+void write_initial_value_function(RunState& state, const GeneratorState& p, const InitialValueFunction& f);
+
 }  // namespace vasko

@@ -1,38 +1,56 @@
 #include "sections/output_modification.h"
 
 #include <ostream>
+#include <string>
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "sections/program_units.h"
 #include "sections/unknown_bindings.h"
+#include "writer/fortran_format.h"
 #include "writer/writers.h"
 
 namespace vasko {
 
 using enum DisplayMode;
 
+namespace {
+
+// "      Replace U for postprocessing?" on the console and the element prompt
+// ARRAY(k), default allowed.
+void ask_print_replacement(RunState& state, const PrintReplacement& r, int k, int neqn) {
+  std::string shown;
+  if (r.coefficient.empty()) {
+    shown.assign(state.unknowns[static_cast<std::size_t>(k)].text).append(r.suffix);
+  } else {
+    shown.assign(r.coefficient).append(neqn >= 2 ? std::to_string(k) : "");
+  }
+  state.console_out << "      Replace " << shown << " for postprocessing?\n";
+  ask_elements(state, r.array, k, k, false);
+}
+
+}  // namespace
+
 void write_output_modification(RunState& state, const OutputModification& m, int neqn) {
   switch_output(state, Output::SubScratch);
   begin_subprogram(state, m.heading);
-  statement(state, m.dimension);
+  for (auto text : m.declarations) statement(state, text);
   statement(state, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
   write_parameter_common(state);
-  write_unknown_bindings(state, neqn, m.bindings);
+  for (int k = 1; k <= neqn; ++k) {
+    write_unknown_binding(state, k, m.bindings);
+    for (const CoefficientBinding& c : m.coefficients) {
+      write_line(state, "      " + std::string(c.letter) + std::to_string(k) + " = upr8z(" +
+                            std::to_string(c.row) + "," + int_field(k, 2) + ")");
+    }
+  }
   show_message(state, kShownAndCopied, m.message);
   ask_fortran_block(state, 3, "these variables");
   comment(state, m.define_comment);
   for (int k = 1; k <= neqn; ++k) {
-    const std::string& name = state.unknowns[static_cast<std::size_t>(k)].text;
-    ask_print_replacement(state, name, "UPRINT", k);
-    if (m.with_x_derivative) ask_print_replacement(state, name + "x", "UXPRINT", k);
+    for (const PrintReplacement& r : m.replacements) ask_print_replacement(state, r, k, neqn);
   }
   end_program_unit(state);
-}
-
-void ask_print_replacement(RunState& state, std::string_view shown_name, std::string_view array, int k) {
-  state.console_out << "      Replace " << shown_name << " for postprocessing?\n";
-  ask_elements(state, array, k, k, false);
 }
 
 }  // namespace vasko

@@ -2,30 +2,45 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "run/run_state.h"
 #include "sections/unknown_bindings.h"
 
 namespace vasko {
 
+/// A quantity that pmod8z lets the user replace for postprocessing, asked
+/// for every unknown k as the element ARRAY(k).
+struct PrintReplacement {
+  std::string_view array;        ///< "UPRINT", "UXPRINT", "APRINT"
+  std::string_view suffix = {};  ///< shown after the unknown's name: "" for U, "x" for Ux
+  std::string_view coefficient =
+      {};  ///< shown instead of the unknown's name: "A" for one equation, "Ak" for more
+};
+
+/// A coefficient value that pmod8z names for every unknown k after the
+/// unknown's bindings: the letter, k and "= upr8z(ROW,k)" ("a1 = upr8z(2, 1)").
+struct CoefficientBinding {
+  std::string_view letter;  ///< "a", "b"
+  int row;                  ///< the row of upr8z
+};
+
 /// The generator's own lines of pmod8z, the routine that replaces the
 /// unknowns for postprocessing.
 struct OutputModification {
   std::string_view heading;
-  std::string_view dimension;
-  std::span<const BindingForm> bindings;  ///< the names of the rows of uu8z
-  int message = 0;                        ///< already with +g
+  std::vector<std::string_view> declarations;             ///< before the common block of the integrals
+  std::span<const BindingForm> bindings;                  ///< the names of the rows of uu8z
+  std::span<const CoefficientBinding> coefficients = {};  ///< after each unknown's bindings
+  int message = 0;                                        ///< already with +g
   std::string_view define_comment;
-  bool with_x_derivative = false;  ///< UXPRINT too
+  std::span<const PrintReplacement> replacements;  ///< asked for every unknown, in this order
 };
 
 /// Switches to the subprogram scratch output (it stays current) and writes
-/// pmod8z: heading, declarations, bindings, message, FORTRAN block and the
-/// UPRINT (and UXPRINT) element of every unknown.
+/// pmod8z: heading, declarations, the common block of the integrals, the
+/// bindings of every unknown with its coefficient lines, message, FORTRAN
+/// block and the replacements of every unknown.
 void write_output_modification(RunState& state, const OutputModification& m, int neqn);
-
-/// "      Replace U for postprocessing?" on the console and the element prompt
-/// ARRAY(k), default allowed, into the current output.
-void ask_print_replacement(RunState& state, std::string_view shown_name, std::string_view array, int k);
 
 }  // namespace vasko

@@ -5,6 +5,7 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/one_d/one_d_sections.h"
+#include "sections/boundary_conditions.h"
 #include "sections/coefficients.h"
 #include "sections/initial_values.h"
 #include "sections/opening.h"
@@ -47,6 +48,9 @@ constexpr JacobianTerm kBoundaryJacobianTerms[] = {
     {.name = "G", .suffix = "x", .i_value = {1, 0}, .j_value = {3, -1}},
 };
 
+// U and Ux may be replaced for postprocessing.
+constexpr PrintReplacement kPrintReplacements[] = {{.array = "UPRINT"}, {.array = "UXPRINT", .suffix = "x"}};
+
 struct Problem : GeneratorState {
   int periodic = 0;
 };
@@ -84,23 +88,9 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
                      .bindings = kOneDBindings});
   ask_integrals(state, 138 + p.group(), true);
   ask_boundary_integrals(state, 142 + p.group());
-  ask_collocation_coefficients(state, p,
-                               {.messages = {.steady_state = 150, .time_dependent = 154, .eigenvalue = 146},
-                                .jacobian = kPdeJacobianTerms});
-}
-
-// u8z: initial values, least-squares fit and restart choices.
-void write_initial_values(RunState& state, const Problem& p) {
-  const bool asked = ask_initial_value_function(
-      state, p, "function u8z(i8z,x,t0)", {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}, true);
-  // A linear steady-state problem has no initial values: never time-dependent, never restarted.
-  ask_least_squares_fit(state, p.type.kind);
-  if (asked) {
-    ask_restart_choice(state, 97);
-  } else {
-    write_without_restart(state);
-  }
-  end_initial_value_function(state);
+  ask_pde_coefficients(state, p,
+                       {.messages = {.steady_state = 150, .time_dependent = 154, .eigenvalue = 146},
+                        .jacobian = kPdeJacobianTerms});
 }
 
 int ask_periodicity(RunState& state) {
@@ -115,31 +105,20 @@ int ask_periodicity(RunState& state) {
 void write_endpoint_conditions(RunState& state, const Problem& p, int endpoint) {
   write_line(state, "            if (ifac8z.eq." + int_field(endpoint, 2) + ") then");
   show_message(state, kShownAndCopied, 163 + endpoint);
-  CoefficientMode mode = CoefficientMode::kRequired;
-  if (p.periodic == 1) {
+  const bool periodic = p.periodic == 1;
+  if (periodic) {
     state.console_out << "\n   IPERDC = " << int_field(p.periodic, 1)
                       << ", so periodic boundary conditions set automatically\n";
     pause_for_return(state);
-    statement(state, "                    if (j8z.eq.0) then");
-    comment(state, "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)");
-    mode = CoefficientMode::kNoQuestion;
   } else {
     ask_fortran_block(state, 3, "the boundary conditions (at this endpoint only)");
-    statement(state, "                    if (j8z.eq.0) then");
   }
-  for (int k = 1; k <= p.neqn; ++k) {
-    if (mode == CoefficientMode::kRequired) write_gui_marker(state);
-    ask_coefficient(state, {.name = "G",
-                            .index = k,
-                            .count = p.neqn,
-                            .test_value = k,
-                            .target = "gd8z",
-                            .mode = mode,
-                            .index_variable = "i8z"});
-  }
-  statement(state, "                    else");
-  if (p.asks_jacobian()) ask_jacobian_rows(state, kBoundaryJacobianTerms, p.neqn, "gd8z", mode);
-  statement(state, "                    endif");
+  write_boundary_branches(state, p,
+                          {.name = "G",
+                           .mode = periodic ? CoefficientMode::kNoQuestion : CoefficientMode::kRequired,
+                           .jacobian = kBoundaryJacobianTerms,
+                           .gui_markers = true,
+                           .note = periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
   statement(state, "      endif");
 }
 
@@ -175,16 +154,20 @@ void generate_one_d_collocation(RunState& state) {
   p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);
-  write_initial_values(state, p);
+  write_initial_value_function(state, p,
+                               {.heading = "function u8z(i8z,x,t0)",
+                                .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94},
+                                .gui_markers = true,
+                                .least_squares_fit = true});
   p.periodic = ask_periodicity(state);
   write_boundary_conditions(state, p);
   write_output_modification(state,
                             {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
-                             .dimension = "dimension uu8z(3,*),uprint(*),uxprint(*)",
+                             .declarations = {"dimension uu8z(3,*),uprint(*),uxprint(*)"},
                              .bindings = kOneDBindings,
                              .message = 166 + p.group(),
                              .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
-                             .with_x_derivative = true},
+                             .replacements = kPrintReplacements},
                             p.neqn);
   write_one_d_tail(state, p,
                    {.work_arrays = true,

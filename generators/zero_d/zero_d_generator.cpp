@@ -34,6 +34,8 @@ constexpr std::string_view kSolverCall =
 
 // One point, no derivatives: the unknowns themselves in row 1 of uu8z(3,neqnmx).
 constexpr std::span<const BindingForm> kBindings = std::span(kOneDBindings).first(1);
+// Only U may be replaced for postprocessing.
+constexpr PrintReplacement kPrintReplacements[] = {{.array = "UPRINT"}};
 constexpr JacobianTerm kJacobianTerms[] = {
     {.name = "F", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}}};
 
@@ -66,7 +68,7 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
   switch_output(state, Output::MainScratch);
   statement(state, "nbint = 0");
   switch_output(state, Output::SubScratch);
-  ask_collocation_coefficients(
+  ask_pde_coefficients(
       state, p,
       {.messages = {.steady_state = 37, .time_dependent = 41, .eigenvalue = 33}, .jacobian = kJacobianTerms});
 }
@@ -180,11 +182,11 @@ void generate_zero_d(RunState& state) {
   write_initial_values(state, p);
   write_output_modification(state,
                             {.heading = "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)",
-                             .dimension = "dimension uu8z(3,*),uprint(*),uxp8z(*)",
+                             .declarations = {"dimension uu8z(3,*),uprint(*),uxp8z(*)"},
                              .bindings = kBindings,
                              .message = p.group() + 49,
                              .define_comment = "   DEFINE UPRINT(*) HERE:",
-                             .with_x_derivative = false},
+                             .replacements = kPrintReplacements},
                             p.neqn);
   write_solver_call(state, p);
   ask_output_options(state, p);
