@@ -7,6 +7,7 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/one_d/one_d_collocation.h"
+#include "generators/one_d/one_d_galerkin.h"
 #include "generators/zero_d/zero_d_generator.h"
 #include "run/line_reader.h"
 #include "run/run_error.h"
@@ -47,7 +48,8 @@ void run_generator(RunState& state, ProblemClass problem) {
       generate_one_d_collocation(state);
       return;
     case ProblemClass::OneDGalerkin:
-      throw RunError("vasko: the one-dimensional Galerkin generator is not available yet");
+      generate_one_d_galerkin(state);
+      return;
     case ProblemClass::TwoDGalerkin:
       throw RunError("vasko: the two-dimensional Galerkin generator is not available yet");
     case ProblemClass::TwoDCollocation:

@@ -1,0 +1,285 @@
+#include "generators/one_d/one_d_galerkin.h"
+
+#include <string>
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "generators/one_d/one_d_sections.h"
+#include "sections/boundary_conditions.h"
+#include "sections/coefficients.h"
+#include "sections/galerkin.h"
+#include "sections/initial_values.h"
+#include "sections/opening.h"
+#include "sections/output_modification.h"
+#include "sections/problem.h"
+#include "sections/problem_type.h"
+#include "sections/program_units.h"
+#include "sections/unknown_bindings.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+using enum DisplayMode;
+
+namespace {
+
+// Letters and reserved names allowed for the user's names: pmod8z names the
+// coefficients A of the unknowns a1, a2, ..., so A and A1 to A9 are taken.
+const NameRules kParameterRules = {
+    "BCDEFGHOPQRSUVWYZbcdefghopqrsuvwyzIJKLMNijklmn",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+    {"A1 ", "A2 ", "A3 ", "A4 ", "A5 ", "A6 ", "A7 ", "A8 ", "A9 ", "PI ", "pI ", "a1 ", "a2 ", "a3 ", "a4 ",
+     "a5 ", "a6 ", "a7 ", "a8 ", "a9 ", "Pi ", "pi ", "NX ", "DT ", "TF ", "XA ", "XB ", "T0 ", "Nx ", "Dt ",
+     "Tf ", "Xa ", "Xb ", "t0 ", "nX ", "dT ", "tF ", "xA ", "xB ", "nx ", "dt ", "tf ", "xa ", "xb "}};
+const NameRules kUnknownRules = kParameterRules.leading(34, 40, 22);
+
+constexpr std::string_view kSolverCall =
+    "call dtdpgx(xgrid, nxgrid, ixarc, restrt, gridid, neqn, ideg, nsteps, nout, t0, dt,"
+    " plot, symm, fdiff, itype, nint, nbint,"
+    " crankn, noupdt, xout8z, uout, npts8z, tout8z,"
+    " nsave, iwrk8z, ii8z, rwrk8z, ir8z)";
+
+// U and Ux in the rows of uu8z(2,neqnmx).
+constexpr std::span<const BindingForm> kBindings = std::span(kOneDBindings).first(2);
+
+// Two coefficients per equation, F and A (i8z = 2i-1 and 2i); their
+// derivatives with respect to U and Ux of unknown j are j8z = 2j-1 and 2j.
+constexpr std::string_view kCoefficientNames[] = {"F", "A"};
+constexpr JacobianTerm kPdeJacobianTerms[] = {
+    {.name = "F", .suffix = "", .i_value = {2, -1}, .j_value = {2, -1}},
+    {.name = "F", .suffix = "x", .i_value = {2, -1}, .j_value = {2, 0}},
+    {.name = "A", .suffix = "", .i_value = {2, 0}, .j_value = {2, -1}},
+    {.name = "A", .suffix = "x", .i_value = {2, 0}, .j_value = {2, 0}},
+};
+// The free boundary conditions with respect to U and Ux: j8z = j and 100+j.
+constexpr JacobianTerm kBoundaryJacobianTerms[] = {
+    {.name = "GB", .suffix = "", .i_value = {1, 0}, .j_value = {1, 0}},
+    {.name = "GB", .suffix = "x", .i_value = {1, 0}, .j_value = {1, 100}},
+};
+
+constexpr std::string_view kPositions[] = {"XD0"};
+
+// pmod8z names A of unknown k a<k>; U and A may be replaced for output.
+constexpr CoefficientBinding kCoefficientBindings[] = {{.letter = "a", .row = 2}};
+constexpr PrintReplacement kPrintReplacements[] = {{.array = "UPRINT"},
+                                                   {.array = "APRINT", .coefficient = "A"}};
+
+// An end of the interval. A fixed one has its conditions in fb8z, a free one
+// in gb8z; the other routine keeps commented-out models there.
+struct Endpoint {
+  int number;                 // 1 left, 2 right: iarc8z = number, or -number when fixed
+  std::string_view flag;      // "FIXL"
+  std::string_view variable;  // "fixl"
+  std::string_view side;      // "LEFT"
+  int fixed_question;         // asks whether it is fixed
+  int heading;                // names the endpoint
+  std::string_view subject;   // of the FORTRAN block
+  bool fixed = false;
+};
+
+struct Problem : GeneratorState {
+  Endpoint ends[2] = {
+      {.number = 1,
+       .flag = "FIXL",
+       .variable = "fixl",
+       .side = "LEFT",
+       .fixed_question = 98,
+       .heading = 101,
+       .subject = "the boundary conditions (left endpoint only)"},
+      {.number = 2,
+       .flag = "FIXR",
+       .variable = "fixr",
+       .side = "RIGHT",
+       .fixed_question = 99,
+       .heading = 106,
+       .subject = "the boundary conditions (right endpoint only)"},
+  };
+};
+
+void write_declarations(RunState& state) {
+  statement(state, "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)");
+  comment(state, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
+  write_allocatable_declarations(state);
+  statement(state,
+            "logical plot,symm,fdiff,evcmpx,crankn,fixl,fixr,noupdt,adapt,econ8z,ncon8z,restrt,gridid");
+  for (auto block :
+       {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
+        "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
+        "common/dtdp19/ toler(neqnmx),adapt", "common/dtdp20/ xd0(ndelmx),ndel,idel8z,jdel8z",
+        "common/dtdp30/ econ8z,ncon8z", "common/dtdp42/ nxa8z,kd8z", "common/dtdp43/ work8z(nxp8z+3)",
+        "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z", "common/dtdp62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
+        "common/dtdp75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)"}) {
+    statement(state, block);
+  }
+  for (auto text : {"pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nx18z = nx+1", "kd8z = kdeg8z"}) {
+    statement(state, text);
+  }
+}
+
+// pdes8z: integrals, boundary integrals, point sources, F and A over U and
+// Ux, and the Jacobian.
+void write_pde_subroutine(RunState& state, const Problem& p) {
+  write_pde_heading(state, p,
+                    {.heading = "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)",
+                     .ndelmx = true,
+                     .comments = {"   un8z(1,I),un8z(2,I) hold the (rarely used) values",
+                                  "   of UI,UIx from the previous iteration or time step"},
+                     .declarations = {"common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)", "common/dtdp11/normx",
+                                      "common/dtdp20/xd0(ndelmx),ndel,idel8z,jdel8z",
+                                      "double precision normx,delamp(ndelmx,neqnmx)"},
+                     .bindings = kBindings});
+  ask_integrals(state, 70 + p.group(), false);
+  ask_boundary_integrals(state, 75 + p.group());
+  ask_point_sources(
+      state, p,
+      {.question_message = 79, .positions_message = 80, .amplitudes_message = 81, .positions = kPositions});
+  ask_pde_coefficients(state, p,
+                       {.messages = {.steady_state = 86, .time_dependent = 90, .eigenvalue = 82},
+                        .names = kCoefficientNames,
+                        .mode = CoefficientMode::kDefaultZero,
+                        .gui_markers = false,
+                        .eigenvalue_routine = "dtdpza",
+                        .solution_rows = 2,
+                        .jacobian = kPdeJacobianTerms});
+}
+
+// FIXL and FIXR, and the arc numbers that tell the library which ends are
+// fixed.
+void ask_fixed_endpoints(RunState& state, Problem& p) {
+  switch_output(state, Output::MainScratch);
+  for (Endpoint& end : p.ends) {
+    show_message(state, kShownAndCopied, end.fixed_question);
+    end.fixed = ask_yes_no(state);
+    write_flag(state, end.flag, end.fixed);
+    comment(state, " ");
+    const std::string arc = "ixarc(" + std::to_string(end.number) + ")";
+    statement(state, arc + " = " + std::to_string(end.number));
+    statement(state, "if (" + std::string(end.variable) + ") " + arc + " = -" + std::to_string(end.number));
+  }
+}
+
+// The two comments at an endpoint where the routine holds only models: the
+// fixed conditions of a free endpoint, or the free ones of a fixed endpoint.
+void write_model_comments(RunState& state, const Endpoint& end) {
+  const std::string flag(end.flag);
+  comment(state, "   " + flag + (end.fixed ? "=.TRUE., SO NO FREE" : "=.FALSE., SO NO FIXED") + " BCs AT " +
+                     std::string(end.side) + " ENDPOINT.");
+  comment(state, "   IF " + flag + " CHANGED TO ." + (end.fixed ? "FALSE" : "TRUE") +
+                     "., USE MODEL BELOW TO DEFINE BCs");
+}
+
+// fb8z: the fixed conditions FB of the fixed endpoints, models at the free
+// ones; nothing for an eigenvalue problem.
+void write_fixed_conditions(RunState& state, const Problem& p) {
+  switch_output(state, Output::SubScratch);
+  begin_subprogram(state, "function fb8z(i8z,iarc8z,x,t)");
+  write_parameter_common(state);
+  statement(state, "fb8z = 0.0");
+  if (p.type.kind == ProblemKind::kEigenvalue) {
+    show_message(state, kShownAndCopied, 100);
+    pause_for_return(state);
+  } else {
+    for (const Endpoint& end : p.ends) {
+      statement(state, "          if (iarc8z.eq.-" + std::to_string(end.number) + ") then");
+      if (end.fixed) {
+        show_message(state, kShownAndCopied, end.heading);
+        show_message(state, kShownAndCopied, 102 + p.group());
+        ask_fortran_block(state, 3, end.subject);
+      } else {
+        write_model_comments(state, end);
+        show_message(state, kCopied, 102 + p.group());
+      }
+      ask_boundary_conditions(state, "FB", p.neqn, "fb8z",
+                              end.fixed ? CoefficientMode::kDefaultZero : CoefficientMode::kNoQuestion,
+                              false);
+      statement(state, "          endif");
+    }
+  }
+  end_program_unit(state);
+}
+
+// gb8z: the free conditions GB and their Jacobian at the free endpoints,
+// models at the fixed ones.
+void write_free_conditions(RunState& state, const Problem& p) {
+  begin_subprogram(state, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)");
+  write_line(state, "      parameter (neqnmx=  99)");
+  comment(state, "   un8z(1,I),un8z(2,I) hold the (rarely used) values");
+  comment(state, "   of UI,UIx from the previous iteration or time step.");
+  statement(state, "common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)");
+  statement(state, "common/dtdp49/bign8z");
+  write_parameter_common(state);
+  statement(state, "zero(f8z) = bign8z*f8z");
+  write_unknown_bindings(state, p.neqn, kBindings);
+  statement(state, "if (j8z.eq.0) gd8z = 0.0");
+  for (const Endpoint& end : p.ends) {
+    statement(state, "          if (iarc8z.eq." + std::to_string(end.number) + ") then");
+    if (end.fixed) {
+      write_model_comments(state, end);
+      show_message(state, kCopied, 107 + p.group());
+    } else {
+      show_message(state, kShownAndCopied, end.heading);
+      pause_for_return(state);
+      show_message(state, kShownAndCopied, 107 + p.group());
+      ask_fortran_block(state, 3, end.subject);
+    }
+    write_boundary_branches(state, p,
+                            {.name = "GB",
+                             .mode = end.fixed ? CoefficientMode::kNoQuestion : CoefficientMode::kDefaultZero,
+                             .jacobian = kBoundaryJacobianTerms});
+    statement(state, "          endif");
+  }
+  end_program_unit(state);
+}
+
+}  // namespace
+
+void generate_one_d_galerkin(RunState& state) {
+  Problem p;
+  write_opening(state, "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***", true,
+                [&state] { write_declarations(state); });
+  p.loop_label = write_problem_loop(state);
+  ask_global_parameters(state, 62, false, kParameterRules);
+  ask_x_grid(state, 63, 3, false);
+  show_message(state, kShownAndCopied, 64);
+  ask_integer(state, "IDEG", 1, 4);
+  p.type =
+      ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
+  p.neqn = ask_number_of_equations(state, 66, kUnknownRules);
+  ask_symmetry(
+      state, KindMessages{.steady_state = 68, .time_dependent = 69, .eigenvalue = 67}.for_kind(p.type.kind));
+  p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
+  write_one_d_work_arrays(state);
+  write_pde_subroutine(state, p);
+  write_initial_value_function(state, p,
+                               {.heading = "function u8z(i8z,x,t0)",
+                                .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}});
+  ask_fixed_endpoints(state, p);
+  write_fixed_conditions(state, p);
+  write_free_conditions(state, p);
+  write_output_modification(
+      state,
+      {.heading = "subroutine pmod8z(x,t,a)",
+       .declarations = {"parameter (neqnmx=  99)", "common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)",
+                        "common/dtdp68/upr8z(2,neqnmx),uab8z(2,neqnmx)",
+                        "common/dtdp9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)"},
+       .bindings = kBindings,
+       .coefficients = kCoefficientBindings,
+       .message = 111 + p.group(),
+       .define_comment = "   DEFINE UPRINT(*),APRINT(*) HERE:",
+       .replacements = kPrintReplacements},
+      p.neqn);
+  write_one_d_tail(state, p,
+                   {.work_arrays = false,
+                    .sizing_call = "call dtdpzg(nxgrid,ideg,symm,neqn,ii8z,ir8z)",
+                    .solver_call = kSolverCall,
+                    .output_message_base = 119,
+                    .dummy_routines = {{"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+                                       {"subroutine tran8z(p,q,x,y)", ""},
+                                       {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+                                       {"subroutine dis8z(x,y,ktri,triden,shape)", ""}},
+                    .layout_first = "UOUT(I,IDER,IEQ,L) = U_IEQ, if IDER=1",
+                    .layout_second = "                     A_IEQ, if IDER=2",
+                    .plot_writer = "mtdp1dg"});
+}
+
+}  // namespace vasko
