@@ -130,7 +130,8 @@ Lines eigenvalue_head() {
                   "      t0 = 0.0", "      dt = 1.0", "      crankn = .false.", "      noupdt = .true."}});
 }
 
-Lines time_dependent_set_up(const TimeDependentProblem& problem, int crank_nicolson_message, bool gui) {
+Lines time_dependent_set_up(const TimeDependentProblem& problem, int crank_nicolson_message, bool gui,
+                            bool linear_written) {
   const Lines marker_line = gui ? Lines{kGuiMarker} : Lines{};
   const auto assigned = [](const std::string& head, const std::string& answer) {
     return answer.empty() ? Lines{} : assignment(head, answer);
@@ -161,8 +162,8 @@ Lines time_dependent_set_up(const TimeDependentProblem& problem, int crank_nicol
       assigned("T0 =", problem.t0),
       marker_line,
       assignment("TF =", problem.tf),
-      framed(18),
-      {problem.linear ? "      LINEAR = .TRUE." : "      LINEAR = .FALSE."},
+      linear_written ? framed(18) : Lines{},
+      linear_written ? Lines{problem.linear ? "      LINEAR = .TRUE." : "      LINEAR = .FALSE."} : Lines{},
       framed(19),
       marker_line,
       step_control,

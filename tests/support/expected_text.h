@@ -159,9 +159,11 @@ struct TimeDependentProblem {
 
 /// The time-dependent branch from its comment to the CRANKN statement. The
 /// zero-dimensional generator shows message 23 before the Crank-Nicolson
-/// question, the others 65; `gui` when a front end feeds the answers.
-Lines time_dependent_set_up(const TimeDependentProblem& problem, int crank_nicolson_message,
-                            bool gui = false);
+/// question, the others 65; `gui` when a front end feeds the answers;
+/// `linear_written` false for the Galerkin generators, which only show
+/// message 18 and never write LINEAR.
+Lines time_dependent_set_up(const TimeDependentProblem& problem, int crank_nicolson_message, bool gui = false,
+                            bool linear_written = true);
 
 // ---- Console lines ------------------------------------------------------------
 
