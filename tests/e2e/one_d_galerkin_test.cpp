@@ -1073,6 +1073,7 @@ std::vector<ProblemTypeCase> problem_type_cases() {
   const TimeDependentProblem adaptive = {.linear = true, .adaptive = true, .toler = "0.001", .nsteps = "50"};
   const TimeDependentProblem fixed_steps = {.linear = true, .no_update = true, .crank_nicolson = true};
   const TimeDependentProblem nonlinear = {.t0 = "1.0", .tf = "2.0", .linear = false};
+  const TimeDependentProblem adaptive_nonlinear = {.linear = false, .adaptive = true};
   return {
       {.name = "TimeDependentAdaptiveLinear",
        .eigenvalue = false,
@@ -1091,6 +1092,12 @@ std::vector<ProblemTypeCase> problem_type_cases() {
        .answers = Session().time_dependent_problem(nonlinear),
        .fdiff = Session().yes_no("y"),
        .expected = after_set_up(time_dependent_set_up(nonlinear, 65, false, false), 69,
+                                concat({framed(27), {"      FDIFF = .TRUE."}}))},
+      {.name = "TimeDependentAdaptiveNonlinear",
+       .eigenvalue = false,
+       .answers = Session().time_dependent_problem(adaptive_nonlinear),
+       .fdiff = Session().yes_no("y"),
+       .expected = after_set_up(time_dependent_set_up(adaptive_nonlinear, 65, false, false), 69,
                                 concat({framed(27), {"      FDIFF = .TRUE."}}))},
       {.name = "EigenvalueComplex",
        .eigenvalue = true,
@@ -1136,6 +1143,17 @@ TEST_P(OneDGalerkinProblemType, WritesTheSetUpWithoutLinear) {
   EXPECT_FALSE(contains(run.main_f, "LINEAR"));
   EXPECT_FALSE(contains(run.main_f, "linear"));
   EXPECT_FALSE(contains_block(run.main_f, merged(framed(18))));
+  if (c.eigenvalue) {
+    // One equation: RHO is a scalar and no array is declared.
+    EXPECT_TRUE(
+        contains_block(run.main_f, merged(concat({coefficient("F", "i8z", 1, "yd8z", ""),
+                                                  coefficient("A", "i8z", 2, "yd8z", "Ux"),
+                                                  {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                                  assignment("RHO =", "1.0"),
+                                                  {"      call  tdpza (yd8z,i8z,uu8z,un8z,rho,2,neqn)"}}))));
+    EXPECT_TRUE(contains_block(run.main_f, merged({"      parameter (NEQN=   1)"})));
+    EXPECT_FALSE(contains(run.main_f, "dimension rho"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OneDGalerkinProblemType, ::testing::ValuesIn(problem_type_cases()),

@@ -115,6 +115,42 @@ Session one_d_eigenvalue_with_output_points_from_a_block() {
   return s;
 }
 
+Session one_d_galerkin_time_dependent_with_point_sources_and_both_kinds_of_ends() {
+  Session s = opening("1", "1");
+  s.yes_no("n").expression("1.0").parameter_name("a1").parameter_name("").yes_no("n");  // a1 is reserved
+  s.integer("2").integer("3").then(repeated_expression("1.0", 3));                      // NXGRID 2 refused
+  s.integer("5").integer("2");                                                          // IDEG 5 refused
+  s.integer("2").expression("1.0").expression("1.0").yes_no("n").yes_no("n").expression("1.0").yes_no("n");
+  s.integer("2").unknown_name("A1").unknown_name("u1").unknown_name("u2");  // A1 is reserved
+  s.yes_no("n").yes_no("n").integer("0").integer("0");                      // SYMM, FDIFF, NINT, NBINT
+  s.yes_no("y").integer("2").then(repeated_expression("1.0", 2 + 4));       // two point sources
+  s.yes_no("n").then(repeated_expression("1.0", 8 + 16));                   // C, F, A and the Jacobian
+  s.then(repeated_expression("1.0", 2)).yes_no("n");                        // U0, V0, restart
+  s.yes_no("y").yes_no("n").then(repeated_expression("1.0", 2));            // FB at the fixed left end
+  s.pause().then(repeated_expression("1.0", 2 + 8));                // GB and its Jacobian at the right
+  s.then(repeated_expression("1.0", 4));                            // UPRINT, APRINT
+  s.integer("1").expression("1.0").expression("1.0").integer("1");  // output points, NSAVE
+  s.integer("3").integer("1").then(repeated_expression("1.0", 4)).title("T");
+  s.integer("0").yes_no("n").yes_no("n");
+  return s;
+}
+
+Session one_d_galerkin_eigenvalue() {
+  Session s = opening("1", "1");
+  s.yes_no("y").expression("1.0").parameter_name("").yes_no("n");
+  s.integer("3").then(repeated_expression("1.0", 3)).integer("1");
+  s.integer("3").pause().yes_no("n").expression("1.0").expression("1.0");
+  s.integer("1").unknown_name("u1").yes_no("y").integer("0").integer("0");
+  s.yes_no("n").then(repeated_expression("1.0", 3));  // F, A, RHO
+  s.expression("1.0").yes_no("n");                    // U0, restart
+  s.yes_no("n").yes_no("n").pause();                  // both ends free; fb8z pauses
+  s.pause().expression("1.0").pause().expression("1.0");
+  s.then(repeated_expression("1.0", 2));
+  s.integer("-2").fortran_block({"      xout8z(0)=0"});
+  s.integer("0").yes_no("n").yes_no("n");
+  return s;
+}
+
 }  // namespace
 
 const std::vector<CompleteSession>& complete_sessions() {
@@ -128,6 +164,9 @@ const std::vector<CompleteSession>& complete_sessions() {
       {"OneDSteadyAfterAVariantWithFiniteDifferenceJacobian",
        one_d_steady_after_a_variant_with_finite_difference_jacobian()},
       {"OneDEigenvalueWithOutputPointsFromABlock", one_d_eigenvalue_with_output_points_from_a_block()},
+      {"OneDGalerkinTimeDependentWithPointSourcesAndBothKindsOfEnds",
+       one_d_galerkin_time_dependent_with_point_sources_and_both_kinds_of_ends()},
+      {"OneDGalerkinEigenvalue", one_d_galerkin_eigenvalue()},
   };
   return table;
 }
