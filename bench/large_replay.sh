@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Times two large dialogues replayed from vasko.in after a single console
+# Times three large dialogues replayed from vasko.in after a single console
 # "#" against `cat` copying the same bytes, and reports the driver's peak
 # memory:
 #   1d-nxgrid-100000  one-dimensional collocation, NXGRID = 100000
 #   0d-neqn-99        zero-dimensional nonlinear system, NEQN = 99, with
 #                     all 9,801 Jacobian entries answered
+#   1dg-neqn-99       one-dimensional Galerkin nonlinear system, NEQN = 99,
+#                     with all 39,204 Jacobian entries of pdes8z and the
+#                     19,602 of gb8z at each of the two free ends answered
 # The aim: driver time at most 3 x cat time, and peak memory at most
 # 3 x (size of main.f + size of the catalog).
 # Usage: bench/large_replay.sh [REPEATS]   (best of REPEATS timings, default 5)
@@ -66,6 +69,40 @@ zero_d_session() {
   printf '%s\n' n
   awk -v n="$n" 'BEGIN { for (i = 1; i <= n; i++) print "" }'
   printf '%s\n' 0 n
+}
+
+one_d_galerkin_session() {
+  local n=$1
+  # No variant, one space dimension by the Galerkin method, single
+  # precision, NPROB, no parameters, no block offers; three grid points,
+  # IDEG, steady, nonlinear, NSTEPS; NEQN and the names.
+  printf '%s\n' n 1 1 n '' '' n 3 0.0 '' 1.0 2 1 n '' "$n"
+  awk -v n="$n" 'BEGIN { for (i = 1; i <= n; i++) printf "u%d\n", i }'
+  # Not symmetric, Jacobian asked, no integrals, no point sources, no
+  # coefficient block; F and A of every equation, every Jacobian entry
+  # (F.U, F.Ux, A.U, A.Ux for each pair), the initial values, no restart,
+  # both ends free.
+  printf '%s\n' n n 0 0 n n
+  awk -v n="$n" 'BEGIN {
+    for (i = 1; i <= n; i++) printf "u%d**2 - %d.0\nu%dx\n", i, i, i
+    for (i = 1; i <= n; i++) for (j = 1; j <= n; j++) {
+      if (i == j) printf "2.0*u%d\n0.0\n0.0\n1.0\n", i
+      else printf "0.0\n0.0\n0.0\n0.0\n"
+    }
+    for (i = 1; i <= n; i++) printf "0.%d\n", i
+  }'
+  printf '%s\n' n n n
+  # GB and its Jacobian (GB.U, GB.Ux for each pair) at each free end.
+  awk -v n="$n" 'BEGIN {
+    for (e = 1; e <= 2; e++) {
+      for (i = 1; i <= n; i++) printf "u%d - %d.0\n", i, e
+      for (i = 1; i <= n; i++) for (j = 1; j <= n; j++) printf "%s\n0.0\n", i == j ? "1.0" : "0.0"
+    }
+  }'
+  # UPRINT and APRINT kept; NX, XA, XB; one table of u1 with a title; no
+  # more output, no user block, no functions.
+  awk -v n="$n" 'BEGIN { for (i = 1; i <= 2 * n; i++) print "" }'
+  printf '%s\n' 100 '' '' 1 1 'U1 ON THE GRID' 0 n n
 }
 
 # Wall time in seconds of "$2 $3", best of $repeats; "$1 $3" runs untimed
@@ -139,3 +176,4 @@ bench() {
 echo "catalog: $catalog"
 bench 1d-nxgrid-100000 one_d_session 100000
 bench 0d-neqn-99 zero_d_session 99
+bench 1dg-neqn-99 one_d_galerkin_session 99
