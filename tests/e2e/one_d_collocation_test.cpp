@@ -100,79 +100,16 @@ Lines default_integrals_for_two_equations() {
   return concat({framed(139), no_integral("INTEGRAL1", 1), framed(143), no_integral("BND. INTEGRAL1", -1)});
 }
 
-// After the solver call: the hints for reading and writing the restart file,
-// then the call of the postprocessor.
-Lines restart_hints_and_postprocessor_call(bool dbl) {
-  const std::string call = " call " + library_prefix(dbl) + "r1(";
-  return {comment("   *******read from restart file to array ures8z"),
-          comment(call + "1,xres8z,nxp8z,ures8z,neqn)"),
-          comment("   *******write array ures8z back to restart file"),
-          comment(call + "2,xres8z,nxp8z,ures8z,neqn)"),
-          comment("   *******call user-written postprocessor"),
-          "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)"};
-}
-
 // The dummy routines and the postprocessor template, in the run's precision.
 Lines dummy_routines_and_postpr(bool dbl, const std::string& common) {
-  const std::string prefix = library_prefix(dbl);
-  const std::string S = "C!     ";
   return merged(concat({
       dummy_routines(implicit_statement(dbl),
                      {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", "subroutine dis8z(x,y,ktri,triden,shape)",
                       "function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "function axis8z(i8z,x,y,z,ical8z)",
                       "subroutine tran8z(itrans,x,y,z)"}),
-      {
-          "       ",
-          "       ",
-          "      subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
-          implicit_statement(dbl),
-          "      dimension xout(0:nx),tout(0:nsave)",
-          "      dimension uout(0:nx,2,neqn,0:nsave)",
-          common,
-          "      common /" + prefix + "27/ itask,npes,icomm",
-          "      common /" + prefix + "46/ eps8z,cgtl8z,npmx8z,itype,near8z",
-          "      data lun,lud/0,47/",
-          "      if (itask.gt.0) return",
-          comment("UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1"),
-          comment("                     Ux_IEQ, if IDER=2"),
-          comment("  (possibly as modified by UPRINT,..)"),
-          comment("  at the point XOUT(I)"),
-          comment("  at time/iteration TOUT(L)."),
-          comment("  ******* ADD POSTPROCESSING CODE HERE:"),
-          comment("  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,"),
-          comment(" vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"),
-          S + " if (lun.eq.0) then",
-          S + "    lun = 46",
-          S + "    open (lun,file='vasko.m')",
-          S + "    open (lud,file='vasko.rdm')",
-          S + "    write (lun,*) 'fid = fopen(''vasko.rdm'');'",
-          S + " endif",
-          S + " do 78753 l=0,nsave",
-          S + "    if (tout(l).ne." + prefix + "lx(2)) nsave0 = l",
-          "C!78753 continue",
-          S + " write (lud,78754) nsave0",
-          S + " write (lud,78754) neqn",
-          S + " write (lud,78754) nx",
-          "C!78754 format (i8)",
-          S + " do 78755 i=0,nx",
-          S + "    write (lud,78760) xout(i)",
-          "C!78755 continue",
-          S + " do 78759 l=0,nsave0",
-          S + "    write (lud,78760) tout(l)",
-          S + "    do 78758 ieq=1,neqn",
-          S + "    do 78757 ider=1,2",
-          S + "    do 78756 i=0,nx",
-          S + "       write (lud,78760) uout(i,ider,ieq,l)",
-          "C!78756    continue",
-          "C!78757    continue",
-          "C!78758    continue",
-          "C!78759 continue",
-          "C!78760 format (e16.8)",
-          comment("  ******* WRITE vasko.m "),
-          S + " call mtdp1dc(itype,lun)",
-          "      return",
-          "      end",
-      },
+      one_d_postprocessor(
+          dbl, common, {"UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1", "                     Ux_IEQ, if IDER=2"},
+          "mtdp1dc"),
   }));
 }
 
@@ -236,12 +173,6 @@ struct OneDDialogue {
 
 // A typed run that must end normally with a program that compiles and
 // exactly the dialogue's answers in echo.out.
-DriverRun run_complete(const DriverSandbox& sandbox, const Session& session) {
-  const DriverRun run = run_typed(sandbox, session);
-  expect_complete_run(sandbox, run, session);
-  return run;
-}
-
 DriverRun run_complete(const DriverSandbox& sandbox, const OneDDialogue& dialogue) {
   return run_complete(sandbox, dialogue.session());
 }
@@ -361,7 +292,7 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
               "     &t, gridid)",
               "      deallocate (iwrk8z,rwrk8z)",
           },
-          restart_hints_and_postprocessor_call(false),
+          one_d_restart_hints_and_postprocessor_call(false),
           {
               comment("   *******TABULAR OUTPUT"),
           },
@@ -566,7 +497,7 @@ TEST(OneDCollocation, SteadyNonlinearWithoutFiniteDifferencesAsksEveryJacobianEn
                                             comment("   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED"),
                                             "C      IF (.NOT.NCON8Z) GO TO 78755",
                                         },
-                                        restart_hints_and_postprocessor_call(true),
+                                        one_d_restart_hints_and_postprocessor_call(true),
                                         kMainProgramEnd}))));
   EXPECT_TRUE(contains_block(run.main_f,
                              merged({"      common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)"})));
@@ -897,7 +828,7 @@ TEST(OneDCollocation, EigenvalueTwoEquationsAsksRhoRowsAndJumpsOutOfTheLoop) {
                                  comment("   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED"),
                                  "C      IF (.NOT.ECON8Z) GO TO 78755",
                              },
-                             restart_hints_and_postprocessor_call(false),
+                             one_d_restart_hints_and_postprocessor_call(false),
                              {
                                  comment("   *******LINE PLOTS"),
                              },

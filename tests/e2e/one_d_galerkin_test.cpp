@@ -90,18 +90,6 @@ Lines workspace_and_solver(bool dbl) {
   };
 }
 
-// After the solver call and its jumps: the restart hints and the call of the
-// postprocessor.
-Lines restart_hints_and_postprocessor_call(bool dbl) {
-  const std::string call = " call " + library_prefix(dbl) + "r1(";
-  return {comment("   *******read from restart file to array ures8z"),
-          comment(call + "1,xres8z,nxp8z,ures8z,neqn)"),
-          comment("   *******write array ures8z back to restart file"),
-          comment(call + "2,xres8z,nxp8z,ures8z,neqn)"),
-          comment("   *******call user-written postprocessor"),
-          "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)"};
-}
-
 // pdes8z from its heading to "yd8z = 0.0"; an eigenvalue problem declares
 // NEQN, and RHO as an array when there are several equations.
 Lines pde_heading(bool dbl, int eigenvalue_equations, const std::string& common, const Lines& unknowns) {
@@ -203,64 +191,13 @@ Lines output_modification_heading(bool dbl, const std::string& common, const Lin
 
 // The dummy routines and the postprocessor template, in the run's precision.
 Lines dummy_routines_and_postpr(bool dbl, const std::string& common) {
-  const std::string prefix = library_prefix(dbl);
-  const std::string S = "C!     ";
   return merged(concat({
       dummy_routines(implicit_statement(dbl),
                      {"function axis8z(i8z,x,y,z,ical8z)", "subroutine tran8z(p,q,x,y)",
                       "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", "subroutine dis8z(x,y,ktri,triden,shape)"}),
-      {
-          "       ",
-          "       ",
-          "      subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
-          implicit_statement(dbl),
-          "      dimension xout(0:nx),tout(0:nsave)",
-          "      dimension uout(0:nx,2,neqn,0:nsave)",
-          common,
-          "      common /" + prefix + "27/ itask,npes,icomm",
-          "      common /" + prefix + "46/ eps8z,cgtl8z,npmx8z,itype,near8z",
-          "      data lun,lud/0,47/",
-          "      if (itask.gt.0) return",
-          comment("UOUT(I,IDER,IEQ,L) = U_IEQ, if IDER=1"),
-          comment("                     A_IEQ, if IDER=2"),
-          comment("  (possibly as modified by UPRINT,..)"),
-          comment("  at the point XOUT(I)"),
-          comment("  at time/iteration TOUT(L)."),
-          comment("  ******* ADD POSTPROCESSING CODE HERE:"),
-          comment("  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,"),
-          comment(" vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"),
-          S + " if (lun.eq.0) then",
-          S + "    lun = 46",
-          S + "    open (lun,file='vasko.m')",
-          S + "    open (lud,file='vasko.rdm')",
-          S + "    write (lun,*) 'fid = fopen(''vasko.rdm'');'",
-          S + " endif",
-          S + " do 78753 l=0,nsave",
-          S + "    if (tout(l).ne." + prefix + "lx(2)) nsave0 = l",
-          "C!78753 continue",
-          S + " write (lud,78754) nsave0",
-          S + " write (lud,78754) neqn",
-          S + " write (lud,78754) nx",
-          "C!78754 format (i8)",
-          S + " do 78755 i=0,nx",
-          S + "    write (lud,78760) xout(i)",
-          "C!78755 continue",
-          S + " do 78759 l=0,nsave0",
-          S + "    write (lud,78760) tout(l)",
-          S + "    do 78758 ieq=1,neqn",
-          S + "    do 78757 ider=1,2",
-          S + "    do 78756 i=0,nx",
-          S + "       write (lud,78760) uout(i,ider,ieq,l)",
-          "C!78756    continue",
-          "C!78757    continue",
-          "C!78758    continue",
-          "C!78759 continue",
-          "C!78760 format (e16.8)",
-          comment("  ******* WRITE vasko.m "),
-          S + " call mtdp1dg(itype,lun)",
-          "      return",
-          "      end",
-      },
+      one_d_postprocessor(dbl, common,
+                          {"UOUT(I,IDER,IEQ,L) = U_IEQ, if IDER=1", "                     A_IEQ, if IDER=2"},
+                          "mtdp1dg"),
   }));
 }
 
@@ -330,12 +267,6 @@ struct GalerkinDialogue {
 
 // A typed run that must end normally with a program that compiles and
 // exactly the dialogue's answers in echo.out.
-DriverRun run_complete(const DriverSandbox& sandbox, const Session& session) {
-  const DriverRun run = run_typed(sandbox, session);
-  expect_complete_run(sandbox, run, session);
-  return run;
-}
-
 DriverRun run_complete(const DriverSandbox& sandbox, const GalerkinDialogue& dialogue) {
   return run_complete(sandbox, dialogue.session());
 }
@@ -452,7 +383,7 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
               "      NOUT = NSTEPS",
           },
           workspace_and_solver(false),
-          restart_hints_and_postprocessor_call(false),
+          one_d_restart_hints_and_postprocessor_call(false),
           {comment("   *******TABULAR OUTPUT")},
           framed("OUTPUT OF U OR A"),
           {
@@ -681,7 +612,7 @@ TEST(OneDGalerkin, NonlinearTwoEquationsAskFourJacobianEntriesPerPairAndGbEntrie
                              merged(concat({workspace_and_solver(true),
                                             {comment("   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED"),
                                              "C      IF (.NOT.NCON8Z) GO TO 78755"},
-                                            restart_hints_and_postprocessor_call(true),
+                                            one_d_restart_hints_and_postprocessor_call(true),
                                             {comment("   *******TABULAR OUTPUT")},
                                             framed(120),
                                             {"      IVAR =          4"}}))));
@@ -963,7 +894,7 @@ TEST(OneDGalerkin, EigenvalueWritesNoSourcesAndNoFixedConditionsButAsksFreeOnes)
                                             {"      if (itype.eq.4) go to 78755",
                                              comment("   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED"),
                                              "C      IF (.NOT.ECON8Z) GO TO 78755"},
-                                            restart_hints_and_postprocessor_call(false)}))));
+                                            one_d_restart_hints_and_postprocessor_call(false)}))));
   EXPECT_FALSE(contains(run.main_f, "linear"));
   EXPECT_TRUE(
       contains_block(run.console, concat({integer_question("NBINT", "in the range 0 to 20"), {shown(83)}})));

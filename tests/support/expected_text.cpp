@@ -121,6 +121,77 @@ Lines dummy_routines(const std::string& implicit, const Lines& headings) {
   return out;
 }
 
+Lines one_d_restart_hints_and_postprocessor_call(bool double_precision) {
+  const std::string call = " call " + library_prefix(double_precision) + "r1(";
+  return {comment("   *******read from restart file to array ures8z"),
+          comment(call + "1,xres8z,nxp8z,ures8z,neqn)"),
+          comment("   *******write array ures8z back to restart file"),
+          comment(call + "2,xres8z,nxp8z,ures8z,neqn)"),
+          comment("   *******call user-written postprocessor"),
+          "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)"};
+}
+
+Lines one_d_postprocessor(bool double_precision, const std::string& common, const Lines& layout,
+                          const std::string& plot_writer) {
+  const std::string prefix = library_prefix(double_precision);
+  const std::string S = "C!     ";
+  return concat({
+      {
+          "       ",
+          "       ",
+          "      subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
+          implicit_statement(double_precision),
+          "      dimension xout(0:nx),tout(0:nsave)",
+          "      dimension uout(0:nx,2,neqn,0:nsave)",
+          common,
+          "      common /" + prefix + "27/ itask,npes,icomm",
+          "      common /" + prefix + "46/ eps8z,cgtl8z,npmx8z,itype,near8z",
+          "      data lun,lud/0,47/",
+          "      if (itask.gt.0) return",
+      },
+      {comment(layout.at(0)), comment(layout.at(1))},
+      {
+          comment("  (possibly as modified by UPRINT,..)"),
+          comment("  at the point XOUT(I)"),
+          comment("  at time/iteration TOUT(L)."),
+          comment("  ******* ADD POSTPROCESSING CODE HERE:"),
+          comment("  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,"),
+          comment(" vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"),
+          S + " if (lun.eq.0) then",
+          S + "    lun = 46",
+          S + "    open (lun,file='vasko.m')",
+          S + "    open (lud,file='vasko.rdm')",
+          S + "    write (lun,*) 'fid = fopen(''vasko.rdm'');'",
+          S + " endif",
+          S + " do 78753 l=0,nsave",
+          S + "    if (tout(l).ne." + prefix + "lx(2)) nsave0 = l",
+          "C!78753 continue",
+          S + " write (lud,78754) nsave0",
+          S + " write (lud,78754) neqn",
+          S + " write (lud,78754) nx",
+          "C!78754 format (i8)",
+          S + " do 78755 i=0,nx",
+          S + "    write (lud,78760) xout(i)",
+          "C!78755 continue",
+          S + " do 78759 l=0,nsave0",
+          S + "    write (lud,78760) tout(l)",
+          S + "    do 78758 ieq=1,neqn",
+          S + "    do 78757 ider=1,2",
+          S + "    do 78756 i=0,nx",
+          S + "       write (lud,78760) uout(i,ider,ieq,l)",
+          "C!78756    continue",
+          "C!78757    continue",
+          "C!78758    continue",
+          "C!78759 continue",
+          "C!78760 format (e16.8)",
+          comment("  ******* WRITE vasko.m "),
+          S + " call " + plot_writer + "(itype,lun)",
+          "      return",
+          "      end",
+      },
+  });
+}
+
 // ---- Shared sections of every generator ---------------------------------------
 
 Lines eigenvalue_head() {

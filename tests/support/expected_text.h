@@ -125,6 +125,16 @@ inline const Lines kMainProgramEnd = {"78755 continue", "      call endgks", "  
 /// heading, the implicit statement, "NAME = 0" for a function, return, end.
 Lines dummy_routines(const std::string& implicit, const Lines& headings);
 
+/// After a one-dimensional solver call and its jumps: the commented-out
+/// restart-file calls and the call of the postprocessor.
+Lines one_d_restart_hints_and_postprocessor_call(bool double_precision);
+
+/// The postprocessor template of the one-dimensional generators, from its two
+/// blank statements to its "end": `layout` holds the first two comments on
+/// UOUT, `plot_writer` the MATLAB writer of the dormant example ("mtdp1dc").
+Lines one_d_postprocessor(bool double_precision, const std::string& common, const Lines& layout,
+                          const std::string& plot_writer);
+
 // ---- Shared sections of every generator ---------------------------------------
 // Main-program lines of the problem-type dialogue, as written against
 // numbered_catalog().

@@ -98,4 +98,7 @@ DriverRun run_replayed(const DriverSandbox& sandbox, const Session& session,
 /// session's answers in echo.out.
 void expect_complete_run(const DriverSandbox& sandbox, const DriverRun& run, const Session& session);
 
+/// Runs the session typed on the console and expects a complete run of it.
+DriverRun run_complete(const DriverSandbox& sandbox, const Session& session);
+
 }  // namespace vasko::testing
