@@ -56,24 +56,10 @@ struct Problem : GeneratorState {
 };
 
 void write_declarations(RunState& state) {
-  statement(state, "dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)");
-  comment(state, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
-  write_allocatable_declarations(state);
-  statement(state,
-            "logical "
-            "linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid");
-  for (auto block :
-       {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
-        "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
-        "common/dtdp19/ toler(neqnmx),adapt", "common/dtdp30/ econ8z,ncon8z", "common/dtdp42/ nxa8z,kd8z",
-        "common/dtdp43/ work8z(nxp8z+3)", "common/dtdp45/ perdc(neqnmx)",
-        "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z", "common/dtdp62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
-        "common/dtdp75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)"}) {
-    statement(state, block);
-  }
-  for (auto text : {"pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nx18z = nx+1", "kd8z = kdeg8z"}) {
-    statement(state, text);
-  }
+  write_one_d_declarations(
+      state, "dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
+      "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid",
+      "common/dtdp45/ perdc(neqnmx)");
 }
 
 // pdes8z: integrals, boundary integrals, coefficients over U, Ux, Uxx and

@@ -97,23 +97,10 @@ struct Problem : GeneratorState {
 };
 
 void write_declarations(RunState& state) {
-  statement(state, "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)");
-  comment(state, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
-  write_allocatable_declarations(state);
-  statement(state,
-            "logical plot,symm,fdiff,evcmpx,crankn,fixl,fixr,noupdt,adapt,econ8z,ncon8z,restrt,gridid");
-  for (auto block :
-       {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
-        "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
-        "common/dtdp19/ toler(neqnmx),adapt", "common/dtdp20/ xd0(ndelmx),ndel,idel8z,jdel8z",
-        "common/dtdp30/ econ8z,ncon8z", "common/dtdp42/ nxa8z,kd8z", "common/dtdp43/ work8z(nxp8z+3)",
-        "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z", "common/dtdp62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
-        "common/dtdp75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)"}) {
-    statement(state, block);
-  }
-  for (auto text : {"pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nx18z = nx+1", "kd8z = kdeg8z"}) {
-    statement(state, text);
-  }
+  write_one_d_declarations(
+      state, "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
+      "logical plot,symm,fdiff,evcmpx,crankn,fixl,fixr,noupdt,adapt,econ8z,ncon8z,restrt,gridid",
+      "common/dtdp20/ xd0(ndelmx),ndel,idel8z,jdel8z");
 }
 
 // pdes8z: integrals, boundary integrals, point sources, F and A over U and

@@ -3,6 +3,7 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "sections/closing.h"
+#include "sections/opening.h"
 #include "sections/output_menu.h"
 #include "sections/output_points.h"
 #include "sections/postprocessor.h"
@@ -144,6 +145,39 @@ std::vector<TemplateLine> postprocessor_example_tail() {
 }
 
 }  // namespace
+
+void write_one_d_declarations(RunState& state, std::string_view dimension, std::string_view logicals,
+                              std::string_view own_common_block) {
+  static constexpr std::string_view kCommonBlocks[] = {
+      "common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
+      "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx",
+      "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
+      "common/dtdp19/ toler(neqnmx),adapt",
+      "common/dtdp30/ econ8z,ncon8z",
+      "common/dtdp42/ nxa8z,kd8z",
+      "common/dtdp43/ work8z(nxp8z+3)",
+      "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z",
+      "common/dtdp62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
+      "common/dtdp75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)",
+  };
+  // The block number: the two digits after "common/dtdp".
+  const auto number = [](std::string_view block) { return block.substr(11, 2); };
+  statement(state, dimension);
+  comment(state, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
+  write_allocatable_declarations(state);
+  statement(state, logicals);
+  bool own_written = false;
+  for (std::string_view block : kCommonBlocks) {
+    if (!own_written && number(block) > number(own_common_block)) {
+      statement(state, own_common_block);
+      own_written = true;
+    }
+    statement(state, block);
+  }
+  for (auto text : {"pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nx18z = nx+1", "kd8z = kdeg8z"}) {
+    statement(state, text);
+  }
+}
 
 int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers) {
   switch_output(state, Output::MainScratch);

@@ -12,6 +12,16 @@ namespace vasko {
 // Sections that both one-dimensional generators write, parameterised by the
 // generator's own values.
 
+/// The declarations of a one-dimensional main program, into the current
+/// output (the main-program scratch output), which stays current: the
+/// generator's dimension statement, the restart arrays' comment, the
+/// allocatable arrays and title, its logical statement, the library's common
+/// blocks in the order of their numbers with the generator's own among them
+/// ("common/dtdp45/ perdc(neqnmx)"), then pi and the sizes the library reads
+/// from its common blocks.
+void write_one_d_declarations(RunState& state, std::string_view dimension, std::string_view logicals,
+                              std::string_view own_common_block);
+
 /// The X grid: the message and the first dtdpwx call in the main-program
 /// scratch output, NXGRID (at least `min_points`) into "main.f", then
 /// XGRID(1), the interior points with defaults, XGRID(NXGRID) and the second
