@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "sections/boundary_conditions.h"
 #include "sections/closing.h"
 #include "sections/coefficients.h"
+#include "sections/galerkin.h"
 #include "sections/opening.h"
+#include "sections/output_modification.h"
 #include "sections/problem.h"
 #include "sections/program_units.h"
 #include "sections/solver_call.h"
@@ -226,6 +231,140 @@ TEST(PdeSubroutineEnd, JacobianOnlyWhenWanted) {
             (Lines{"C" + std::string(50, ' ') + "F.U DEFINED",
                    "      if (i8z.eq.    1.and.j8z.eq.    1) yd8z =", "     & " + pad("2*U", 65),
                    "                endif", "                          endif", "      return", "      end"}));
+}
+
+// The markers and guards among the lines, as "QUANTITY DEFINED" and the
+// guard without its target.
+Lines markers_of(const Lines& lines) {
+  Lines markers;
+  for (const std::string& line : lines) {
+    if (line.starts_with("C" + std::string(50, ' '))) markers.push_back(line.substr(51));
+  }
+  return markers;
+}
+
+// Three coefficients per equation, as the two-dimensional Galerkin
+// generator defines them: F, A, B tested against 3i-2, 3i-1, 3i, default 0,
+// no GUI markers, and RHO passed to dtdpza with three rows of uu8z.
+TEST(PdeCoefficients, NamesTakeConsecutiveTestValuesPerEquation) {
+  const std::string_view names[] = {"F", "A", "B"};
+  TestState t("n\n\n\n\n\n\n\n");  // no block; six blank coefficients
+  t.state().current = Output::SubScratch;
+  t.state().fortran_block_level = 2;
+  ask_pde_coefficients(t.state(), {.neqn = 2},
+                       {.names = names, .mode = CoefficientMode::kDefaultZero, .gui_markers = false});
+  EXPECT_EQ(markers_of(t.sub_scratch()),
+            (Lines{"F1 DEFINED", "A1 DEFINED", "B1 DEFINED", "F2 DEFINED", "A2 DEFINED", "B2 DEFINED"}));
+  Lines guards;
+  for (const std::string& line : t.sub_scratch()) {
+    if (line.starts_with("C     if (")) guards.push_back(line.substr(17, 5));
+  }
+  EXPECT_EQ(guards, (Lines{"    1", "    2", "    3", "    4", "    5", "    6"}));
+
+  TestState eigen("n\n\n\n\n1.0\n");  // F, A, B blank; RHO required
+  eigen.state().current = Output::SubScratch;
+  eigen.state().fortran_block_level = 2;
+  ask_pde_coefficients(eigen.state(), {.type = {.kind = ProblemKind::kEigenvalue}, .neqn = 1},
+                       {.names = names,
+                        .mode = CoefficientMode::kDefaultZero,
+                        .gui_markers = false,
+                        .eigenvalue_routine = "dtdpza",
+                        .solution_rows = 3});
+  const Lines lines = eigen.sub_scratch();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "      call  tdpza (yd8z,i8z,uu8z,un8z,rho,3,neqn)"),
+            lines.end());
+}
+
+// Point sources with two coordinates each and a separator before each
+// source, as the two-dimensional Galerkin generator asks them; none and
+// nothing asked for an eigenvalue problem.
+TEST(PointSources, CoordinatesPerSourceThenAmplitudes) {
+  const std::string_view positions[] = {"XD0", "YD0"};
+  const PointSources sources = {.question_message = 216,
+                                .positions_message = 217,
+                                .amplitudes_message = 218,
+                                .positions = positions,
+                                .separators = true};
+  TestState t("y\n2\n0.1\n0.2\n0.3\n0.4\n1.0\n2.0\n");
+  t.state().fortran_block_level = 2;
+  t.state().unknowns[1] = {"U", 1};
+  ask_point_sources(t.state(), {.neqn = 1}, sources);
+  const std::string separator = "C" + std::string(77, ' ');
+  EXPECT_EQ(t.main_scratch(),
+            (Lines{"      NDEL =          2", separator, "      " + pad("XD0(1) =", 21),
+                   "     & " + pad("0.1", 65), "      " + pad("YD0(1) =", 21), "     & " + pad("0.2", 65),
+                   separator, "      " + pad("XD0(2) =", 21), "     & " + pad("0.3", 65),
+                   "      " + pad("YD0(2) =", 21), "     & " + pad("0.4", 65)}));
+  EXPECT_EQ(t.sub_scratch(), (Lines{"                if (kint8z.eq.0) then", separator,
+                                    "      " + pad("DELAMP(1,1) =", 32), "     & " + pad("1.0", 65),
+                                    "      " + pad("DELAMP(2,1) =", 32), "     & " + pad("2.0", 65),
+                                    "      yd8z = delamp(idel8z,jdel8z)", "                endif"}));
+  EXPECT_EQ(t.state().current, Output::SubScratch);
+
+  TestState eigen;  // reads nothing
+  ask_point_sources(eigen.state(), {.type = {.kind = ProblemKind::kEigenvalue}}, sources);
+  EXPECT_EQ(eigen.main_scratch(), Lines{"      ndel = 0"});
+  EXPECT_EQ(eigen.console(), Lines{});
+  EXPECT_EQ(eigen.state().current, Output::SubScratch);
+}
+
+// The branches of gb8z: asked conditions with their Jacobian, or models of
+// both without a question.
+TEST(BoundaryBranches, ModelsOnlyWhenTheConditionsAreNotAsked) {
+  const JacobianTerm terms[] = {{.name = "GB", .suffix = "y", .i_value = {1, 0}, .j_value = {1, 200}}};
+  TestState t("U\nUy\n");
+  t.state().unknowns[1] = {"U", 1};
+  t.state().current = Output::SubScratch;
+  write_boundary_branches(t.state(), {.type = {.linear = false}},
+                          {.name = "GB", .mode = CoefficientMode::kDefaultZero, .jacobian = terms});
+  EXPECT_EQ(t.sub_scratch(),
+            (Lines{"                          if (j8z.eq.0) then", "C" + std::string(50, ' ') + "GB DEFINED",
+                   "      if (i8z.eq.    1) gd8z =", "     & " + pad("U", 65),
+                   "                          else", "C" + std::string(50, ' ') + "GB.Uy DEFINED",
+                   "      if (i8z.eq.    1.and.j8z.eq.  201) gd8z =", "     & " + pad("Uy", 65),
+                   "                          endif"}));
+  TestState models;  // reads nothing
+  models.state().unknowns[1] = {"U", 1};
+  models.state().current = Output::SubScratch;
+  write_boundary_branches(
+      models.state(), {.type = {.linear = false}},
+      {.name = "GB", .mode = CoefficientMode::kNoQuestion, .jacobian = terms, .note = "   NOTE"});
+  EXPECT_EQ(markers_of(models.sub_scratch()), (Lines{"GB DEFINED", "GB.Uy DEFINED"}));
+  EXPECT_EQ(models.sub_scratch()[1], "C     " + pad("   NOTE", 72));
+  EXPECT_EQ(models.console(), Lines{});
+}
+
+// pmod8z with coefficient lines a<k> and b<k> and the replacements of U and
+// of the coefficients, shown with their numbers when there are several.
+TEST(OutputModification, CoefficientLinesAndReplacementsPerUnknown) {
+  const CoefficientBinding coefficients[] = {{.letter = "a", .row = 2}, {.letter = "b", .row = 3}};
+  const PrintReplacement replacements[] = {
+      {.array = "UPRINT"}, {.array = "APRINT", .coefficient = "A"}, {.array = "BPRINT", .coefficient = "B"}};
+  TestState t("\n\n\n\n\nB2*2\n");
+  t.state().fortran_block_level = 2;
+  t.state().unknowns[1] = {"U", 1};
+  t.state().unknowns[2] = {"V", 1};
+  write_output_modification(t.state(),
+                            {.heading = "subroutine pmod8z(x,y,ktri,t,a,b)",
+                             .bindings = std::span(kOneDBindings).first(1),
+                             .coefficients = coefficients,
+                             .define_comment = "   DEFINE HERE:",
+                             .replacements = replacements},
+                            2);
+  const Lines lines = t.sub_scratch();
+  const Lines expected_values = {"      U  = uu8z(1, 1)", "      a1 = upr8z(2, 1)", "      b1 = upr8z(3, 1)",
+                                 "      V  = uu8z(1, 2)", "      a2 = upr8z(2, 2)", "      b2 = upr8z(3, 2)"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), expected_values.begin(), expected_values.end()),
+            lines.end());
+  Lines questions;
+  for (const std::string& line : t.console()) {
+    if (line.starts_with("      Replace ")) questions.push_back(line);
+  }
+  EXPECT_EQ(questions,
+            (Lines{"      Replace U for postprocessing?", "      Replace A1 for postprocessing?",
+                   "      Replace B1 for postprocessing?", "      Replace V for postprocessing?",
+                   "      Replace A2 for postprocessing?", "      Replace B2 for postprocessing?"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "      " + pad("BPRINT(2) =", 21)), lines.end());
 }
 
 }  // namespace
