@@ -10,10 +10,12 @@ namespace vasko {
 using enum DisplayMode;
 
 bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
-                                const KindMessages& messages, bool gui_markers) {
+                                const KindMessages& messages, bool gui_markers,
+                                std::span<const std::string_view> statements) {
   const ProblemType& type = p.type;
   begin_subprogram(state, heading);
   write_parameter_common(state);
+  for (auto text : statements) statement(state, text);
   statement(state, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
   const bool asked = !(type.kind == ProblemKind::kSteadyState && type.linear);
   if (asked) {
@@ -65,6 +67,20 @@ void ask_restart_choice(RunState& state, int gridid_message) {
 void write_without_restart(RunState& state) {
   statement(state, "RESTRT = .FALSE.");
   statement(state, "GRIDID = .TRUE.");
+}
+
+void write_collocation_initial_values(RunState& state, const GeneratorState& p,
+                                      const CollocationInitialValues& values) {
+  const bool asked =
+      ask_initial_value_function(state, p, values.heading, values.messages, true, values.statements);
+  // A linear steady-state problem has no initial values: never time-dependent, never restarted.
+  ask_least_squares_fit(state, p.type.kind);
+  if (asked) {
+    ask_restart_choice(state, values.gridid_message);
+  } else {
+    write_without_restart(state);
+  }
+  end_initial_value_function(state);
 }
 
 void end_initial_value_function(RunState& state) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "run/run_state.h"
 #include "sections/problem.h"
@@ -11,13 +13,15 @@ namespace vasko {
 
 /// The function u8z up to its definitions, into the current output (the
 /// subprogram scratch output): two blank statements, the heading, the
-/// implicit statement, the parameter-common line and the default value;
+/// implicit statement, the parameter-common line, the generator's
+/// `statements` (the point's coordinates, for instance) and the default value;
 /// then, unless a linear steady-state problem needs none (it returns false),
 /// the message of the kind, a FORTRAN block and U0 of every unknown. Leaves
 /// the main-program scratch output current for the restart choices;
 /// end_initial_value_function closes u8z afterwards.
 bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
-                                const KindMessages& messages, bool gui_markers);
+                                const KindMessages& messages, bool gui_markers,
+                                std::span<const std::string_view> statements = {});
 
 /// The initial value U0 of every unknown (default kept for an eigenvalue
 /// problem, default 0 otherwise), into the current output.
@@ -43,5 +47,20 @@ void ask_restart_choice(RunState& state, int gridid_message);
 /// No restart and the same grid, without a question: for a linear
 /// steady-state problem, which needs no initial values.
 void write_without_restart(RunState& state);
+
+/// A collocation generator's own values in u8z and the restart choices.
+struct CollocationInitialValues {
+  std::string_view heading;                    ///< "function u8z(...)"
+  std::vector<std::string_view> statements{};  ///< after the parameter-common line
+  KindMessages messages;                       ///< explain the initial values of each kind
+  int gridid_message = 97;                     ///< asked on a restart
+};
+
+/// u8z with its definitions (each after a GUI marker, but for an eigenvalue
+/// problem), then in the main-program scratch output LSQFIT and the restart
+/// choices (none for a linear steady-state problem), then the end of u8z,
+/// leaving the subprogram scratch output current.
+void write_collocation_initial_values(RunState& state, const GeneratorState& p,
+                                      const CollocationInitialValues& values);
 
 }  // namespace vasko

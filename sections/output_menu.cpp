@@ -16,10 +16,11 @@ void ask_output_variable(RunState& state, int message, int quantities, int neqn)
   ask_integer(state, "IVAR", 1, quantities * neqn);
 }
 
-void write_variable_split(RunState& state, int quantities) {
+void write_variable_split(RunState& state, int quantities, std::string_view variable) {
   const std::string q = std::to_string(quantities);
-  statement(state, "ivara8z = mod(ivar-1," + q + ")+1");
-  statement(state, "ivarb8z = (ivar-1)/" + q + "+1");
+  const std::string v(variable);
+  statement(state, v + "a8z = mod(" + v + "-1," + q + ")+1");
+  statement(state, v + "b8z = (" + v + "-1)/" + q + "+1");
 }
 
 void ask_saved_set(RunState& state, ProblemKind kind) {

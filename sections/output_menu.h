@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "run/run_state.h"
 #include "sections/problem.h"
 
@@ -14,8 +16,9 @@ namespace vasko {
 void ask_output_variable(RunState& state, int message, int quantities, int neqn);
 
 /// "ivara8z = mod(ivar-1,q)+1" and "ivarb8z = (ivar-1)/q+1": which quantity
-/// of which unknown IVAR selects, for `quantities` q per unknown.
-void write_variable_split(RunState& state, int quantities);
+/// of which unknown IVAR selects, for `quantities` q per unknown; for another
+/// `variable` ("ivar1") the names follow it ("ivar1a8z", "ivar1b8z").
+void write_variable_split(RunState& state, int quantities, std::string_view variable = "ivar");
 
 /// Which saved solutions an output option covers: for a time-dependent
 /// problem message 123 and ISET1, ISET2, ISINC with defaults; otherwise only

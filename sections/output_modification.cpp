@@ -18,14 +18,16 @@ void write_output_modification(RunState& state, const OutputModification& m, int
   statement(state, m.dimension);
   statement(state, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
   write_parameter_common(state);
+  for (auto text : m.after_common) statement(state, text);
   write_unknown_bindings(state, neqn, m.bindings);
+  if (m.after_bindings) m.after_bindings();
   show_message(state, kShownAndCopied, m.message);
   ask_fortran_block(state, 3, "these variables");
   comment(state, m.define_comment);
   for (int k = 1; k <= neqn; ++k) {
     const std::string& name = state.unknowns[static_cast<std::size_t>(k)].text;
-    ask_print_replacement(state, name, "UPRINT", k);
-    if (m.with_x_derivative) ask_print_replacement(state, name + "x", "UXPRINT", k);
+    for (const PrintReplacement& r : m.replacements)
+      ask_print_replacement(state, name + std::string(r.suffix), r.array, k);
   }
   end_program_unit(state);
 }

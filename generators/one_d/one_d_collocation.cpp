@@ -5,6 +5,7 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/one_d/one_d_sections.h"
+#include "sections/boundary_conditions.h"
 #include "sections/coefficients.h"
 #include "sections/initial_values.h"
 #include "sections/opening.h"
@@ -89,76 +90,24 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
                                 .jacobian = kPdeJacobianTerms});
 }
 
-// u8z: initial values, least-squares fit and restart choices.
-void write_initial_values(RunState& state, const Problem& p) {
-  const bool asked = ask_initial_value_function(
-      state, p, "function u8z(i8z,x,t0)", {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}, true);
-  // A linear steady-state problem has no initial values: never time-dependent, never restarted.
-  ask_least_squares_fit(state, p.type.kind);
-  if (asked) {
-    ask_restart_choice(state, 97);
-  } else {
-    write_without_restart(state);
-  }
-  end_initial_value_function(state);
-}
-
-int ask_periodicity(RunState& state) {
-  switch_output(state, Output::MainScratch);
-  show_message(state, kShownAndCopied, 159);
-  write_gui_marker(state);
-  return ask_integer(state, "IPERDC", 0, 1);
-}
-
-// One endpoint of gb8z: asked conditions, or default markers when the
-// conditions are periodic.
-void write_endpoint_conditions(RunState& state, const Problem& p, int endpoint) {
-  write_line(state, "            if (ifac8z.eq." + int_field(endpoint, 2) + ") then");
-  show_message(state, kShownAndCopied, 163 + endpoint);
-  CoefficientMode mode = CoefficientMode::kRequired;
-  if (p.periodic == 1) {
-    state.console_out << "\n   IPERDC = " << int_field(p.periodic, 1)
-                      << ", so periodic boundary conditions set automatically\n";
-    pause_for_return(state);
-    statement(state, "                    if (j8z.eq.0) then");
-    comment(state, "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)");
-    mode = CoefficientMode::kNoQuestion;
-  } else {
-    ask_fortran_block(state, 3, "the boundary conditions (at this endpoint only)");
-    statement(state, "                    if (j8z.eq.0) then");
-  }
-  for (int k = 1; k <= p.neqn; ++k) {
-    if (mode == CoefficientMode::kRequired) write_gui_marker(state);
-    ask_coefficient(state, {.name = "G",
-                            .index = k,
-                            .count = p.neqn,
-                            .test_value = k,
-                            .target = "gd8z",
-                            .mode = mode,
-                            .index_variable = "i8z"});
-  }
-  statement(state, "                    else");
-  if (p.asks_jacobian()) ask_jacobian_rows(state, kBoundaryJacobianTerms, p.neqn, "gd8z", mode);
-  statement(state, "                    endif");
-  statement(state, "      endif");
-}
-
 void write_boundary_conditions(RunState& state, const Problem& p) {
-  switch_output(state, Output::SubScratch);
-  begin_subprogram(state, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)");
-  write_line(state, "      parameter (neqnmx=  99)");
-  statement(state, "dimension uu8z(3,neqnmx)");
-  comment(state, "   un8z(1,I),un8z(2,I) hold the (rarely used) values");
-  comment(state, "   of UI,UIx from the previous iteration or time step");
-  statement(state, "common /dtdp4x/ un8z(3,neqnmx)");
-  statement(state, "double precision none");
-  write_parameter_common(state);
-  statement(state, "none = dtdplx(2)");
-  write_unknown_bindings(state, p.neqn, std::span(kOneDBindings).first(2));
-  statement(state, "if (j8z.eq.0) gd8z = 0.0");
-  show_message(state, kShownAndCopied, 160 + p.group());
-  write_endpoint_conditions(state, p, 1);
-  write_endpoint_conditions(state, p, 2);
+  write_boundary_heading(state, p,
+                         {.heading = "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)",
+                          .dimension = "dimension uu8z(3,neqnmx)",
+                          .comments = {"   un8z(1,I),un8z(2,I) hold the (rarely used) values",
+                                       "   of UI,UIx from the previous iteration or time step"},
+                          .declarations = {"common /dtdp4x/ un8z(3,neqnmx)", "double precision none"},
+                          .bindings = std::span(kOneDBindings).first(2),
+                          .message = 160 + p.group()});
+  for (int endpoint = 1; endpoint <= 2; ++endpoint) {
+    write_boundary_face(state, p,
+                        {.number = endpoint,
+                         .message = 163 + endpoint,
+                         .kind = p.periodic == 1 ? FaceKind::kPeriodic : FaceKind::kAsked,
+                         .periodicity = p.periodic,
+                         .block_subject = "the boundary conditions (at this endpoint only)"},
+                        kBoundaryJacobianTerms);
+  }
   end_program_unit(state);
 }
 
@@ -175,8 +124,11 @@ void generate_one_d_collocation(RunState& state) {
   p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
   write_pde_subroutine(state, p);
-  write_initial_values(state, p);
-  p.periodic = ask_periodicity(state);
+  write_collocation_initial_values(state, p,
+                                   {.heading = "function u8z(i8z,x,t0)",
+                                    .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94},
+                                    .gridid_message = 97});
+  p.periodic = ask_periodicity(state, 159, 1);
   write_boundary_conditions(state, p);
   write_output_modification(state,
                             {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
@@ -184,7 +136,7 @@ void generate_one_d_collocation(RunState& state) {
                              .bindings = kOneDBindings,
                              .message = 166 + p.group(),
                              .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
-                             .with_x_derivative = true},
+                             .replacements = kOneDReplacements},
                             p.neqn);
   write_one_d_tail(state, p,
                    {.work_arrays = true,

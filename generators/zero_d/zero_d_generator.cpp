@@ -184,7 +184,7 @@ void generate_zero_d(RunState& state) {
                              .bindings = kBindings,
                              .message = p.group() + 49,
                              .define_comment = "   DEFINE UPRINT(*) HERE:",
-                             .with_x_derivative = false},
+                             .replacements = kUnknownReplacement},
                             p.neqn);
   write_solver_call(state, p);
   ask_output_options(state, p);
