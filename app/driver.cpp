@@ -6,6 +6,7 @@
 #include "catalog/catalog.h"
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "generators/collocation/three_d_collocation.h"
 #include "generators/one_d/one_d_collocation.h"
 #include "generators/zero_d/zero_d_generator.h"
 #include "run/line_reader.h"
@@ -53,7 +54,8 @@ void run_generator(RunState& state, ProblemClass problem) {
     case ProblemClass::TwoDCollocation:
       throw RunError("vasko: the two-dimensional collocation generator is not available yet");
     case ProblemClass::ThreeD:
-      throw RunError("vasko: the three-dimensional collocation generator is not available yet");
+      generate_three_d_collocation(state);
+      return;
   }
 }
 

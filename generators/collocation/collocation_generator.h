@@ -7,7 +7,8 @@ namespace vasko {
 
 /// Collocation over a (transformed) box or rectangle: writes the whole
 /// "main.f" around one call of the collocation solver, every step in the
-/// dialogue's order, with the values of the geometry. Ends the run.
+/// dialogue's order with the values of the geometry, and ends the run with
+/// "main.f" complete.
 void generate_collocation(RunState& state, const CollocationGeometry& geometry);
 
 }  // namespace vasko

@@ -4,12 +4,15 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
-#include "generators/collocation/collocation_menu_pieces.h"
+#include "generators/collocation/cross_sections.h"
+#include "sections/output_menu.h"
+#include "sections/program_units.h"
 #include "writer/fortran_format.h"
-#include "writer/shared_sections.h"
 #include "writer/writers.h"
 
 namespace vasko {
+
+using enum DisplayMode;
 
 namespace {
 
@@ -21,11 +24,13 @@ struct CrossSection {
   int itplot = 0;
 };
 
-const char* const kDirectionComments[] = {"   P1 = CONSTANT CROSS-SECTIONS", "   P2 = CONSTANT CROSS-SECTIONS",
-                                          "   P3 = CONSTANT CROSS-SECTIONS"};
+const char* const kDirectionComments[] = {
+    "   P1 = CONSTANT CROSS-SECTIONS", "   P2 = CONSTANT CROSS-SECTIONS", "   P3 = CONSTANT CROSS-SECTIONS"};
 
+// IVAR over the four quantities of every unknown, and its split.
 void ask_variable(RunState& state, const CollocationProblem& p) {
-  ask_output_variable(state, 381 + p.group, kComponents, p.neqn, true);
+  ask_output_variable(state, 381 + p.group(), kComponents, p.neqn);
+  write_variable_split(state, kComponents);
 }
 
 CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplot) {
@@ -68,7 +73,7 @@ void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s
                             .count = 2,
                             .test_value = l,
                             .target = "axis8z",
-                            .mode = kRequired,
+                            .mode = CoefficientMode::kRequired,
                             .index_variable = "i8z"});
   }
   statement(state, "          endif");
@@ -103,8 +108,9 @@ void write_tabular_output(RunState& state, const CollocationProblem& p) {
   ask_plot_title(state);
   const int label = next_label(state);
   write_saved_set_loop(state, label);
-  statement(state,
-            "call dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+  statement(
+      state,
+      "call dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
   write_continue_line(state, label);
 }
 
@@ -112,19 +118,21 @@ void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
   comment(state, "   *******CONTOUR SURFACE PLOT");
   ask_variable(state, p);
   ask_saved_set(state, p.type.kind);
-  ask_view(state);
+  ask_view_angles(state);
   show_message(state, kShownAndCopied, 385);
   statement(state, "NC = 4");
   ask_expression(state, "NC", false);
   show_message(state, kShownAndCopied, 386);
   write_flag(state, "SOLID", ask_yes_no(state));
-  ask_variable_range(state, 387, {});
+  write_variable_range(state);
+  ask_plot_range(state, 387);
   ask_plot_title(state);
   const int label = next_label(state);
   write_saved_set_loop(state, label);
-  statement(state,
-            "call dtdpax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,vlat,title,nc,"
-            "umin,umax,solid,tout8z(is8z))");
+  statement(
+      state,
+      "call dtdpax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,vlat,title,nc,"
+      "umin,umax,solid,tout8z(is8z))");
   write_continue_line(state, label);
 }
 
@@ -133,8 +141,9 @@ void write_cross_section_surface_plots(RunState& state, const CollocationProblem
   ask_variable(state, p);
   const CrossSection s = ask_cross_section(state, true, false);
   ask_saved_set(state, p.type.kind);
-  ask_view(state);
-  ask_variable_range(state, 126, {});
+  ask_view_angles(state);
+  write_variable_range(state);
+  ask_plot_range(state, 126);
   ask_plot_title(state);
   write_cross_section_plot(
       state, s,
@@ -149,7 +158,8 @@ void write_cross_section_contour_plots(RunState& state, CollocationProblem& p) {
   ask_plot_axes(state, p, s, true);
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
-  ask_variable_range(state, 261, {});
+  write_variable_range(state);
+  ask_plot_range(state, 261);
   show_message(state, kShownAndCopied, 262);
   write_flag(state, "FILLIN", ask_yes_no(state));
   ask_plot_title(state);
@@ -164,9 +174,9 @@ void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
   comment(state, "   *******CROSS-SECTION VECTOR PLOTS");
   const CrossSection s = ask_cross_section(state, false, true);
   ask_plot_axes(state, p, s, false);
-  show_message(state, kShownAndCopied, 399 + p.group);
+  show_message(state, kShownAndCopied, 399 + p.group());
   for (auto name : {"IVAR1", "IVAR2", "IVAR3"}) ask_integer(state, name, 1, kComponents * p.neqn);
-  for (auto name : {"ivar1", "ivar2", "ivar3"}) split_output_variable(state, name, kComponents);
+  for (auto name : {"ivar1", "ivar2", "ivar3"}) write_variable_split(state, kComponents, name);
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
   comment(state, " ");
@@ -199,9 +209,9 @@ void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
 // constant, or against T (v = 4) at points where all three are.
 void write_one_d_cross_section_plots(RunState& state, const CollocationProblem& p) {
   comment(state, "   *******1D CROSS-SECTION PLOTS");
-  ask_output_variable(state, 381 + p.group, kComponents, p.neqn, false);
+  ask_output_variable(state, 381 + p.group(), kComponents, p.neqn);
   show_message(state, kShown, 404);
-  const int v = ask_integer(state, " ", 1, p.type.kind == kTimeDependent ? 4 : 3);
+  const int v = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? 4 : 3);
   comment(state, v == 4 ? "   T IS VARIABLE" : "   P" + std::to_string(v) + " IS VARIABLE");
   statement(state, "ics8z = " + std::to_string(v));
   show_message(state, kShownAndCopied, 404 + v);
@@ -211,7 +221,8 @@ void write_one_d_cross_section_plots(RunState& state, const CollocationProblem& 
   }
   for (int c : held) ask_cross_section_values(state, c);
   if (v <= 3) ask_saved_set(state, p.type.kind);
-  ask_variable_range(state, 126, {});
+  write_variable_range(state);
+  ask_plot_range(state, 126);
   ask_plot_title(state);
   const int labels[3] = {next_label(state), next_label(state), next_label(state)};
   if (v <= 3) {
