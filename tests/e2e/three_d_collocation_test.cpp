@@ -1154,7 +1154,15 @@ TEST(ThreeDCollocation, EigenvalueAsksRhoRowsAndJumpsOnBothSidesOfThePostprocess
   d.initial_values = Session().expression("").expression("1.0").yes_no("n");
   d.periodicity = Session().integer("7");
   d.boundary = Session().pause().pause().pause().pause().pause().pause();
-  d.output_modification = repeated("", 8);
+  // UYPRINT(1) and UZPRINT(2) replaced.
+  d.output_modification = repeated("", 2).expression("2*Uy").then(repeated("", 4)).expression("Vz+1.0");
+  d.output_grid = Session()
+                      .integer("4")
+                      .integer("2")
+                      .integer("1")
+                      .then(repeated("", 4))
+                      .expression("0.5")
+                      .expression("0.5");
   d.menu = Session().integer("1").integer("5").title("").integer("0");
   const DriverRun run = run_complete(sandbox, d.session());
 
@@ -1236,6 +1244,30 @@ TEST(ThreeDCollocation, EigenvalueAsksRhoRowsAndJumpsOnBothSidesOfThePostprocess
                       framed(16),
                       {"      NSTEPS = 25", "      FDIFF = .FALSE."},
                   }))));
+  EXPECT_TRUE(same_lines(
+      program_unit(run.main_f, "subroutine pmod8z(p1,p2,p3,t,uu8z,uprint,uxprint,uyprint,uzprint)"),
+      merged(concat({output_modification_heading(dbl, kCommon, {"U", "V"}, 1),
+                     element("UYPRINT(1) =", "2*Uy"),
+                     element("UZPRINT(2) =", "Vz+1.0"),
+                     {"      return", "      end"}}))));
+  EXPECT_TRUE(contains_block(split_lines(run.main_f), concat({framed(377),
+                                                              {pad("      PARAMETER (NP1 = 4)", 38),
+                                                               pad("      PARAMETER (NP2 = 2)", 38),
+                                                               pad("      PARAMETER (NP3 = 1)", 38)}})));
+  EXPECT_TRUE(contains_block(
+      run.main_f, merged(concat({
+                      framed(379),
+                      {comment("   defaults for p1a,p1b,p2a,p2b,p3a,p3b"), "      p1a = p1grid(1)",
+                       "      p1b = p1grid(np1grid)", "      p2a = p2grid(1)", "      p2b = p2grid(np2grid)",
+                       "      p3a = p3grid(1)", "      p3b = p3grid(np3grid)",
+                       comment("   DEFINE P1A,P1B,P2A,P2B,P3A,P3B IMMEDIATELY BELOW:")},
+                      assignment("P3A =", "0.5"),
+                      assignment("P3B =", "0.5"),
+                      {"      call dtdpx3(np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,hp18z,hp28z,hp38z,",
+                       "     &p1out8z,p2out8z,p3out8z,npts8z)"},
+                  }))));
+  // The end of main.f in double precision.
+  EXPECT_TRUE(ends_with_lines(split_lines(run.main_f), dummy_routines_and_postpr(dbl, kCommon)));
   // IPERDC = 7: every face periodic, none asked.
   EXPECT_EQ(count_lines(run.console, "   IPERDC = 7, so periodic boundary conditions set automatically"), 6u);
   EXPECT_EQ(count_lines(run.main_f, merged_line(comment("   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)"))),

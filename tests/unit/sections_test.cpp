@@ -2,6 +2,7 @@
 
 #include "sections/closing.h"
 #include "sections/coefficients.h"
+#include "sections/integer_choice.h"
 #include "sections/opening.h"
 #include "sections/problem.h"
 #include "sections/program_units.h"
@@ -100,6 +101,66 @@ TEST(ConvergenceJumps, DependOnTheProblemKind) {
     write_convergence_jumps(t.state(), c.kind, c.linear, 78760);
     EXPECT_EQ(t.main_scratch(), c.lines) << static_cast<int>(c.kind) << " " << c.linear;
   }
+}
+
+// With the active jump after the postpr call (three dimensions), the
+// convergence test before it names ITYPE; only an eigenvalue problem writes
+// anything after the call.
+TEST(ConvergenceJumps, AroundThePostprocessorCall) {
+  const std::string converged = "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED";
+  struct Case {
+    ProblemKind kind;
+    bool linear;
+    Lines before;
+    Lines after;
+  };
+  const Case cases[] = {
+      {ProblemKind::kEigenvalue,
+       true,
+       {pad(converged, 78), "C      IF (ITYPE.EQ.3.AND.(.NOT.ECON8Z)) GO TO 78760"},
+       {"      if (itype.eq.4) go to 78760"}},
+      {ProblemKind::kSteadyState, false, {pad(converged, 78), "C      IF (.NOT.NCON8Z) GO TO 78760"}, {}},
+      {ProblemKind::kTimeDependent, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    TestState t;
+    t.state().current = Output::MainScratch;
+    write_convergence_jumps(t.state(), c.kind, c.linear, 78760, CallSide::kBeforeCall,
+                            EigenvalueJump::kAfterPostprocessor);
+    EXPECT_EQ(t.main_scratch(), c.before) << static_cast<int>(c.kind);
+    TestState after;
+    after.state().current = Output::MainScratch;
+    write_convergence_jumps(after.state(), c.kind, c.linear, 78760, CallSide::kAfterCall,
+                            EigenvalueJump::kAfterPostprocessor);
+    EXPECT_EQ(after.main_scratch(), c.after) << static_cast<int>(c.kind);
+  }
+  // The jump before the call writes nothing after it.
+  TestState t;
+  t.state().current = Output::MainScratch;
+  write_convergence_jumps(t.state(), ProblemKind::kEigenvalue, true, 78760, CallSide::kAfterCall);
+  EXPECT_EQ(t.main_scratch(), Lines{});
+}
+
+// ITRANS = +-2 in two dimensions, IPERDC = 3, IDEG = 0: refused answers are
+// asked again, and each one's assignment stays before the accepted one.
+TEST(IntegerExcept, RefusedValuesAreAskedAgainAndKeepTheirAssignments) {
+  TestState t("2\n-2\n3\n");
+  t.state().current = Output::SubScratch;
+  const int refused[] = {2, -2};
+  EXPECT_EQ(ask_integer_except(t.state(), "ITRANS", -3, 3, refused), 3);
+  EXPECT_EQ(t.sub_scratch(),
+            (Lines{"      ITRANS =          2", "      ITRANS =         -2", "      ITRANS =          3"}));
+  const std::string prompt = pad("|---- Enter an integer value in the range -3 to 3", 66);
+  EXPECT_EQ(t.console(), (Lines{"  ITRANS =", prompt, "|---- Illegal input", "  ITRANS =", prompt,
+                                "|---- Illegal input", "  ITRANS =", prompt}));
+}
+
+TEST(IntegerExcept, NothingRefusedIsTheIntegerPrompt) {
+  TestState t("7\n");
+  t.state().current = Output::MainScratch;
+  EXPECT_EQ(ask_integer_except(t.state(), "IPERDC", 0, 7, {}), 7);
+  EXPECT_EQ(t.main_scratch(), Lines{"      IPERDC =          7"});
+  EXPECT_EQ(t.console(), (Lines{"  IPERDC =", pad("|---- Enter an integer value in the range 0 to 7", 66)}));
 }
 
 TEST(WorkArrayParameters, WrittenIntoMainFWhichStaysCurrent) {
