@@ -52,13 +52,13 @@ void write_variable_range(RunState& state) {
   statement(state, "ahigh = amax8z(ivar)");
 }
 
-void ask_plot_range(RunState& state, int message) {
+void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names) {
   show_message(state, kShownAndCopied, message);
-  statement(state, "UMIN = 0.0");
-  statement(state, "UMAX = 0.0");
-  ask_expression(state, "UMIN", false);
-  ask_expression(state, "UMAX", false);
+  for (auto name : names) statement(state, std::string(name) + " = 0.0");
+  for (auto name : names) ask_expression(state, name, false);
 }
+
+void ask_plot_range(RunState& state, int message) { ask_limits(state, message, {"UMIN", "UMAX"}); }
 
 void ask_plot_title(RunState& state) {
   show_message(state, kShownAndCopied, 59);

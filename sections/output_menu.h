@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "run/run_state.h"
@@ -39,8 +40,11 @@ void ask_view_angles(RunState& state);
 /// refers to.
 void write_variable_range(RunState& state);
 
-/// The plot range of an output option: the message, "UMIN = 0.0",
-/// "UMAX = 0.0" and the two prompts with defaults.
+/// Limits of an output option that default to 0.0: the message, one
+/// "NAME = 0.0" per name, then one prompt with default per name.
+void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names);
+
+/// The plot range of an output option: the limits UMIN and UMAX.
 void ask_plot_range(RunState& state, int message);
 
 /// Message 59, "TITLE = ' ' " and the TITLE prompt with default.

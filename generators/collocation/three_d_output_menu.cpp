@@ -78,9 +78,7 @@ void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s
   }
   statement(state, "          endif");
   switch_output(state, Output::MainScratch);
-  show_message(state, kShownAndCopied, 398);
-  write_axis_limits(state);
-  for (auto name : {"A1MIN", "A1MAX", "A2MIN", "A2MAX"}) ask_expression(state, name, false);
+  ask_limits(state, 398, {"A1MIN", "A1MAX", "A2MIN", "A2MAX"});
 }
 
 void ask_distortion(RunState& state) {
@@ -182,19 +180,11 @@ void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
   comment(state, " ");
   statement(state, "a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))");
   statement(state, "a2mag = max(abs(amin8z(ivar2)),abs(amax8z(ivar2)))");
-  show_message(state, kShownAndCopied, 267);
-  statement(state, "VR1MAG = 0.0");
-  statement(state, "VR2MAG = 0.0");
-  ask_expression(state, "VR1MAG", false);
-  ask_expression(state, "VR2MAG", false);
+  ask_limits(state, 267, {"VR1MAG", "VR2MAG"});
   comment(state, " ");
   statement(state, "a3low = amin8z(ivar3)");
   statement(state, "a3high = amax8z(ivar3)");
-  show_message(state, kShownAndCopied, 403);
-  statement(state, "VR3MIN = 0.0");
-  statement(state, "VR3MAX = 0.0");
-  ask_expression(state, "VR3MIN", false);
-  ask_expression(state, "VR3MAX", false);
+  ask_limits(state, 403, {"VR3MIN", "VR3MAX"});
   ask_plot_title(state);
   write_cross_section_plot(state, s,
                            "call dtdplq(uout(0,0,0,ivar1a8z,ivar1b8z,is8z),"

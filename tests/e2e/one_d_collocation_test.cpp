@@ -138,20 +138,9 @@ Lines dummy_routines_and_postpr(bool dbl, const std::string& common) {
           comment("  (possibly as modified by UPRINT,..)"),
           comment("  at the point XOUT(I)"),
           comment("  at time/iteration TOUT(L)."),
-          comment("  ******* ADD POSTPROCESSING CODE HERE:"),
-          comment("  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,"),
-          comment(" vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"),
-          S + " if (lun.eq.0) then",
-          S + "    lun = 46",
-          S + "    open (lun,file='vasko.m')",
-          S + "    open (lud,file='vasko.rdm')",
-          S + "    write (lun,*) 'fid = fopen(''vasko.rdm'');'",
-          S + " endif",
-          S + " do 78753 l=0,nsave",
-          S + "    if (tout(l).ne." + prefix + "lx(2)) nsave0 = l",
-          "C!78753 continue",
-          S + " write (lud,78754) nsave0",
-          S + " write (lud,78754) neqn",
+      },
+      postprocessor_example_head(dbl, 78753),
+      {
           S + " write (lud,78754) nx",
           "C!78754 format (i8)",
           S + " do 78755 i=0,nx",
@@ -222,25 +211,12 @@ struct OneDDialogue {
   Session functions = Session().yes_no("n");
 
   Session session() const {
-    Session all;
-    for (const Session* part :
-         {&opening,        &precision,   &nprob,    &parameters,          &block_offers,  &grid,
-          &problem,        &equations,   &fdiff,    &integrals,           &coefficients,  &jacobian,
-          &initial_values, &periodicity, &boundary, &output_modification, &output_points, &nsave,
-          &menu,           &user_block,  &functions}) {
-      all.then(*part);
-    }
-    return all;
+    return joined({&opening,        &precision,   &nprob,    &parameters,          &block_offers,  &grid,
+                   &problem,        &equations,   &fdiff,    &integrals,           &coefficients,  &jacobian,
+                   &initial_values, &periodicity, &boundary, &output_modification, &output_points, &nsave,
+                   &menu,           &user_block,  &functions});
   }
 };
-
-// A typed run that must end normally with a program that compiles and
-// exactly the dialogue's answers in echo.out.
-DriverRun run_complete(const DriverSandbox& sandbox, const Session& session) {
-  const DriverRun run = run_typed(sandbox, session);
-  expect_complete_run(sandbox, run, session);
-  return run;
-}
 
 DriverRun run_complete(const DriverSandbox& sandbox, const OneDDialogue& dialogue) {
   return run_complete(sandbox, dialogue.session());
@@ -539,15 +515,11 @@ TEST(OneDCollocation, SteadyNonlinearWithoutFiniteDifferencesAsksEveryJacobianEn
                      {"      call dtdpwx(xgrid,nxgrid,1)"},
                      kSteadyStateHead,
                      framed(18),
-                     {"      LINEAR = .FALSE."},
-                     framed(24),
-                     {"      NSTEPS = 15"},
+                     nonlinear_steady_state(),
                      framed(27),
                      {"      FDIFF = .FALSE."},
-                     framed(28),
-                     {"      NINT =          0"},
-                     framed(74),
-                     {"      NBINT =          0", "      lsqfit = .false."},
+                     integral_counts(0, 0),
+                     {"      lsqfit = .false."},
                      framed(48),
                      {
                          "      RESTRT = .FALSE.",
@@ -1060,10 +1032,7 @@ TEST(OneDCollocation, GuiMarkersStandBeforeTheAnswersCopiedIntoTheProgram) {
                      {"      call  tdpwx(xgrid,nxgrid,1)"},
                      time_dependent_set_up({.no_update = true}, 65, true),
                      {"      FDIFF = .FALSE."},
-                     framed(28),
-                     {kGuiMarker, "      NINT =          2"},
-                     framed(74),
-                     {"      NBINT =          1"},
+                     integral_counts(2, 1, true),
                      framed(158),
                      {"      LSQFIT = .FALSE."},
                      framed(48),

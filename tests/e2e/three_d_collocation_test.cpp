@@ -187,6 +187,25 @@ Lines output_modification_heading(bool dbl, const std::string& common, const Lin
 Lines dummy_routines_and_postpr(bool dbl, const std::string& common) {
   const std::string prefix = library_prefix(dbl);
   const std::string S = "C!     ";
+  // Three dormant loops (labels first, first+1, first+2 from the inside)
+  // over i, j, k that write the point's coordinates.
+  const auto point_loop = [&](int first, const std::string& i, const std::string& j, const std::string& k,
+                              const Lines& points, const std::string& written) {
+    const std::string l1 = std::to_string(first), l2 = std::to_string(first + 1),
+                      l3 = std::to_string(first + 2);
+    return Lines{S + " do " + l3 + " i=" + i,
+                 S + " do " + l2 + " j=" + j,
+                 S + " do " + l1 + " k=" + k,
+                 S + "    p1 = " + points[0],
+                 S + "    p2 = " + points[1],
+                 S + "    p3 = " + points[2],
+                 S + "    call " + prefix + "cd(p1,p2,p3)",
+                 S + "    call " + prefix + "cb(p1,p2,p3,z18z,z28z,z38z,x,y,z,d18z,d28z,d38z,1)",
+                 S + "    write(lud,78764) " + written,
+                 "C!" + l1 + " continue",
+                 "C!" + l2 + " continue",
+                 "C!" + l3 + " continue"};
+  };
   return merged(concat({
       dummy_routines(implicit_statement(dbl),
                      {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", "subroutine dis8z(x,y,ktri,triden,shape)",
@@ -213,20 +232,9 @@ Lines dummy_routines_and_postpr(bool dbl, const std::string& common) {
           comment("  (possibly as modified by UPRINT,..)"),
           comment("  at the point (P1OUT(I,J,K) , P2OUT(I,J,K) , P3OUT(I,J,K))"),
           comment("  at time/iteration TOUT(L)."),
-          comment("  ******* ADD POSTPROCESSING CODE HERE:"),
-          comment("  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,"),
-          comment(" vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"),
-          S + " if (lun.eq.0) then",
-          S + "    lun = 46",
-          S + "    open (lun,file='vasko.m')",
-          S + "    open (lud,file='vasko.rdm')",
-          S + "    write (lun,*) 'fid = fopen(''vasko.rdm'');'",
-          S + " endif",
-          S + " do 78750 l=0,nsave",
-          S + "    if (tout(l).ne." + prefix + "lx(2)) nsave0 = l",
-          "C!78750 continue",
-          S + " write (lud,78751) nsave0",
-          S + " write (lud,78751) neqn",
+      },
+      postprocessor_example_head(dbl, 78750),
+      {
           S + " write (lud,78751) np1grid",
           S + " write (lud,78751) np2grid",
           S + " write (lud,78751) np3grid",
@@ -234,30 +242,13 @@ Lines dummy_routines_and_postpr(bool dbl, const std::string& common) {
           S + " write (lud,78751) np2",
           S + " write (lud,78751) np3",
           "C!78751 format (i8)",
-          S + " do 78754 i=1,np1grid",
-          S + " do 78753 j=1,np2grid",
-          S + " do 78752 k=1,np3grid",
-          S + "    p1 = p1grid(i)",
-          S + "    p2 = p2grid(j)",
-          S + "    p3 = p3grid(k)",
-          S + "    call " + prefix + "cd(p1,p2,p3)",
-          S + "    call " + prefix + "cb(p1,p2,p3,z18z,z28z,z38z,x,y,z,d18z,d28z,d38z,1)",
-          S + "    write(lud,78764) x,y,z",
-          "C!78752 continue",
-          "C!78753 continue",
-          "C!78754 continue",
-          S + " do 78757 i=0,np1",
-          S + " do 78756 j=0,np2",
-          S + " do 78755 k=0,np3",
-          S + "    p1 = p1out(i,j,k)",
-          S + "    p2 = p2out(i,j,k)",
-          S + "    p3 = p3out(i,j,k)",
-          S + "    call " + prefix + "cd(p1,p2,p3)",
-          S + "    call " + prefix + "cb(p1,p2,p3,z18z,z28z,z38z,x,y,z,d18z,d28z,d38z,1)",
-          S + "    write(lud,78764) p1,p2,p3,x,y,z",
-          "C!78755 continue",
-          "C!78756 continue",
-          "C!78757 continue",
+      },
+      // The grid points, then the output points, with their coordinates.
+      point_loop(78752, "1,np1grid", "1,np2grid", "1,np3grid", {"p1grid(i)", "p2grid(j)", "p3grid(k)"},
+                 "x,y,z"),
+      point_loop(78755, "0,np1", "0,np2", "0,np3", {"p1out(i,j,k)", "p2out(i,j,k)", "p3out(i,j,k)"},
+                 "p1,p2,p3,x,y,z"),
+      {
           S + "       if (itype.ne.4) then",
           S + " do 78763 l=0,nsave0",
           S + "    write (lud,78764) tout(l)",
@@ -305,7 +296,7 @@ struct Dialogue {
                       .expression("0.0")
                       .expression("1.0");
   Session solver = Session().integer("1");
-  Session problem = Session().integer("1").yes_no("y");
+  Session problem = Session().integer("1").yes_no("y");  // steady-state, linear
   Session equations = Session().integer("1").unknown_name("U");
   Session fdiff;
   Session integrals = Session().integer("0").integer("0");
@@ -322,25 +313,13 @@ struct Dialogue {
   Session functions = Session().yes_no("n");
 
   Session session() const {
-    Session s;
-    for (const Session* part :
-         {&opening,      &precision, &nprob,          &parameters,  &block_offers, &transformation,
-          &grids,        &solver,    &problem,        &equations,   &fdiff,        &integrals,
-          &coefficients, &jacobian,  &initial_values, &periodicity, &boundary,     &output_modification,
-          &output_grid,  &nsave,     &menu,           &user_block,  &functions}) {
-      s.then(*part);
-    }
-    return s;
+    return joined(
+        {&opening,      &precision, &nprob,          &parameters,  &block_offers, &transformation,
+         &grids,        &solver,    &problem,        &equations,   &fdiff,        &integrals,
+         &coefficients, &jacobian,  &initial_values, &periodicity, &boundary,     &output_modification,
+         &output_grid,  &nsave,     &menu,           &user_block,  &functions});
   }
 };
-
-// A complete run of the dialogue typed on the console, against the
-// numbered catalog unless the sandbox says otherwise.
-DriverRun run_complete(const DriverSandbox& sandbox, const Session& session) {
-  const DriverRun run = run_typed(sandbox, session);
-  expect_complete_run(sandbox, run, session);
-  return run;
-}
 
 // ---------------------------------------------------------------------------
 // A whole program, line by line.
@@ -446,27 +425,13 @@ TEST(ThreeDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
           {"      call  tdpwx(p1grid,np1grid,1)", "      call  tdpwx(p2grid,np2grid,1)",
            "      call  tdpwx(p3grid,np3grid,1)"},
           framed(282),
-          {
-              "      ISOLVE =          1",
-              comment("   *******STEADY-STATE PROBLEM"),
-              "      itype = 1",
-              "      t0 = 0.0",
-              "      dt = 1.0",
-              "      crankn = .false.",
-              "      noupdt = .false.",
-          },
+          {"      ISOLVE =          1"},
+          kSteadyStateHead,
           framed(18),
-          {
-              "      LINEAR = .TRUE.",
-              comment("   Number of Newton iterations"),
-              "      NSTEPS = 1",
-              "      FDIFF = .FALSE.",
-          },
-          framed(28),
-          {"      NINT =          0"},
-          framed(74),
-          {"      NBINT =          0", "      lsqfit = .false.", "      RESTRT = .FALSE.",
-           "      GRIDID = .TRUE."},
+          kLinearSteadyState,
+          {"      FDIFF = .FALSE."},
+          integral_counts(0, 0),
+          {"      lsqfit = .false.", "      RESTRT = .FALSE.", "      GRIDID = .TRUE."},
           framed(368),
           {"      IPERDC =          0"},
           framed(379),
@@ -544,10 +509,8 @@ TEST(ThreeDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
           pde_heading(dbl, 0, common, {"U"}),
           default_integrals(0),
           framed(357),
-          {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
-          coefficient("F", "i8z", 1, "yd8z", "Uxx+Uyy+Uzz"),
-          {"                else", "                endif", "                          endif", "      return",
-           "      end", "       ", "       "},
+          pde_coefficient_branches(coefficient("F", "i8z", 1, "yd8z", "Uxx+Uyy+Uzz"), {}),
+          {"       ", "       "},
           initial_value_heading(dbl, common, false),
           {"      return", "      end", "       ", "       "},
           boundary_heading(dbl, common, {"U"}, 0),
@@ -760,12 +723,9 @@ TEST(ThreeDCollocation, SteadyNonlinearAsksTheJacobianOfEveryDerivative) {
           pde_heading(dbl, 0, kCommon, {"U", "V"}),
           default_integrals(1),
           framed(358),
-          {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
-          coefficient("F1", "i8z", 1, "yd8z", "Uxx+Uyy+Uzz+V"),
-          coefficient("F2", "i8z", 2, "yd8z", "Vxx+Vyy+Vzz+U*V"),
-          {"                else"},
-          pde.expected(),
-          {"                endif", "                          endif", "      return", "      end"},
+          pde_coefficient_branches(concat({coefficient("F1", "i8z", 1, "yd8z", "Uxx+Uyy+Uzz+V"),
+                                           coefficient("F2", "i8z", 2, "yd8z", "Vxx+Vyy+Vzz+U*V")}),
+                                   pde.expected()),
       }))));
 
   // Default 0 for the starting values, each with its question.
@@ -809,25 +769,14 @@ TEST(ThreeDCollocation, SteadyNonlinearAsksTheJacobianOfEveryDerivative) {
           {"      call dtdpwx(p1grid,np1grid,1)", "      call dtdpwx(p2grid,np2grid,1)",
            "      call dtdpwx(p3grid,np3grid,1)"},
           framed(282),
-          {
-              "      ISOLVE =          1",
-              comment("   *******STEADY-STATE PROBLEM"),
-              "      itype = 1",
-              "      t0 = 0.0",
-              "      dt = 1.0",
-              "      crankn = .false.",
-              "      noupdt = .false.",
-          },
+          {"      ISOLVE =          1"},
+          kSteadyStateHead,
           framed(18),
-          {"      LINEAR = .FALSE."},
-          framed(24),
-          {"      NSTEPS = 15"},
+          nonlinear_steady_state(),
           framed(27),
           {"      FDIFF = .FALSE."},
-          framed(28),
-          {"      NINT =          0"},
-          framed(74),
-          {"      NBINT =          0", "      lsqfit = .false."},
+          integral_counts(0, 0),
+          {"      lsqfit = .false."},
           framed(48),
           {"      RESTRT = .TRUE."},
           framed(307),
@@ -977,15 +926,9 @@ TEST(ThreeDCollocation, TimeDependentFromAFrontEndMarksEveryAnswerCopiedIntoTheP
   d.transformation = Session().integer("-3").expression("p1").expression("p2").expression("2*p3");
   d.solver = Session().integer("2");
   // T0, TF, linear, fixed steps, NOUPDT, NSTEPS, Crank-Nicolson.
-  d.problem = Session()
-                  .integer("2")
-                  .expression("")
-                  .expression("1.0")
-                  .yes_no("y")
-                  .yes_no("n")
-                  .yes_no("n")
-                  .expression("10")
-                  .yes_no("y");
+  const TimeDependentProblem problem = {
+      .linear = true, .no_update = false, .nsteps = "10", .crank_nicolson = true};
+  d.problem = Session().time_dependent_problem(problem);
   d.equations = Session().integer("2").unknown_name("U").unknown_name("V");
   d.integrals = Session().integer("1").expression("U*V").integer("1").expression("Unorm");
   d.coefficients = Session()
@@ -1028,84 +971,68 @@ TEST(ThreeDCollocation, TimeDependentFromAFrontEndMarksEveryAnswerCopiedIntoTheP
   EXPECT_TRUE(contains_block(split_lines(run.main_f),
                              concat({framed(53), {pad("      PARAMETER (NSAVE = 5)", 38)}})));
 
-  EXPECT_TRUE(same_lines(
-      merged_section(run.main_f, "      NPROB = 1", "      IPERDC =          0"),
-      merged(concat({
-          {"      NPROB = 1", "      do 78755 iprob=1,nprob"},
-          framed(341),
-          {kGuiMarker},
-          framed(343),
-          {"      call dtdpwx(p1grid,np1grid,0)", "      call dtdpwx(p2grid,np2grid,0)",
-           "      call dtdpwx(p3grid,np3grid,0)"},
-          {comment("   P1GRID DEFINED"), kGuiMarker},
-          assignment("P1GRID(1) =", "0.0"),
-          {kGuiMarker},
-          assignment("P1GRID(NP1GRID) =", "1.0"),
-          {comment("   P2GRID DEFINED"), kGuiMarker},
-          assignment("P2GRID(1) =", "0.0"),
-          {kGuiMarker},
-          assignment("P2GRID(NP2GRID) =", "1.0"),
-          {comment("   P3GRID DEFINED"), kGuiMarker},
-          assignment("P3GRID(1) =", "0.0"),
-          {kGuiMarker},
-          assignment("P3GRID(NP3GRID) =", "1.0"),
-          {"      call dtdpwx(p1grid,np1grid,1)", "      call dtdpwx(p2grid,np2grid,1)",
-           "      call dtdpwx(p3grid,np3grid,1)"},
-          framed(282),
-          {"      ISOLVE =          2", comment("   *******TIME-DEPENDENT PROBLEM"), "      itype = 2"},
-          framed(17),
-          {"      T0 = 0.0", kGuiMarker, kGuiMarker},
-          assignment("TF =", "1.0"),
-          framed(18),
-          {"      LINEAR = .TRUE."},
-          framed(19),
-          {kGuiMarker, "      ADAPT = .FALSE.", "      TOLER(1) = 0.01"},
-          framed(20),
-          {kGuiMarker, "      NOUPDT = .FALSE."},
-          framed(22),
-          {kGuiMarker},
-          assignment("NSTEPS =", "10"),
-          {"      dt = (tf-t0)/max(nsteps,1)"},
-          framed(65),
-          {"      CRANKN = .TRUE.", "      FDIFF = .FALSE."},
-          framed(28),
-          {kGuiMarker, "      NINT =          1"},
-          framed(74),
-          {"      NBINT =          1"},
-          framed(158),
-          {"      LSQFIT = .TRUE."},
-          framed(48),
-          {"      RESTRT = .FALSE.",
-           comment("GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART"),
-           "      GRIDID = .TRUE."},
-          framed(368),
-          {kGuiMarker, "      IPERDC =          0"},
-      }))));
+  EXPECT_TRUE(
+      same_lines(merged_section(run.main_f, "      NPROB = 1", "      IPERDC =          0"),
+                 merged(concat({
+                     {"      NPROB = 1", "      do 78755 iprob=1,nprob"},
+                     framed(341),
+                     {kGuiMarker},
+                     framed(343),
+                     {"      call dtdpwx(p1grid,np1grid,0)", "      call dtdpwx(p2grid,np2grid,0)",
+                      "      call dtdpwx(p3grid,np3grid,0)"},
+                     {comment("   P1GRID DEFINED"), kGuiMarker},
+                     assignment("P1GRID(1) =", "0.0"),
+                     {kGuiMarker},
+                     assignment("P1GRID(NP1GRID) =", "1.0"),
+                     {comment("   P2GRID DEFINED"), kGuiMarker},
+                     assignment("P2GRID(1) =", "0.0"),
+                     {kGuiMarker},
+                     assignment("P2GRID(NP2GRID) =", "1.0"),
+                     {comment("   P3GRID DEFINED"), kGuiMarker},
+                     assignment("P3GRID(1) =", "0.0"),
+                     {kGuiMarker},
+                     assignment("P3GRID(NP3GRID) =", "1.0"),
+                     {"      call dtdpwx(p1grid,np1grid,1)", "      call dtdpwx(p2grid,np2grid,1)",
+                      "      call dtdpwx(p3grid,np3grid,1)"},
+                     framed(282),
+                     {"      ISOLVE =          2"},
+                     time_dependent_set_up(problem, 65, true),
+                     {"      FDIFF = .FALSE."},
+                     integral_counts(1, 1, true),
+                     framed(158),
+                     {"      LSQFIT = .TRUE."},
+                     framed(48),
+                     {"      RESTRT = .FALSE.",
+                      comment("GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART"),
+                      "      GRIDID = .TRUE."},
+                     framed(368),
+                     {kGuiMarker, "      IPERDC =          0"},
+                 }))));
 
-  EXPECT_TRUE(same_lines(program_unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,p1,p2,p3,t,uu8z)"),
-                         merged(concat({
-                             pde_heading(dbl, 0, kCommon, {"U", "V"}),
-                             framed(346),
-                             {kGuiMarker},
-                             coefficient("INTEGRAL", "kint8z", 1, "yd8z", "U*V"),
-                             framed(350),
-                             coefficient("BND. INTEGRAL", "kint8z", -1, "yd8z", "Unorm"),
-                             {"      if (kint8z.gt.0) yd8z = yd8z*dvol",
-                              "      if (kint8z.lt.0) yd8z = yd8z*darea", "                          else"},
-                             framed(362),
-                             {"                if (j8z.eq.0) then", "      yd8z = 0.0", kGuiMarker},
-                             coefficient("C(1,1)", "i8z", -101, "yd8z", "1.0"),
-                             coefficient("C(1,2)", "i8z", -102, "yd8z", ""),
-                             {kGuiMarker},
-                             coefficient("F1", "i8z", 1, "yd8z", "Uxx+Uyy+Uzz"),
-                             {kGuiMarker},
-                             coefficient("C(2,1)", "i8z", -201, "yd8z", ""),
-                             coefficient("C(2,2)", "i8z", -202, "yd8z", "1.0"),
-                             {kGuiMarker},
-                             coefficient("F2", "i8z", 2, "yd8z", "Vxx+Vyy+Vzz"),
-                             {"                else", "                endif",
-                              "                          endif", "      return", "      end"},
-                         }))));
+  EXPECT_TRUE(
+      same_lines(program_unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,p1,p2,p3,t,uu8z)"),
+                 merged(concat({
+                     pde_heading(dbl, 0, kCommon, {"U", "V"}),
+                     framed(346),
+                     {kGuiMarker},
+                     coefficient("INTEGRAL", "kint8z", 1, "yd8z", "U*V"),
+                     framed(350),
+                     coefficient("BND. INTEGRAL", "kint8z", -1, "yd8z", "Unorm"),
+                     {"      if (kint8z.gt.0) yd8z = yd8z*dvol", "      if (kint8z.lt.0) yd8z = yd8z*darea",
+                      "                          else"},
+                     framed(362),
+                     pde_coefficient_branches(concat({{kGuiMarker},
+                                                      coefficient("C(1,1)", "i8z", -101, "yd8z", "1.0"),
+                                                      coefficient("C(1,2)", "i8z", -102, "yd8z", ""),
+                                                      {kGuiMarker},
+                                                      coefficient("F1", "i8z", 1, "yd8z", "Uxx+Uyy+Uzz"),
+                                                      {kGuiMarker},
+                                                      coefficient("C(2,1)", "i8z", -201, "yd8z", ""),
+                                                      coefficient("C(2,2)", "i8z", -202, "yd8z", "1.0"),
+                                                      {kGuiMarker},
+                                                      coefficient("F2", "i8z", 2, "yd8z", "Vxx+Vyy+Vzz")}),
+                                              {}),
+                 }))));
 
   EXPECT_TRUE(same_lines(program_unit(run.main_f, "function u8z(i8z,p1,p2,p3,t0)"),
                          merged(concat({
@@ -1173,17 +1100,16 @@ TEST(ThreeDCollocation, EigenvalueAsksRhoRowsAndJumpsOnBothSidesOfThePostprocess
           pde_heading(dbl, 2, kCommon, {"U", "V"}),
           default_integrals(1),
           framed(354),
-          {"                if (j8z.eq.0) then", "      yd8z = 0.0"},
-          coefficient("F1", "i8z", 1, "yd8z", "Uxx+Uyy+Uzz"),
-          {comment(std::string(45, ' ') + "RHO DEFINED")},
-          matrix_element("RHO(1,1) =", "1.0"),
-          matrix_element("RHO(1,2) =", "0.0"),
-          coefficient("F2", "i8z", 2, "yd8z", "Vxx+Vyy+Vzz"),
-          {comment(std::string(45, ' ') + "RHO DEFINED")},
-          matrix_element("RHO(2,1) =", "0.0"),
-          matrix_element("RHO(2,2) =", "2.0"),
-          {"      call dtdpsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)", "                else",
-           "                endif", "                          endif", "      return", "      end"},
+          pde_coefficient_branches(concat({coefficient("F1", "i8z", 1, "yd8z", "Uxx+Uyy+Uzz"),
+                                           {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                           matrix_element("RHO(1,1) =", "1.0"),
+                                           matrix_element("RHO(1,2) =", "0.0"),
+                                           coefficient("F2", "i8z", 2, "yd8z", "Vxx+Vyy+Vzz"),
+                                           {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                           matrix_element("RHO(2,1) =", "0.0"),
+                                           matrix_element("RHO(2,2) =", "2.0"),
+                                           {"      call dtdpsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)"}}),
+                                   {}),
       }))));
 
   // The starting values keep the library's default without a marker.
@@ -1231,19 +1157,15 @@ TEST(ThreeDCollocation, EigenvalueAsksRhoRowsAndJumpsOnBothSidesOfThePostprocess
                              "78756 continue",
                          })));
 
-  EXPECT_TRUE(contains_block(
-      run.main_f, merged(concat({
-                      {comment("   *******EIGENVALUE PROBLEM")},
-                      framed(12),
-                      {"      ITYPE = 3", comment(" "), comment(" P8Z = 0.0"), "      linear = .true.",
-                       "      t0 = 0.0", "      dt = 1.0", "      crankn = .false.", "      noupdt = .true."},
-                      framed(13),
-                      {"      EVCMPX = .FALSE."},
-                      framed(14),
-                      {"      EV0R = 0.0"},
-                      framed(16),
-                      {"      NSTEPS = 25", "      FDIFF = .FALSE."},
-                  }))));
+  EXPECT_TRUE(contains_block(run.main_f, merged(concat({
+                                             eigenvalue_head(),
+                                             framed(13),
+                                             {"      EVCMPX = .FALSE."},
+                                             framed(14),
+                                             {"      EV0R = 0.0"},
+                                             framed(16),
+                                             {"      NSTEPS = 25", "      FDIFF = .FALSE."},
+                                         }))));
   EXPECT_TRUE(same_lines(
       program_unit(run.main_f, "subroutine pmod8z(p1,p2,p3,t,uu8z,uprint,uxprint,uyprint,uzprint)"),
       merged(concat({output_modification_heading(dbl, kCommon, {"U", "V"}, 1),
@@ -1467,15 +1389,7 @@ TEST(ThreeDCollocation, OutputMenuWritesEveryOption) {
   DriverSandbox sandbox(numbered_catalog());
   Dialogue d;
   d.precision = Session().yes_no("y");
-  d.problem = Session()
-                  .integer("2")
-                  .expression("")
-                  .expression("1.0")
-                  .yes_no("y")
-                  .yes_no("n")
-                  .yes_no("n")
-                  .expression("10")
-                  .yes_no("n");
+  d.problem = Session().time_dependent_problem({});
   d.coefficients = Session().yes_no("n").expression("1.0").expression("Uxx+Uyy+Uzz");
   d.initial_values = Session().expression("").yes_no("n").yes_no("n");
   d.nsave = Session().integer("3");
@@ -1946,15 +1860,7 @@ TEST(ThreeDCollocation, EchoReplayedAsScriptGivesTheSameProgram) {
   d.precision = Session().yes_no("y");
   d.parameters = Session().parameter_name("AMP").expression("2.0").parameter_name("");
   d.transformation = Session().integer("1");
-  d.problem = Session()
-                  .integer("2")
-                  .expression("")
-                  .expression("1.0")
-                  .yes_no("n")
-                  .yes_no("y")
-                  .expression("")
-                  .expression("20")
-                  .yes_no("n");
+  d.problem = Session().time_dependent_problem({.linear = false, .adaptive = true, .nsteps = "20"});
   d.equations = Session().integer("2").unknown_name("U").unknown_name("V");
   d.integrals = Session().integer("1").expression("U").integer("0");
   d.coefficients = Session()

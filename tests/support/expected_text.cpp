@@ -123,6 +123,38 @@ Lines dummy_routines(const std::string& implicit, const Lines& headings) {
 
 // ---- Shared sections of every generator ---------------------------------------
 
+Lines postprocessor_example_head(bool double_precision, int first_label) {
+  const std::string S = "C!     ";
+  const std::string loop = std::to_string(first_label);
+  const std::string format = std::to_string(first_label + 1);
+  return {comment("  ******* ADD POSTPROCESSING CODE HERE:"),
+          comment("  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,"),
+          comment(" vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"),
+          S + " if (lun.eq.0) then",
+          S + "    lun = 46",
+          S + "    open (lun,file='vasko.m')",
+          S + "    open (lud,file='vasko.rdm')",
+          S + "    write (lun,*) 'fid = fopen(''vasko.rdm'');'",
+          S + " endif",
+          S + " do " + loop + " l=0,nsave",
+          S + "    if (tout(l).ne." + library_prefix(double_precision) + "lx(2)) nsave0 = l",
+          "C!" + loop + " continue",
+          S + " write (lud," + format + ") nsave0",
+          S + " write (lud," + format + ") neqn"};
+}
+
+Lines nonlinear_steady_state() {
+  return concat({{"      LINEAR = .FALSE."}, framed(24), {"      NSTEPS = 15"}});
+}
+
+Lines integral_counts(int nint, int nbint, bool gui) {
+  return concat({framed(28),
+                 gui ? Lines{kGuiMarker} : Lines{},
+                 {"      NINT = " + right_justified(nint, 10)},
+                 framed(74),
+                 {"      NBINT = " + right_justified(nbint, 10)}});
+}
+
 Lines eigenvalue_head() {
   return concat({{comment("   *******EIGENVALUE PROBLEM")},
                  framed(12),

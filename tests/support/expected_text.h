@@ -109,6 +109,11 @@ std::string implicit_statement(bool double_precision);
 /// The library prefix of the precision rule: " tdp" or "dtdp".
 std::string library_prefix(bool double_precision);
 
+/// The fixed start of every postpr's example, from the comment "******* ADD
+/// POSTPROCESSING CODE HERE:" to the dormant write of neqn; `first_label`
+/// is the label of its nsave0 loop, the next one that of its integer format.
+Lines postprocessor_example_head(bool double_precision, int first_label);
+
 /// The work-array PARAMETER statements and their comments, as written
 /// straight into main.f.
 inline const Lines kWorkArrayParameters = {
@@ -141,6 +146,15 @@ inline const Lines kSteadyStateHead = {
 /// What a linear steady-state problem writes after its answer.
 inline const Lines kLinearSteadyState = {"      LINEAR = .TRUE.", comment("   Number of Newton iterations"),
                                          "      NSTEPS = 1"};
+
+/// What a nonlinear steady-state problem writes after message 18: LINEAR,
+/// message 24 and the default NSTEPS.
+Lines nonlinear_steady_state();
+
+/// The counts of the integrals and the boundary integrals of a collocation
+/// pdes8z as the main program gets them: message 28, NINT (after a GUI
+/// marker with `gui`), message 74, NBINT.
+Lines integral_counts(int nint, int nbint, bool gui = false);
 
 /// The eigenvalue branch up to its question for complex eigenvalues.
 Lines eigenvalue_head();
