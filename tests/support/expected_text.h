@@ -215,6 +215,13 @@ inline const std::string kRefusedBlankExpression =
 inline const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 inline const std::string kRefusedBlankTitle = "|----Illegal blank line. Re-enter------|";
 
+/// The line right after an expression or a title answer whose line went
+/// on past the field with more than blanks.
+inline const std::string kExpressionCutNotice =
+    "|---- Only columns 1-65 kept; a FORTRAN block can define a longer expression";
+inline const std::string kTitleCutNotice =
+    "|---- Only columns 1-40 kept: a title holds at most 40 characters";
+
 /// Question and bar of the expression prompt ("  NPROB =").
 Lines expression_question(const std::string& name, Blank blank);
 /// Question and bar of the title prompt ("  TITLE =").
