@@ -6,6 +6,7 @@
 #include "catalog/catalog.h"
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "generators/collocation/three_d_collocation.h"
 #include "generators/one_d/one_d_collocation.h"
 #include "generators/one_d/one_d_galerkin.h"
 #include "generators/zero_d/zero_d_generator.h"
@@ -20,14 +21,11 @@ using enum DisplayMode;
 
 namespace {
 
-void load_catalog_from_first_existing(RunState& state, const std::vector<std::filesystem::path>& paths) {
+Catalog load_catalog_from_first_existing(const std::vector<std::filesystem::path>& paths) {
   std::string tried;
   for (const auto& path : paths) {
     std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-      state.catalog = load_catalog_file(path);
-      return;
-    }
+    if (std::filesystem::exists(path, error)) return load_catalog_file(path);
     tried += (tried.empty() ? "" : ", ") + path.string();
   }
   throw RunError("vasko: cannot open the message catalog VASKO.ITL/VASKO.SEQ (tried " + tried + ")");
@@ -55,7 +53,8 @@ void run_generator(RunState& state, ProblemClass problem) {
     case ProblemClass::TwoDCollocation:
       throw RunError("vasko: the two-dimensional collocation generator is not available yet");
     case ProblemClass::ThreeD:
-      throw RunError("vasko: the three-dimensional collocation generator is not available yet");
+      generate_three_d_collocation(state);
+      return;
   }
 }
 
@@ -97,8 +96,11 @@ ProblemClass run_opening_dialogue(RunState& state) {
 
 int run_driver(const DriverEnvironment& env, std::ostream& errors) {
   try {
+    // The catalog first: a start that fails on it must not have replaced
+    // the main.f and echo.out of the previous session.
+    Catalog catalog = load_catalog_from_first_existing(env.catalog_paths);
     RunState state(env);
-    load_catalog_from_first_existing(state, env.catalog_paths);
+    state.catalog = std::move(catalog);
     switch_output(state, Output::MainF);
     write_banner(state);
     state.variant = 0;

@@ -21,8 +21,9 @@ enum class ProblemClass {
 /// class.
 ProblemClass run_opening_dialogue(RunState& state);
 
-/// Runs one whole dialogue: opens the files, loads the catalog, asks the
-/// opening questions and runs the chosen generator. Returns the exit status:
+/// Runs one whole dialogue: loads the catalog, then creates "echo.out" and
+/// "main.f" (so that a catalog that fails leaves both as they were), asks
+/// the opening questions and runs the chosen generator. Returns the exit status:
 /// 0 on a complete run, 1 after an environment failure, whose one-line report
 /// goes to `errors`.
 int run_driver(const DriverEnvironment& env, std::ostream& errors);

@@ -1,10 +1,16 @@
 #include <iostream>
 
 #include "app/catalog_location.h"
+#include "app/command_line.h"
 #include "app/driver.h"
 #include "run/standard_descriptors.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // Options are answered before anything is opened: they touch no file.
+  const vasko::CommandLine command = vasko::parse_command_line(argc, argv);
+  if (command.action != vasko::CommandAction::kDialogue) {
+    return vasko::answer_command_line(command, std::cout, std::cerr);
+  }
   if (const std::string report = vasko::prepare_standard_descriptors(); !report.empty()) {
     std::cerr << report << '\n';
     return 1;

@@ -21,13 +21,24 @@ const std::string kExpressionRefusal = "|----Illegal blank line. Enter constant 
 const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 const std::string kTitleRefusal = "|----Illegal blank line. Re-enter------|";
 const std::string kDefaultHint = "(Press [RETURN] to default)";
+// Said right after an answer whose line went on past the field with more
+// than blanks: the cut changed what was typed.
+const std::string kExpressionCut =
+    "|---- Only columns 1-65 kept; a FORTRAN block can define a longer expression";
+const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at most 40 characters";
+
+Answer read_field(RunState& state, int width, const std::string& cut_notice) {
+  Answer answer = read_answer(state, width);
+  if (answer.nonblank_beyond_width) state.console_out << cut_notice << '\n';
+  return answer;
+}
 
 }  // namespace
 
 bool read_expression(RunState& state, bool required, std::string& text) {
   state.console_out.write(kExpressionBarLine.data(), static_cast<std::streamsize>(kExpressionBarLine.size()));
   for (;;) {
-    Answer answer = read_answer(state, kExpressionWidth);
+    Answer answer = read_field(state, kExpressionWidth, kExpressionCut);
     if (!answer.blank) {
       text = std::move(answer.text);
       return true;
@@ -80,7 +91,7 @@ void ask_title(RunState& state, std::string_view name, bool required) {
   show_name_line(state, name, required);
   state.console_out << kTitleBar << '\n';
   for (;;) {
-    const Answer answer = read_answer(state, kTitleWidth);
+    const Answer answer = read_field(state, kTitleWidth, kTitleCut);
     if (!answer.blank) {
       write_line(state, "      " + std::string(name) + " = '" + answer.text + "'");
       return;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 
 #include "dialogue/expression_input.h"
@@ -27,6 +28,29 @@ bool is_allowed_name(const NameRules& rules, std::string_view name) {
          !is_reserved(rules, name.substr(0, 3));
 }
 
+// FORTRAN reads names without regard to case, and fixed form ignores
+// blanks: "Alpha", "ALPHA " and "AL PHA" all name one variable.
+std::string fortran_name(std::string_view name) {
+  std::string key;
+  for (const char c : name) {
+    if (c != ' ') key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  }
+  return key;
+}
+
+// A second definition of a name in parm8z, or a second binding of it to an
+// unknown, makes the generated program invalid or silently wrong.
+bool is_name_taken(const RunState& state, std::string_view name) {
+  const std::string key = fortran_name(name);
+  for (const std::string& entry : state.parameters.entries) {
+    if (fortran_name(std::string_view(entry).substr(1)) == key) return true;
+  }
+  for (const UnknownName& unknown : state.unknowns) {
+    if (unknown.length > 0 && fortran_name(unknown.text) == key) return true;
+  }
+  return false;
+}
+
 bool names_an_integer(char first) {
   return std::string_view("IJKLMNijklmn").find(first) != std::string_view::npos;
 }
@@ -41,7 +65,8 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
     const Answer answer = read_answer(state, kParameterNameWidth);
     if (answer.blank) return;
     const std::string& typed = answer.text;
-    if (typed[6] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed)) {
+    if (typed[6] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed) ||
+        is_name_taken(state, typed.substr(0, 6))) {
       state.console_out << "|---- Illegal parameter name, re-enter in columns 1-6\n";
       continue;
     }
@@ -69,7 +94,8 @@ void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
       state.console_out << " U" << k << " =\n";
       std::string typed = read_answer(state, kUnknownNameWidth).text;
       if (typed[1] == ' ') typed[2] = ' ';  // a one-character name ignores column 3
-      if (typed[3] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed)) {
+      if (typed[3] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed) ||
+          is_name_taken(state, typed.substr(0, 3))) {
         state.console_out << "|---- Illegal variable name, re-enter in columns 1-3\n";
         continue;
       }

@@ -75,6 +75,10 @@ struct NameRules {
   }
 };
 
+// Both name dialogues refuse, like an illegal name, a name already given to
+// a global parameter or an unknown of this run, compared as FORTRAN does:
+// without regard to case and blanks.
+
 /// Defines global parameters until a blank name (or the 176th); fills
 /// state.parameters and writes their definitions, and the note on integer
 /// names, to the main-program scratch output, which it leaves current.

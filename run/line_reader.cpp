@@ -26,13 +26,12 @@ void check_console(const RunState& state, int error) {
 
 // Everything typed so far must be on disk, and the prompt on the screen,
 // before the driver waits for a person. The log goes first: should the
-// console be gone, no accepted answer is lost with it.
-void read_console_line(RunState& state, std::size_t width, FixedWidthLine& line) {
+// console be gone, no accepted answer is lost with it. False at the end of
+// the console input.
+bool read_console_line(RunState& state, std::size_t width, FixedWidthLine& line) {
   flush_echo_log(state);
   flush_console(state);
-  if (!read_fixed_width_line(state.console_in, width, line)) {
-    throw RunError("vasko: end of input on standard input");
-  }
+  return read_fixed_width_line(state.console_in, width, line);
 }
 
 // Next usable script line, or false when the console must take over.
@@ -112,7 +111,7 @@ Answer read_answer(RunState& state, int width) {
   bool replayed = false;
   for (;;) {
     if (!state.script_active) {
-      read_console_line(state, n, line);
+      if (!read_console_line(state, n, line)) throw RunError("vasko: end of input on standard input");
       if (line.text[0] != '#') break;
       if (width >= 2 && line.text[1] == '@') state.gui_input = true;
       state.script_active = true;
@@ -144,6 +143,10 @@ Answer read_answer(RunState& state, int width) {
   return answer;
 }
 
+// At the end of the console input there is nobody to wait for and nothing
+// to discard: the pause passes as if RETURN had been pressed, so that a
+// complete script replays in batch. The next answer the console owes still
+// ends the run.
 void read_pause_line(RunState& state) {
   FixedWidthLine line;
   read_console_line(state, 0, line);

@@ -35,7 +35,8 @@ bool read_fixed_width_line(std::istream& in, std::size_t width, FixedWidthLine& 
 Answer read_answer(RunState& state, int width);
 
 /// Reads one console line for a "[RETURN]" pause: never replayed, never
-/// logged. Throws RunError at the end of the console input.
+/// logged. At the end of the console input it returns at once, as if RETURN
+/// had been pressed.
 void read_pause_line(RunState& state);
 
 /// Flushes "echo.out"; a log that cannot be written ends the run with a

@@ -1,34 +1,88 @@
 #include "sections/boundary_conditions.h"
 
+#include <ostream>
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "sections/integer_choice.h"
+#include "sections/program_units.h"
+#include "writer/fortran_format.h"
 #include "writer/writers.h"
 
 namespace vasko {
 
-void ask_boundary_conditions(RunState& state, std::string_view name, int neqn, std::string_view target,
-                             CoefficientMode mode, bool gui_markers) {
-  for (int k = 1; k <= neqn; ++k) {
-    write_gui_marker_if(state, gui_markers && mode != CoefficientMode::kNoQuestion);
-    ask_coefficient(state, {.name = name,
+using enum DisplayMode;
+
+int ask_periodicity(RunState& state, int message, int highest, std::span<const int> refused) {
+  switch_output(state, Output::MainScratch);
+  show_message(state, kShownAndCopied, message);
+  write_gui_marker(state);
+  return ask_integer_except(state, "IPERDC", 0, highest, refused);
+}
+
+void write_boundary_heading(RunState& state, const GeneratorState& p, const BoundaryHeading& h) {
+  switch_output(state, Output::SubScratch);
+  begin_subprogram(state, h.heading);
+  write_line(state, "      parameter (neqnmx=  99)");
+  if (!h.dimension.empty()) statement(state, h.dimension);
+  for (auto text : h.comments) comment(state, text);
+  for (auto text : h.declarations) statement(state, text);
+  write_parameter_common(state);
+  for (auto text : h.after_common) statement(state, text);
+  write_unknown_bindings(state, p.neqn, h.bindings, h.layout);
+  if (h.after_bindings) h.after_bindings();
+  statement(state, "if (j8z.eq.0) gd8z = 0.0");
+  if (h.message != 0) show_message(state, kShownAndCopied, h.message);
+}
+
+std::string face_guard(int number) { return "      if (ifac8z.eq." + int_field(number, 2) + ") then"; }
+
+std::string arc_guard(std::string_view arc) {
+  return "          if (iarc8z.eq." + std::string(arc) + ") then";
+}
+
+void write_boundary_face(RunState& state, const GeneratorState& p, const BoundaryConditions& conditions,
+                         const BoundaryFace& face) {
+  statement(state, face.guard);
+  for (const std::string& note : face.notes) comment(state, note);
+  if (face.message != 0) show_message(state, kShownAndCopied, face.message);
+  if (face.pause_after_message) pause_for_return(state);
+  if (face.kind == FaceKind::kPeriodic) {
+    state.console_out << "\n   IPERDC = " << int_field(face.periodicity, 1)
+                      << ", so periodic boundary conditions set automatically\n";
+    pause_for_return(state);
+  } else if (face.kind == FaceKind::kDegenerate) {
+    state.console_out << "\n   No boundary conditions required on this face\n";
+    pause_for_return(state);
+  }
+  const bool asked = face.kind == FaceKind::kAsked;
+  if (face.explanation != 0) show_message(state, asked ? kShownAndCopied : kCopied, face.explanation);
+  if (asked) ask_fortran_block(state, 3, face.block_subject);
+  const bool branches = !conditions.jacobian.empty();
+  if (branches) statement(state, "                    if (j8z.eq.0) then");
+  if (face.kind == FaceKind::kPeriodic) comment(state, "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)");
+  if (face.kind == FaceKind::kDegenerate) comment(state, "   NO BOUNDARY CONDITIONS REQUIRED ON THIS FACE");
+  const CoefficientMode mode = asked ? conditions.asked_mode : CoefficientMode::kNoQuestion;
+  for (int k = 1; k <= p.neqn; ++k) {
+    write_gui_marker_if(state, asked && conditions.gui_markers);
+    ask_coefficient(state, {.name = conditions.name,
                             .index = k,
-                            .count = neqn,
+                            .count = p.neqn,
                             .test_value = k,
-                            .target = target,
+                            .target = conditions.target,
                             .mode = mode,
                             .index_variable = "i8z"});
   }
-}
-
-void write_boundary_branches(RunState& state, const GeneratorState& p, const BoundaryBranches& b) {
-  statement(state, "                    if (j8z.eq.0) then");
-  if (!b.note.empty()) comment(state, b.note);
-  ask_boundary_conditions(state, b.name, p.neqn, "gd8z", b.mode, b.gui_markers);
-  statement(state, "                    else");
-  if (p.asks_jacobian()) {
-    const bool models = b.mode == CoefficientMode::kNoQuestion;
-    ask_jacobian_rows(state, b.jacobian, p.neqn, "gd8z",
-                      models ? CoefficientMode::kDefault : CoefficientMode::kRequired);
+  if (branches) {
+    statement(state, "                    else");
+    if (p.asks_jacobian()) {
+      ask_jacobian_rows(state, conditions.jacobian, p.neqn, conditions.target,
+                        asked ? CoefficientMode::kRequired : CoefficientMode::kNoQuestion);
+    }
+    statement(state, "                    endif");
   }
-  statement(state, "                    endif");
+  // The "endif" under its "if".
+  statement(state, face.guard.substr(0, face.guard.find_first_not_of(' ')) + "endif");
 }
 
 }  // namespace vasko

@@ -54,9 +54,9 @@ int ask_integral_set(RunState& state, const IntegralSet& set, int help_message, 
 
 }  // namespace
 
-bool ask_finite_difference_jacobian(RunState& state, bool linear) {
-  bool fdiff = false;
-  if (!linear) {
+bool ask_finite_difference_jacobian(RunState& state, bool linear, bool forced) {
+  bool fdiff = !linear && forced;
+  if (!linear && !forced) {
     show_message(state, kShownAndCopied, 27);
     fdiff = ask_yes_no(state);
   }
@@ -76,7 +76,9 @@ void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeadin
   for (auto text : h.declarations) statement(state, text);
   if (eigenvalue && neqn >= 2) statement(state, "dimension rho(neqn,neqn)");
   write_parameter_common(state);
+  for (auto text : h.after_common) statement(state, text);
   write_unknown_bindings(state, neqn, h.bindings);
+  if (h.after_bindings) h.after_bindings();
   statement(state, "                    if (i8z.eq.0) then");
   statement(state, "yd8z = 0.0");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,25 +17,31 @@ namespace vasko {
 // the Jacobian entries.
 
 /// FDIFF: message 27 and the yes/no prompt for a nonlinear problem, false
-/// without a question for a linear one; the FDIFF flag statement goes to the
-/// current output either way, which stays current. Returns FDIFF.
-bool ask_finite_difference_jacobian(RunState& state, bool linear);
+/// without a question for a linear one; with `forced` (a transformed
+/// collocation region) a nonlinear problem gets true without a question. The
+/// FDIFF flag statement goes to the current output either way, which stays
+/// current. Returns FDIFF.
+bool ask_finite_difference_jacobian(RunState& state, bool linear, bool forced = false);
 
 /// The generator's own lines in the heading of pdes8z.
 struct PdeHeading {
-  std::string_view heading;                    ///< "subroutine pdes8z(...)"
-  bool ndelmx = false;                         ///< Galerkin: the ndelmx PARAMETER line
-  std::vector<std::string_view> comments;      ///< what un8z holds
-  std::vector<std::string_view> declarations;  ///< common blocks and real declarations
-  std::span<const BindingForm> bindings;       ///< the names of the rows of uu8z
+  std::string_view heading;                      ///< "subroutine pdes8z(...)"
+  bool ndelmx = false;                           ///< Galerkin: the ndelmx PARAMETER line
+  std::vector<std::string_view> comments;        ///< what un8z holds
+  std::vector<std::string_view> declarations;    ///< common blocks and real declarations
+  std::span<const BindingForm> bindings;         ///< the names of the rows of uu8z
+  std::vector<std::string_view> after_common{};  ///< statements right after the parameter-common line
+  std::function<void()> after_bindings{};        ///< writes the generator's lines after the bindings
 };
 
 /// Switches to the subprogram scratch output (it stays current) and writes
 /// the heading of pdes8z: two blank statements, the heading, the implicit
 /// statement, the PARAMETER lines (NEQN too for an eigenvalue problem), the
 /// generator's comments and declarations, "dimension rho(neqn,neqn)" for an
-/// eigenvalue system, the parameter-common line, the unknowns' bindings, and
-/// the opening "if (i8z.eq.0) then" with its default "yd8z = 0.0".
+/// eigenvalue system, the parameter-common line and the generator's
+/// statements after it, the unknowns' bindings and the generator's lines
+/// after them, and the opening "if (i8z.eq.0) then" with its default
+/// "yd8z = 0.0".
 void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h);
 
 /// The integrals: message 28 and NINT (0..20) in the main-program scratch
@@ -104,7 +111,7 @@ inline constexpr std::string_view kCollocationCoefficientNames[] = {"F"};
 
 /// The generator's own values in the coefficients of pdes8z.
 struct PdeCoefficients {
-  KindMessages messages;  ///< explain the coefficients; the equation group is added
+  KindMessages messages{};  ///< explain the coefficients; the equation group is added
   /// The coefficients of every equation i, in the order asked: "F" for the
   /// collocation generators, "F", "A" (and "B") for the Galerkin ones. With n
   /// names the d-th (from 0) is tested against n*i - (n-1-d): i for F alone,
@@ -114,7 +121,7 @@ struct PdeCoefficients {
   bool gui_markers = true;                         ///< a GUI marker before C(i,*), each coefficient and RHO
   std::string_view eigenvalue_routine = "dtdpsx";  ///< takes RHO in an eigenvalue problem
   int solution_rows = 3;                           ///< rows of uu8z, passed with RHO
-  std::span<const JacobianTerm> jacobian;          ///< the rows of the Jacobian
+  std::span<const JacobianTerm> jacobian{};        ///< the rows of the Jacobian
 };
 
 /// The rest of pdes8z after its integrals (and point sources), into the

@@ -10,10 +10,12 @@ namespace vasko {
 using enum DisplayMode;
 
 bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
-                                const KindMessages& messages, bool gui_markers) {
+                                const KindMessages& messages, bool gui_markers,
+                                std::span<const std::string_view> statements) {
   const ProblemType& type = p.type;
   begin_subprogram(state, heading);
   write_parameter_common(state);
+  for (auto text : statements) statement(state, text);
   statement(state, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
   const bool asked = !(type.kind == ProblemKind::kSteadyState && type.linear);
   if (asked) {
@@ -68,7 +70,7 @@ void write_without_restart(RunState& state) {
 }
 
 void write_initial_value_function(RunState& state, const GeneratorState& p, const InitialValueFunction& f) {
-  const bool asked = ask_initial_value_function(state, p, f.heading, f.messages, f.gui_markers);
+  const bool asked = ask_initial_value_function(state, p, f.heading, f.messages, f.gui_markers, f.statements);
   // A linear steady-state problem has no initial values: never time-dependent, never restarted.
   if (f.least_squares_fit) ask_least_squares_fit(state, p.type.kind);
   if (asked) {

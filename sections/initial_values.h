@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "run/run_state.h"
 #include "sections/problem.h"
@@ -11,13 +13,15 @@ namespace vasko {
 
 /// The function u8z up to its definitions, into the current output (the
 /// subprogram scratch output): two blank statements, the heading, the
-/// implicit statement, the parameter-common line and the default value;
+/// implicit statement, the parameter-common line, the generator's
+/// `statements` (the point's coordinates, for instance) and the default value;
 /// then, unless a linear steady-state problem needs none (it returns false),
 /// the message of the kind, a FORTRAN block and U0 of every unknown. Leaves
 /// the main-program scratch output current for the restart choices;
 /// end_initial_value_function closes u8z afterwards.
 bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
-                                const KindMessages& messages, bool gui_markers);
+                                const KindMessages& messages, bool gui_markers,
+                                std::span<const std::string_view> statements = {});
 
 /// The initial value U0 of every unknown (default kept for an eigenvalue
 /// problem, default 0 otherwise), into the current output.
@@ -46,11 +50,12 @@ void write_without_restart(RunState& state);
 
 /// The generator's own values in u8z and the restart choices after it.
 struct InitialValueFunction {
-  std::string_view heading;        ///< "function u8z(i8z,x,t0)"
-  KindMessages messages;           ///< explain the initial values of each kind
-  bool gui_markers = false;        ///< before every initial value but an eigenvalue problem's
-  bool least_squares_fit = false;  ///< the LSQFIT choice of the collocation generators
-  int gridid_message = 97;         ///< about the grid at a restart
+  std::string_view heading;                    ///< "function u8z(i8z,x,t0)"
+  std::vector<std::string_view> statements{};  ///< after the parameter-common line
+  KindMessages messages;                       ///< explain the initial values of each kind
+  bool gui_markers = false;                    ///< before every initial value but an eigenvalue problem's
+  bool least_squares_fit = false;              ///< the LSQFIT choice of the collocation generators
+  int gridid_message = 97;  ///< about the grid at a restart (307 in two and three dimensions)
 };
 
 /// u8z with its initial values (ask_initial_value_function); then in the

@@ -16,10 +16,11 @@ void ask_output_variable(RunState& state, int message, int quantities, int neqn)
   ask_integer(state, "IVAR", 1, quantities * neqn);
 }
 
-void write_variable_split(RunState& state, int quantities) {
+void write_variable_split(RunState& state, int quantities, std::string_view variable) {
   const std::string q = std::to_string(quantities);
-  statement(state, "ivara8z = mod(ivar-1," + q + ")+1");
-  statement(state, "ivarb8z = (ivar-1)/" + q + "+1");
+  const std::string v(variable);
+  statement(state, v + "a8z = mod(" + v + "-1," + q + ")+1");
+  statement(state, v + "b8z = (" + v + "-1)/" + q + "+1");
 }
 
 void ask_saved_set(RunState& state, ProblemKind kind) {
@@ -51,13 +52,13 @@ void write_variable_range(RunState& state) {
   statement(state, "ahigh = amax8z(ivar)");
 }
 
-void ask_plot_range(RunState& state, int message) {
+void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names) {
   show_message(state, kShownAndCopied, message);
-  statement(state, "UMIN = 0.0");
-  statement(state, "UMAX = 0.0");
-  ask_expression(state, "UMIN", false);
-  ask_expression(state, "UMAX", false);
+  for (auto name : names) statement(state, std::string(name) + " = 0.0");
+  for (auto name : names) ask_expression(state, name, false);
 }
+
+void ask_plot_range(RunState& state, int message) { ask_limits(state, message, {"UMIN", "UMAX"}); }
 
 void ask_plot_title(RunState& state) {
   show_message(state, kShownAndCopied, 59);

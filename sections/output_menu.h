@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "run/run_state.h"
 #include "sections/problem.h"
 
@@ -14,8 +17,9 @@ namespace vasko {
 void ask_output_variable(RunState& state, int message, int quantities, int neqn);
 
 /// "ivara8z = mod(ivar-1,q)+1" and "ivarb8z = (ivar-1)/q+1": which quantity
-/// of which unknown IVAR selects, for `quantities` q per unknown.
-void write_variable_split(RunState& state, int quantities);
+/// of which unknown IVAR selects, for `quantities` q per unknown; for another
+/// `variable` ("ivar1") the names follow it ("ivar1a8z", "ivar1b8z").
+void write_variable_split(RunState& state, int quantities, std::string_view variable = "ivar");
 
 /// Which saved solutions an output option covers: for a time-dependent
 /// problem message 123 and ISET1, ISET2, ISINC with defaults; otherwise only
@@ -36,8 +40,11 @@ void ask_view_angles(RunState& state);
 /// refers to.
 void write_variable_range(RunState& state);
 
-/// The plot range of an output option: the message, "UMIN = 0.0",
-/// "UMAX = 0.0" and the two prompts with defaults.
+/// Limits of an output option that default to 0.0: the message, one
+/// "NAME = 0.0" per name, then one prompt with default per name.
+void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names);
+
+/// The plot range of an output option: the limits UMIN and UMAX.
 void ask_plot_range(RunState& state, int message);
 
 /// Message 59, "TITLE = ' ' " and the TITLE prompt with default.

@@ -37,6 +37,7 @@ void write_output_modification(RunState& state, const OutputModification& m, int
   for (auto text : m.declarations) statement(state, text);
   statement(state, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
   write_parameter_common(state);
+  for (auto text : m.after_common) statement(state, text);
   for (int k = 1; k <= neqn; ++k) {
     write_unknown_binding(state, k, m.bindings);
     for (const CoefficientBinding& c : m.coefficients) {
@@ -44,6 +45,7 @@ void write_output_modification(RunState& state, const OutputModification& m, int
                             std::to_string(c.row) + "," + int_field(k, 2) + ")");
     }
   }
+  if (m.after_bindings) m.after_bindings();
   show_message(state, kShownAndCopied, m.message);
   ask_fortran_block(state, 3, "these variables");
   comment(state, m.define_comment);

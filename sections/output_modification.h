@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -9,14 +10,20 @@
 
 namespace vasko {
 
-/// A quantity that pmod8z lets the user replace for postprocessing, asked
-/// for every unknown k as the element ARRAY(k).
+/// One quantity that pmod8z lets the user replace for every unknown k,
+/// replaced by the element k of `array` and shown as the unknown's name
+/// followed by `suffix` ("" for the unknown itself, "x" for its
+/// x-derivative), or as `coefficient` followed by k when there are two or
+/// more equations ("A", "A1", ...).
 struct PrintReplacement {
-  std::string_view array;        ///< "UPRINT", "UXPRINT", "APRINT"
-  std::string_view suffix = {};  ///< shown after the unknown's name: "" for U, "x" for Ux
-  std::string_view coefficient =
-      {};  ///< shown instead of the unknown's name: "A" for one equation, "Ak" for more
+  std::string_view suffix = {};
+  std::string_view array;             ///< "UPRINT", "UXPRINT", "APRINT", ...
+  std::string_view coefficient = {};  ///< shown instead of the unknown's name: "A", "B"
 };
+
+/// The unknown alone, and the unknown and its x-derivative.
+inline constexpr PrintReplacement kUnknownReplacement[] = {{"", "UPRINT"}};
+inline constexpr PrintReplacement kOneDReplacements[] = {{"", "UPRINT"}, {"x", "UXPRINT"}};
 
 /// A coefficient value that pmod8z names for every unknown k after the
 /// unknown's bindings: the letter, k and "= upr8z(ROW,k)" ("a1 = upr8z(2, 1)").
@@ -29,9 +36,11 @@ struct CoefficientBinding {
 /// unknowns for postprocessing.
 struct OutputModification {
   std::string_view heading;
-  std::vector<std::string_view> declarations;             ///< before the common block of the integrals
-  std::span<const BindingForm> bindings;                  ///< the names of the rows of uu8z
+  std::vector<std::string_view> declarations{};  ///< before the common block of the integrals
+  std::vector<std::string_view> after_common{};  ///< statements right after the parameter-common line
+  std::span<const BindingForm> bindings;         ///< the names of the rows of uu8z
   std::span<const CoefficientBinding> coefficients = {};  ///< after each unknown's bindings
+  std::function<void()> after_bindings{};                 ///< writes the generator's lines after all bindings
   int message = 0;                                        ///< already with +g
   std::string_view define_comment;
   std::span<const PrintReplacement> replacements;  ///< asked for every unknown, in this order
@@ -39,8 +48,9 @@ struct OutputModification {
 
 /// Switches to the subprogram scratch output (it stays current) and writes
 /// pmod8z: heading, declarations, the common block of the integrals, the
-/// bindings of every unknown with its coefficient lines, message, FORTRAN
-/// block and the replacements of every unknown.
+/// parameter-common line and the generator's statements, the bindings of
+/// every unknown with its coefficient lines and the lines after them,
+/// message, FORTRAN block and the replacements of every unknown.
 void write_output_modification(RunState& state, const OutputModification& m, int neqn);
 
 }  // namespace vasko

@@ -1,5 +1,7 @@
 #include "sections/postprocessor.h"
 
+#include <string>
+
 #include "sections/program_units.h"
 #include "writer/writers.h"
 
@@ -17,18 +19,25 @@ void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& rout
 }
 
 void write_postprocessor_template(RunState& state, const PostprocessorTemplate& t) {
-  static const std::vector<TemplateLine> kExampleHead = {
+  // The example's own labels are fixed texts, below the label counter's.
+  const std::string loop = std::to_string(t.first_example_label);
+  const std::string format = std::to_string(t.first_example_label + 1);
+  const std::string nsave0_loop = " do " + loop + " l=0,nsave";
+  const std::string nsave0_end = loop + " continue";
+  const std::string write_nsave0 = " write (lud," + format + ") nsave0";
+  const std::string write_neqn = " write (lud," + format + ") neqn";
+  const TemplateLine example_head[] = {
       {CommentStyle::kDormantStatement, " if (lun.eq.0) then"},
       {CommentStyle::kDormantStatement, "    lun = 46"},
       {CommentStyle::kDormantStatement, "    open (lun,file='vasko.m')"},
       {CommentStyle::kDormantStatement, "    open (lud,file='vasko.rdm')"},
       {CommentStyle::kDormantStatement, "    write (lun,*) 'fid = fopen(''vasko.rdm'');'"},
       {CommentStyle::kDormantStatement, " endif"},
-      {CommentStyle::kDormantStatement, " do 78753 l=0,nsave"},
+      {CommentStyle::kDormantStatement, nsave0_loop},
       {CommentStyle::kDormantStatement, "    if (tout(l).ne.dtdplx(2)) nsave0 = l"},
-      {CommentStyle::kDormantLabelled, "78753 continue"},
-      {CommentStyle::kDormantStatement, " write (lud,78754) nsave0"},
-      {CommentStyle::kDormantStatement, " write (lud,78754) neqn"},
+      {CommentStyle::kDormantLabelled, nsave0_end},
+      {CommentStyle::kDormantStatement, write_nsave0},
+      {CommentStyle::kDormantStatement, write_neqn},
   };
   auto write_template_line = [&state](const TemplateLine& line) {
     write_comment(state, line.style, precision_form(state, line.text));
@@ -45,7 +54,7 @@ void write_postprocessor_template(RunState& state, const PostprocessorTemplate& 
   comment(state, "  ******* ADD POSTPROCESSING CODE HERE:");
   comment(state, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,");
   comment(state, " vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)");
-  for (const TemplateLine& line : kExampleHead) write_template_line(line);
+  for (const TemplateLine& line : example_head) write_template_line(line);
   for (const TemplateLine& line : t.example_tail) write_template_line(line);
   comment(state, "  ******* WRITE vasko.m ");
   write_comment(state, CommentStyle::kDormantStatement,

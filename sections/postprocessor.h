@@ -33,8 +33,9 @@ struct PostprocessorTemplate {
   std::string_view heading;                       ///< "subroutine postpr(...)"
   std::vector<std::string_view> dimensions;       ///< dimension statements
   std::vector<std::string_view> layout_comments;  ///< how UOUT is laid out
-  std::vector<TemplateLine> example_tail;         ///< after the nsave0/neqn writes
-  std::string_view plot_writer;                   ///< "mtdp0d"
+  int first_example_label = 78753;         ///< of the nsave0 loop; the next one is the integer format's
+  std::vector<TemplateLine> example_tail;  ///< after the nsave0/neqn writes
+  std::string_view plot_writer;            ///< "mtdp0d"
 };
 
 /// The subroutine postpr with its dormant plot-file example, into the current

@@ -26,7 +26,7 @@ inline int equation_group(int neqn) { return std::min(neqn, 4) - 1; }
 /// Jacobian choice is made; each generator keeps its own further answers
 /// beside it.
 struct GeneratorState {
-  ProblemType type;
+  ProblemType type{};
   int neqn = 1;
   int loop_label = 0;  ///< the problem-loop label
   bool fdiff = false;  ///< FDIFF: the Jacobian by finite differences

@@ -46,12 +46,21 @@ void write_workspace_and_solver(RunState& state, std::string_view sizing_call,
   statement(state, "deallocate (iwrk8z,rwrk8z)");
 }
 
-void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label) {
+void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label, CallSide side,
+                             EigenvalueJump jump) {
   const std::string label = int_field(loop_label, 5);
+  const bool jump_before = jump == EigenvalueJump::kBeforePostprocessor;
+  if (side == CallSide::kAfterCall) {
+    if (kind == ProblemKind::kEigenvalue && !jump_before)
+      write_line(state, "      if (itype.eq.4) go to " + label);
+    return;
+  }
   if (kind == ProblemKind::kEigenvalue) {
-    write_line(state, "      if (itype.eq.4) go to " + label);
+    if (jump_before) write_line(state, "      if (itype.eq.4) go to " + label);
     comment(state, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
-    write_line(state, "C      IF (.NOT.ECON8Z) GO TO " + label);
+    write_line(state, std::string(jump_before ? "C      IF (.NOT.ECON8Z) GO TO "
+                                              : "C      IF (ITYPE.EQ.3.AND.(.NOT.ECON8Z)) GO TO ") +
+                          label);
   } else if (kind == ProblemKind::kSteadyState && !linear) {
     comment(state, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     write_line(state, "C      IF (.NOT.NCON8Z) GO TO " + label);

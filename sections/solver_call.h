@@ -28,10 +28,23 @@ void write_nsave(RunState& state, ProblemKind kind);
 void write_workspace_and_solver(RunState& state, std::string_view sizing_call,
                                 const std::function<void()>& settings, std::string_view solver_call);
 
+/// Where an eigenvalue problem jumps to the end of the problem loop when the
+/// library reports itype 4.
+enum class EigenvalueJump {
+  kBeforePostprocessor,  ///< before the postpr call, with the ECON8Z test after it
+  kAfterPostprocessor,   ///< after the postpr call; before it the test "ITYPE.EQ.3.AND.(.NOT.ECON8Z)"
+};
+
+/// Which side of the postpr call is being written.
+enum class CallSide { kBeforeCall, kAfterCall };
+
 /// The jumps to the end of the problem loop that go with the problem kind
-/// (active for an eigenvalue problem, commented out for a converged one),
-/// into the current output.
-void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label);
+/// (active for an eigenvalue problem, commented out for a converged one) on
+/// one side of the postpr call, into the current output. Only an eigenvalue
+/// problem with kAfterPostprocessor writes anything after the call.
+void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label,
+                             CallSide side = CallSide::kBeforeCall,
+                             EigenvalueJump jump = EigenvalueJump::kBeforePostprocessor);
 
 /// The commented-out calls that read the solution from the restart file into
 /// ures8z and write it back, for the generator's restart routine ("dtdpr1")

@@ -257,6 +257,58 @@ TEST(CatalogData, ListDocumentsExactlyTheShownMessages) {
   EXPECT_EQ(in_catalog, unique);
 }
 
+// The menus of the built generators and of the opening questions. Each
+// help text lists exactly the choices its prompt takes: those every problem
+// kind may choose first, then, after a line "... may also choose", those
+// that only some kinds may (the prompt's range is narrower for the others).
+struct Menu {
+  int message;
+  int low;
+  int high_for_every_kind;
+  int high;
+};
+
+const Menu kMenus[] = {
+    {4, 0, 3, 3},    // space dimensions
+    {5, 1, 2, 2},    // method in one dimension
+    {6, 1, 2, 2},    // method in two dimensions
+    {11, 1, 3, 3},   // problem kind
+    {54, 0, 1, 2},   // 0D output: the plot against T for time-dependent problems
+    {118, 0, 2, 3},  // 1D output: the surface plot for time-dependent problems
+    {124, 1, 1, 2},  // 1D line plots: the axis T for time-dependent problems
+};
+
+std::set<int> choices(int low, int high) {
+  std::set<int> numbers;
+  for (int k = low; k <= high; ++k) numbers.insert(k);
+  return numbers;
+}
+
+TEST(CatalogData, MenusListOnlyTheChoicesTheirPromptsTake) {
+  const vasko::Catalog catalog = load();
+  static const std::regex option(R"(^ {1,4}([0-9]+)  \S)");
+  for (const Menu& menu : kMenus) {
+    SCOPED_TRACE("message " + std::to_string(menu.message));
+    std::set<int> for_every_kind;
+    std::set<int> for_some_kinds;
+    bool some_kinds = false;
+    const auto range = catalog.range(menu.message);
+    for (int r = range.first; r <= range.last; ++r) {
+      const std::string& record = catalog.records[r - 1];
+      if (is_tagged(record)) continue;
+      const std::string text = text_of(record);
+      std::smatch match;
+      if (std::regex_search(text, match, option)) {
+        (some_kinds ? for_some_kinds : for_every_kind).insert(std::stoi(match[1]));
+      } else if (text.find("may also choose") != std::string::npos) {
+        some_kinds = true;
+      }
+    }
+    EXPECT_EQ(for_every_kind, choices(menu.low, menu.high_for_every_kind));
+    EXPECT_EQ(for_some_kinds, choices(menu.high_for_every_kind + 1, menu.high));
+  }
+}
+
 TEST(CatalogData, EachVariantCarriesAModelProblem) {
   const vasko::Catalog catalog = load();
   const auto range = catalog.range(3);

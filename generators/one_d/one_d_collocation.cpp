@@ -48,9 +48,6 @@ constexpr JacobianTerm kBoundaryJacobianTerms[] = {
     {.name = "G", .suffix = "x", .i_value = {1, 0}, .j_value = {3, -1}},
 };
 
-// U and Ux may be replaced for postprocessing.
-constexpr PrintReplacement kPrintReplacements[] = {{.array = "UPRINT"}, {.array = "UXPRINT", .suffix = "x"}};
-
 struct Problem : GeneratorState {
   int periodic = 0;
 };
@@ -79,51 +76,24 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
                         .jacobian = kPdeJacobianTerms});
 }
 
-int ask_periodicity(RunState& state) {
-  switch_output(state, Output::MainScratch);
-  show_message(state, kShownAndCopied, 159);
-  write_gui_marker(state);
-  return ask_integer(state, "IPERDC", 0, 1);
-}
-
-// One endpoint of gb8z: asked conditions, or default markers when the
-// conditions are periodic.
-void write_endpoint_conditions(RunState& state, const Problem& p, int endpoint) {
-  write_line(state, "            if (ifac8z.eq." + int_field(endpoint, 2) + ") then");
-  show_message(state, kShownAndCopied, 163 + endpoint);
-  const bool periodic = p.periodic == 1;
-  if (periodic) {
-    state.console_out << "\n   IPERDC = " << int_field(p.periodic, 1)
-                      << ", so periodic boundary conditions set automatically\n";
-    pause_for_return(state);
-  } else {
-    ask_fortran_block(state, 3, "the boundary conditions (at this endpoint only)");
-  }
-  write_boundary_branches(state, p,
-                          {.name = "G",
-                           .mode = periodic ? CoefficientMode::kNoQuestion : CoefficientMode::kRequired,
-                           .jacobian = kBoundaryJacobianTerms,
-                           .gui_markers = true,
-                           .note = periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
-  statement(state, "      endif");
-}
-
 void write_boundary_conditions(RunState& state, const Problem& p) {
-  switch_output(state, Output::SubScratch);
-  begin_subprogram(state, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)");
-  write_line(state, "      parameter (neqnmx=  99)");
-  statement(state, "dimension uu8z(3,neqnmx)");
-  comment(state, "   un8z(1,I),un8z(2,I) hold the (rarely used) values");
-  comment(state, "   of UI,UIx from the previous iteration or time step");
-  statement(state, "common /dtdp4x/ un8z(3,neqnmx)");
-  statement(state, "double precision none");
-  write_parameter_common(state);
-  statement(state, "none = dtdplx(2)");
-  write_unknown_bindings(state, p.neqn, std::span(kOneDBindings).first(2));
-  statement(state, "if (j8z.eq.0) gd8z = 0.0");
-  show_message(state, kShownAndCopied, 160 + p.group());
-  write_endpoint_conditions(state, p, 1);
-  write_endpoint_conditions(state, p, 2);
+  write_boundary_heading(state, p,
+                         {.heading = "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)",
+                          .dimension = "dimension uu8z(3,neqnmx)",
+                          .comments = {"   un8z(1,I),un8z(2,I) hold the (rarely used) values",
+                                       "   of UI,UIx from the previous iteration or time step"},
+                          .declarations = {"common /dtdp4x/ un8z(3,neqnmx)", "double precision none"},
+                          .after_common = {"none = dtdplx(2)"},
+                          .bindings = std::span(kOneDBindings).first(2),
+                          .message = 160 + p.group()});
+  for (int endpoint = 1; endpoint <= 2; ++endpoint) {
+    write_boundary_face(state, p, {.name = "G", .jacobian = kBoundaryJacobianTerms},
+                        {.guard = face_guard(endpoint),
+                         .kind = p.periodic == 1 ? FaceKind::kPeriodic : FaceKind::kAsked,
+                         .message = 163 + endpoint,
+                         .periodicity = p.periodic,
+                         .block_subject = "the boundary conditions (at this endpoint only)"});
+  }
   end_program_unit(state);
 }
 
@@ -145,7 +115,7 @@ void generate_one_d_collocation(RunState& state) {
                                 .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94},
                                 .gui_markers = true,
                                 .least_squares_fit = true});
-  p.periodic = ask_periodicity(state);
+  p.periodic = ask_periodicity(state, 159, 1);
   write_boundary_conditions(state, p);
   write_output_modification(state,
                             {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
@@ -153,7 +123,7 @@ void generate_one_d_collocation(RunState& state) {
                              .bindings = kOneDBindings,
                              .message = 166 + p.group(),
                              .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
-                             .replacements = kPrintReplacements},
+                             .replacements = kOneDReplacements},
                             p.neqn);
   write_one_d_tail(state, p,
                    {.work_arrays = true,

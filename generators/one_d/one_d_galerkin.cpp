@@ -1,6 +1,7 @@
 #include "generators/one_d/one_d_galerkin.h"
 
 #include <string>
+#include <vector>
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
@@ -56,6 +57,14 @@ constexpr JacobianTerm kBoundaryJacobianTerms[] = {
     {.name = "GB", .suffix = "", .i_value = {1, 0}, .j_value = {1, 0}},
     {.name = "GB", .suffix = "x", .i_value = {1, 0}, .j_value = {1, 100}},
 };
+// The fixed conditions FB in fb8z, the free ones GB in gb8z; a blank answer
+// means 0.
+constexpr BoundaryConditions kFixedConditions = {
+    .name = "FB", .target = "fb8z", .asked_mode = CoefficientMode::kDefaultZero, .gui_markers = false};
+constexpr BoundaryConditions kFreeConditions = {.name = "GB",
+                                                .asked_mode = CoefficientMode::kDefaultZero,
+                                                .gui_markers = false,
+                                                .jacobian = kBoundaryJacobianTerms};
 
 constexpr std::string_view kPositions[] = {"XD0"};
 
@@ -147,12 +156,12 @@ void ask_fixed_endpoints(RunState& state, Problem& p) {
 
 // The two comments at an endpoint where the routine holds only models: the
 // fixed conditions of a free endpoint, or the free ones of a fixed endpoint.
-void write_model_comments(RunState& state, const Endpoint& end) {
+std::vector<std::string> model_notes(const Endpoint& end) {
   const std::string flag(end.flag);
-  comment(state, "   " + flag + (end.fixed ? "=.TRUE., SO NO FREE" : "=.FALSE., SO NO FIXED") + " BCs AT " +
-                     std::string(end.side) + " ENDPOINT.");
-  comment(state, "   IF " + flag + " CHANGED TO ." + (end.fixed ? "FALSE" : "TRUE") +
-                     "., USE MODEL BELOW TO DEFINE BCs");
+  return {"   " + flag + (end.fixed ? "=.TRUE., SO NO FREE" : "=.FALSE., SO NO FIXED") + " BCs AT " +
+              std::string(end.side) + " ENDPOINT.",
+          "   IF " + flag + " CHANGED TO ." + (end.fixed ? "FALSE" : "TRUE") +
+              "., USE MODEL BELOW TO DEFINE BCs"};
 }
 
 // fb8z: the fixed conditions FB of the fixed endpoints, models at the free
@@ -167,19 +176,13 @@ void write_fixed_conditions(RunState& state, const Problem& p) {
     pause_for_return(state);
   } else {
     for (const Endpoint& end : p.ends) {
-      statement(state, "          if (iarc8z.eq.-" + std::to_string(end.number) + ") then");
-      if (end.fixed) {
-        show_message(state, kShownAndCopied, end.heading);
-        show_message(state, kShownAndCopied, 102 + p.group());
-        ask_fortran_block(state, 3, end.subject);
-      } else {
-        write_model_comments(state, end);
-        show_message(state, kCopied, 102 + p.group());
-      }
-      ask_boundary_conditions(state, "FB", p.neqn, "fb8z",
-                              end.fixed ? CoefficientMode::kDefaultZero : CoefficientMode::kNoQuestion,
-                              false);
-      statement(state, "          endif");
+      write_boundary_face(state, p, kFixedConditions,
+                          {.guard = arc_guard("-" + std::to_string(end.number)),
+                           .kind = end.fixed ? FaceKind::kAsked : FaceKind::kModel,
+                           .notes = end.fixed ? std::vector<std::string>{} : model_notes(end),
+                           .message = end.fixed ? end.heading : 0,
+                           .explanation = 102 + p.group(),
+                           .block_subject = end.subject});
     }
   }
   end_program_unit(state);
@@ -188,32 +191,23 @@ void write_fixed_conditions(RunState& state, const Problem& p) {
 // gb8z: the free conditions GB and their Jacobian at the free endpoints,
 // models at the fixed ones.
 void write_free_conditions(RunState& state, const Problem& p) {
-  begin_subprogram(state, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)");
-  write_line(state, "      parameter (neqnmx=  99)");
-  comment(state, "   un8z(1,I),un8z(2,I) hold the (rarely used) values");
-  comment(state, "   of UI,UIx from the previous iteration or time step.");
-  statement(state, "common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)");
-  statement(state, "common/dtdp49/bign8z");
-  write_parameter_common(state);
-  statement(state, "zero(f8z) = bign8z*f8z");
-  write_unknown_bindings(state, p.neqn, kBindings);
-  statement(state, "if (j8z.eq.0) gd8z = 0.0");
+  write_boundary_heading(
+      state, p,
+      {.heading = "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)",
+       .comments = {"   un8z(1,I),un8z(2,I) hold the (rarely used) values",
+                    "   of UI,UIx from the previous iteration or time step."},
+       .declarations = {"common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)", "common/dtdp49/bign8z"},
+       .after_common = {"zero(f8z) = bign8z*f8z"},
+       .bindings = kBindings});
   for (const Endpoint& end : p.ends) {
-    statement(state, "          if (iarc8z.eq." + std::to_string(end.number) + ") then");
-    if (end.fixed) {
-      write_model_comments(state, end);
-      show_message(state, kCopied, 107 + p.group());
-    } else {
-      show_message(state, kShownAndCopied, end.heading);
-      pause_for_return(state);
-      show_message(state, kShownAndCopied, 107 + p.group());
-      ask_fortran_block(state, 3, end.subject);
-    }
-    write_boundary_branches(state, p,
-                            {.name = "GB",
-                             .mode = end.fixed ? CoefficientMode::kNoQuestion : CoefficientMode::kDefaultZero,
-                             .jacobian = kBoundaryJacobianTerms});
-    statement(state, "          endif");
+    write_boundary_face(state, p, kFreeConditions,
+                        {.guard = arc_guard(std::to_string(end.number)),
+                         .kind = end.fixed ? FaceKind::kModel : FaceKind::kAsked,
+                         .notes = end.fixed ? model_notes(end) : std::vector<std::string>{},
+                         .message = end.fixed ? 0 : end.heading,
+                         .pause_after_message = !end.fixed,
+                         .explanation = 107 + p.group(),
+                         .block_subject = end.subject});
   }
   end_program_unit(state);
 }

@@ -3,6 +3,7 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "sections/closing.h"
+#include "sections/grids.h"
 #include "sections/opening.h"
 #include "sections/output_menu.h"
 #include "sections/output_points.h"
@@ -182,19 +183,9 @@ void write_one_d_declarations(RunState& state, std::string_view dimension, std::
 int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers) {
   switch_output(state, Output::MainScratch);
   show_message(state, kShownAndCopied, message);
-  statement(state, "call dtdpwx(xgrid,nxgrid,0)");
-  switch_output(state, Output::MainF);
-  write_comment(state, CommentStyle::kBoxComment, "NXGRID = number of X-grid lines");
-  write_gui_marker_if(state, gui_markers);
-  const int points = ask_parameter(state, "NXGRID", min_points, kOpenHigh);
-  switch_output(state, Output::MainScratch);
-  comment(state, "   XGRID DEFINED");
-  write_gui_marker_if(state, gui_markers);
-  ask_expression(state, "XGRID(1)", true);
-  ask_elements(state, "XGRID", 2, points - 1, false);
-  write_gui_marker_if(state, gui_markers);
-  ask_expression(state, "XGRID(NXGRID)", true);
-  statement(state, "call dtdpwx(xgrid,nxgrid,1)");
+  write_grid_call(state, "X", 0);
+  const int points = ask_grid_lines(state, "X", min_points, gui_markers);
+  write_grid_call(state, "X", 1);
   return points;
 }
 

@@ -34,8 +34,6 @@ constexpr std::string_view kSolverCall =
 
 // One point, no derivatives: the unknowns themselves in row 1 of uu8z(3,neqnmx).
 constexpr std::span<const BindingForm> kBindings = std::span(kOneDBindings).first(1);
-// Only U may be replaced for postprocessing.
-constexpr PrintReplacement kPrintReplacements[] = {{.array = "UPRINT"}};
 constexpr JacobianTerm kJacobianTerms[] = {
     {.name = "F", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}}};
 
@@ -186,7 +184,7 @@ void generate_zero_d(RunState& state) {
                              .bindings = kBindings,
                              .message = p.group() + 49,
                              .define_comment = "   DEFINE UPRINT(*) HERE:",
-                             .replacements = kPrintReplacements},
+                             .replacements = kUnknownReplacement},
                             p.neqn);
   write_solver_call(state, p);
   ask_output_options(state, p);

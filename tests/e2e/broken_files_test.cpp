@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/complete_sessions.h"
 #include "tests/support/expected_text.h"
 #include "tests/support/session.h"
 
@@ -46,10 +47,11 @@ std::string catalog_path(const DriverSandbox& sandbox) { return sandbox.catalog_
 std::string main_f(const DriverSandbox&) { return "main.f"; }
 std::string echo_out(const DriverSandbox&) { return "echo.out"; }
 
-std::vector<UnusableFile> unusable_files() {
+// Catalogs the loader refuses.
+std::vector<UnusableFile> unusable_catalogs() {
   const char* catalog = "bin/VASKO.ITL/VASKO.SEQ";
   const auto broken = [](const char* name, const std::string& text) {
-    return UnusableFile{name, text, nullptr, catalog_path, nullptr, Output::kEmptyFile, Output::kEmptyFile};
+    return UnusableFile{name, text, nullptr, catalog_path, nullptr, Output::kAbsent, Output::kAbsent};
   };
   return {
       broken("EmptyCatalog", ""),
@@ -62,17 +64,21 @@ std::vector<UnusableFile> unusable_files() {
       broken("BinaryFileWithoutLines", std::string("\x7f"
                                                    "ELF\x02\x01\x01\x00\x00\x00",
                                                    10)),
-      {"MissingCatalog", std::nullopt, nullptr, catalog_path, nullptr, Output::kEmptyFile,
-       Output::kEmptyFile},
+      {"MissingCatalog", std::nullopt, nullptr, catalog_path, nullptr, Output::kAbsent, Output::kAbsent},
       {"CatalogThatIsADirectory", std::nullopt, catalog, catalog_path, ": not a regular file\n",
-       Output::kEmptyFile, Output::kEmptyFile},
-      // Permission bits stop no write for root, so the outputs are blocked by
-      // directories of the same name. The echo log is created first.
-      {"MainFThatCannotBeCreated", numbered_catalog(), "work/main.f", main_f, nullptr, Output::kBlocked,
-       Output::kEmptyFile},
-      {"EchoLogThatCannotBeCreated", numbered_catalog(), "work/echo.out", echo_out, nullptr, Output::kAbsent,
-       Output::kBlocked},
+       Output::kAbsent, Output::kAbsent},
   };
+}
+
+std::vector<UnusableFile> unusable_files() {
+  std::vector<UnusableFile> files = unusable_catalogs();
+  // Permission bits stop no write for root, so the outputs are blocked by
+  // directories of the same name. The echo log is created first.
+  files.push_back({"MainFThatCannotBeCreated", numbered_catalog(), "work/main.f", main_f, nullptr,
+                   Output::kBlocked, Output::kEmptyFile});
+  files.push_back({"EchoLogThatCannotBeCreated", numbered_catalog(), "work/echo.out", echo_out, nullptr,
+                   Output::kAbsent, Output::kBlocked});
+  return files;
 }
 
 void expect_left(const fs::path& path, Output output, const std::string& content) {
@@ -94,7 +100,9 @@ void expect_left(const fs::path& path, Output output, const std::string& content
 class UnusableFileTest : public ::testing::TestWithParam<UnusableFile> {};
 
 // Nothing has been shown or asked: the run ends with one line naming the
-// file, and the outputs created so far stay empty.
+// file. The catalog is loaded before any output is created, so a catalog
+// that fails leaves neither main.f nor echo.out; an output that cannot be
+// created leaves those created before it empty.
 TEST_P(UnusableFileTest, EndsWithOneLineNamingTheFile) {
   const UnusableFile& c = GetParam();
   const auto sandbox =
@@ -114,6 +122,31 @@ TEST_P(UnusableFileTest, EndsWithOneLineNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(unusable_files()), CaseName());
+
+// A start that fails on its catalog loses nothing: the main.f and echo.out
+// of the session before it stay byte for byte as that session left them.
+class UnusableCatalogTest : public ::testing::TestWithParam<UnusableFile> {};
+
+TEST_P(UnusableCatalogTest, KeepsTheEarlierSession) {
+  const UnusableFile& c = GetParam();
+  DriverSandbox sandbox(numbered_catalog());
+  const Session& earlier = complete_sessions().front().session;
+  const DriverRun complete = run_typed(sandbox, earlier);
+  expect_complete_run(sandbox, complete, earlier);
+
+  fs::remove(sandbox.catalog_path());
+  if (c.catalog) sandbox.write_work_file("../bin/VASKO.ITL/VASKO.SEQ", *c.catalog);
+  if (c.directory) fs::create_directories(sandbox.root() / c.directory);
+  const DriverRun failed = run_typed(sandbox, earlier);
+  EXPECT_EQ(failed.status, 1);
+  ASSERT_EQ(split_lines(failed.errors).size(), 1u) << failed.errors;
+  EXPECT_TRUE(contains(failed.errors, sandbox.catalog_path().string())) << failed.errors;
+  EXPECT_EQ(failed.console, "");
+  EXPECT_EQ(failed.main_f, complete.main_f);
+  EXPECT_EQ(failed.echo, complete.echo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogs, UnusableCatalogTest, ::testing::ValuesIn(unusable_catalogs()), CaseName());
 
 // Message 1, then message 2 padded out to record 20000; whatever follows is
 // never read, so neither the missing terminator nor the broken line after it

@@ -198,8 +198,8 @@ struct OddCatalog {
 class OddCatalogTest : public ::testing::TestWithParam<OddCatalog> {};
 
 // A FIFO must not hold the start in open(), nor /dev/zero feed the loader
-// forever: either is refused at once, naming the path, with the outputs
-// created and empty.
+// forever: either is refused at once, naming the path, before any output
+// is created.
 TEST_P(OddCatalogTest, IsRefusedAtOnceNamingThePath) {
   DriverSandbox sandbox;
   fs::create_directories(sandbox.catalog_path().parent_path());
@@ -211,10 +211,8 @@ TEST_P(OddCatalogTest, IsRefusedAtOnceNamingThePath) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "vasko: " + sandbox.catalog_path().string() + ": not a regular file\n");
   EXPECT_EQ(run.console, "");
-  EXPECT_TRUE(fs::is_regular_file(sandbox.work_dir() / "echo.out"));
-  EXPECT_TRUE(fs::is_regular_file(sandbox.work_dir() / "main.f"));
-  EXPECT_EQ(run.main_f, "");
-  EXPECT_EQ(run.echo, "");
+  EXPECT_FALSE(fs::exists(sandbox.work_dir() / "echo.out"));
+  EXPECT_FALSE(fs::exists(sandbox.work_dir() / "main.f"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,85 +1,276 @@
-// The worked examples in examples/: each script answers a whole dialogue for
-// one model problem of the project's catalog. Replayed in batch after one
-// "#" (the console only answers the pauses), each must give a complete
-// program that compiles, with every scripted answer read in order.
+// The worked examples in examples/: each script answers the whole dialogue
+// of one model problem of the project's catalog, as that problem's help
+// text describes it, and replays in batch (`printf '#\n' | vasko`) to a
+// complete main.f that compiles. One row per script in kExamples below;
+// examples/README.md says how to add one.
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/expected_text.h"
+#include "tests/support/session.h"
+
+#ifndef VASKO_SOURCE_DIR
+#error "VASKO_SOURCE_DIR must name the project root"
+#endif
 
 namespace vasko::testing {
 namespace {
 
-const std::filesystem::path kExamples = std::filesystem::path(VASKO_SOURCE_DIR) / "examples";
-const std::filesystem::path kCatalog = std::filesystem::path(VASKO_SOURCE_DIR) / "data" / "VASKO.SEQ";
+namespace fs = std::filesystem;
 
-std::string without_trailing_blanks(std::string line) {
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
+const fs::path kExamplesDir = fs::path(VASKO_SOURCE_DIR) / "examples";
+const fs::path kProjectCatalog = fs::path(VASKO_SOURCE_DIR) / "data" / "VASKO.SEQ";
+
+// The title comment each generator opens main.f with.
+constexpr const char* kZeroD = "*** 0D PROBLEM SOLVED ***";
+constexpr const char* kOneDCollocation = "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***";
+constexpr const char* kOneDGalerkin = "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***";
+constexpr const char* kThreeDCollocation = "*** 3D PROBLEM SOLVED ***";
+
+// The comment of the problem kind in the main program.
+constexpr const char* kSteadyState = "   *******STEADY-STATE PROBLEM";
+constexpr const char* kTimeDependent = "   *******TIME-DEPENDENT PROBLEM";
+constexpr const char* kEigenvalue = "   *******EIGENVALUE PROBLEM";
+
+struct Example {
+  const char* name;    // the test's name
+  const char* script;  // the file in examples/
+  char model_problem;  // its letter in the catalog: the variant the script chooses
+  const char* title;   // the generator's title comment
+  const char* kind;    // the problem kind's comment
+};
+
+const Example kExamples[] = {
+    {"AHeatConductionInARod", "a-heat-conduction-in-a-rod.in", 'A', kOneDCollocation, kSteadyState},
+    {"BDiffusionInARod", "b-diffusion-in-a-rod.in", 'B', kOneDCollocation, kTimeDependent},
+    {"CVibratingString", "c-vibrating-string.in", 'C', kOneDCollocation, kEigenvalue},
+    {"DDecayChain", "d-decay-chain.in", 'D', kZeroD, kTimeDependent},
+    {"ECircleMeetsHyperbola", "e-circle-meets-hyperbola.in", 'E', kZeroD, kSteadyState},
+    {"FTwoByTwoEigenvalues", "f-two-by-two-eigenvalues.in", 'F', kZeroD, kEigenvalue},
+    {"GElasticBar", "g-elastic-bar.in", 'G', kOneDGalerkin, kSteadyState},
+    {"MSteadyCube", "m-steady-cube.in", 'M', kThreeDCollocation, kSteadyState},
+    {"NCoolingCube", "n-cooling-cube.in", 'N', kThreeDCollocation, kTimeDependent},
+    {"OSimplySupportedBeam", "o-simply-supported-beam.in", 'O', kOneDCollocation, kSteadyState},
+};
+
+std::string without_trailing_blanks(const std::string& line) {
+  return line.substr(0, line.find_last_not_of(' ') + 1);
 }
 
-// The script's answers have been logged one by one, each as wide as its
-// prompt.
-void expect_every_answer_read(const std::string& echo, const std::string& script) {
-  const Lines logged = split_lines(echo);
-  const Lines answers = split_lines(script);
-  ASSERT_EQ(logged.size(), answers.size());
-  for (std::size_t k = 0; k < answers.size(); ++k) {
-    EXPECT_EQ(without_trailing_blanks(logged[k]), without_trailing_blanks(answers[k])) << "answer " << k + 1;
-  }
+Lines trimmed_lines(const std::string& text) {
+  Lines lines = split_lines(text);
+  std::transform(lines.begin(), lines.end(), lines.begin(), without_trailing_blanks);
+  return lines;
 }
 
-DriverRun replay_example(const DriverSandbox& sandbox, const std::filesystem::path& script) {
-  sandbox.write_work_file("vasko.in", read_file(script));
-  // Blank console lines for the pauses, however many the catalog's long
-  // messages need; a complete script ends the run before they run out.
-  return sandbox.run("#\n" + std::string(2000, '\n'));
-}
+class ExampleTest : public ::testing::TestWithParam<Example> {};
 
-TEST(Examples, EveryScriptReplaysInBatchToACompleteProgram) {
-  if (!std::filesystem::exists(kCatalog)) GTEST_SKIP() << "no project catalog at " << kCatalog;
-  std::vector<std::filesystem::path> scripts;
-  for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
-    if (entry.path().extension() == ".in") scripts.push_back(entry.path());
-  }
-  std::sort(scripts.begin(), scripts.end());
-  ASSERT_FALSE(scripts.empty()) << "no scripts in " << kExamples;
-  for (const auto& script : scripts) {
-    SCOPED_TRACE(script.filename().string());
-    DriverSandbox sandbox(read_file(kCatalog));
-    const DriverRun run = replay_example(sandbox, script);
-    expect_complete_program(sandbox, run);
-    expect_every_answer_read(run.echo, read_file(script));
-  }
-}
-
-// Model problem G: U'' + 1 = 0 on (0,1), U(0) = 0 fixed, Ux(1) = 0 free.
-TEST(Examples, ElasticBarIsTheGalerkinProblemItsHelpTextDescribes) {
-  if (!std::filesystem::exists(kCatalog)) GTEST_SKIP() << "no project catalog at " << kCatalog;
-  DriverSandbox sandbox(read_file(kCatalog));
-  const DriverRun run = replay_example(sandbox, kExamples / "g-elastic-bar.in");
+TEST_P(ExampleTest, ReplaysInBatchToACompleteProgramThatCompiles) {
+  const Example& e = GetParam();
+  const std::string script = read_file(kExamplesDir / e.script);
+  ASSERT_FALSE(script.empty()) << "no " << (kExamplesDir / e.script);
+  DriverSandbox sandbox(read_file(kProjectCatalog));
+  sandbox.write_work_file("vasko.in", script);
+  // Standard input is a pipe holding only the "#", as in the shell.
+  const DriverRun run = sandbox.run("#\n", {.while_running = [](pid_t) {}});
   expect_complete_program(sandbox, run);
-  EXPECT_TRUE(contains(run.main_f, "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***"));
-  EXPECT_TRUE(contains_block(run.main_f, {pad("      PARAMETER (NXGRID = 11)", 38)}));
-  EXPECT_TRUE(contains_block(run.main_f,
-                             merged({"      IDEG =          2", comment("   *******STEADY-STATE PROBLEM")})));
-  EXPECT_TRUE(contains_block(run.main_f, merged(concat({coefficient("F", "i8z", 1, "yd8z", "1"),
-                                                        coefficient("A", "i8z", 2, "yd8z", "Ux")}))));
-  EXPECT_TRUE(contains_block(run.main_f, merged({"      FIXL = .TRUE."})));
-  EXPECT_TRUE(contains_block(run.main_f, merged({"      FIXR = .FALSE."})));
-  EXPECT_TRUE(contains_block(run.main_f, merged(coefficient("FB", "i8z", 1, "fb8z", "0"))));
-  EXPECT_TRUE(contains_block(run.main_f, merged(coefficient("GB", "i8z", 1, "gd8z", "0"))));
-  // The model problem's own hints stand before the questions they answer.
-  EXPECT_TRUE(contains_block(run.console, {shown("Model problem G: F = 1, A = Ux."), ""}));
-  EXPECT_TRUE(contains_block(run.console, concat({{shown("Model problem G: FB = 0.")},
-                                                  coefficient_question("FB", Blank::kDefaultToZero)})));
-  EXPECT_TRUE(contains_block(run.console, concat({{shown("Model problem G: GB = 0.")},
-                                                  coefficient_question("GB", Blank::kDefaultToZero)})));
+  // Every script line was read as an answer, in order, and nothing more.
+  EXPECT_TRUE(same_lines(trimmed_lines(run.echo), trimmed_lines(script)));
+  // The chosen model problem's description stands right after the banner.
+  const Lines main_f = split_lines(run.main_f);
+  ASSERT_GT(main_f.size(), 5u);
+  EXPECT_EQ(main_f[3], kRuler);
+  EXPECT_TRUE(contains(run.main_f, "\nC     " + std::string(1, e.model_problem) + ": ")) << e.model_problem;
+  EXPECT_TRUE(contains_block(main_f, {comment(e.title)}));
+  EXPECT_TRUE(contains_block(main_f, merged({comment(e.kind)})));
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, ::testing::ValuesIn(kExamples), CaseName());
+
+// No script without its row, no row without its script, and every script
+// in the table of examples/README.md.
+TEST(Examples, EveryScriptHasItsRowAndItsLineInTheReadme) {
+  std::set<std::string> scripts;
+  for (const auto& entry : fs::directory_iterator(kExamplesDir)) {
+    if (entry.path().extension() == ".in") scripts.insert(entry.path().filename().string());
+  }
+  std::set<std::string> rows;
+  for (const Example& e : kExamples) rows.insert(e.script);
+  EXPECT_EQ(scripts, rows);
+  const std::string readme = read_file(kExamplesDir / "README.md");
+  for (const std::string& script : scripts) {
+    EXPECT_TRUE(
+        contains(readme, "| `cp ../examples/" + script + " vasko.in && printf '#\\n' \\| ../build/vasko` |"))
+        << script << " has no row in examples/README.md";
+  }
+}
+
+// What the catalog's "Model problem" hints say and what the program must
+// then hold, for the examples whose hints name every answer.
+struct ExampleAnswers {
+  const char* name;
+  const char* script;  // in examples/
+  // A hint line of the catalog, the prompt lines it stands before and the
+  // answer the script gives there (shown on the console as it is replayed).
+  std::vector<Lines> hints;
+  // Lines main.f must hold for the answers the description lists.
+  std::vector<Lines> program;
+  const char* condition = nullptr;  // 3D: G on every one of the six faces
+};
+
+std::string integer_answer(const std::string& text) { return pad(text, kLineWidth); }
+std::string expression_answer(const std::string& text) { return pad(text, kExpressionWidth); }
+
+Lines grids_of_six_lines() {
+  Lines lines;
+  for (const std::string c : {"1", "2", "3"}) {
+    lines = concat({lines,
+                    {kRuler, "C     " + pad("NP" + c + "GRID = number of P" + c + "-grid lines", 72) + "#",
+                     kRuler, pad("      PARAMETER (NP" + c + "GRID = 6)", 38)}});
+  }
+  return lines;
+}
+
+const Lines kOutputGridOfFive = {pad("      PARAMETER (NP1 = 5)", 38), pad("      PARAMETER (NP2 = 5)", 38),
+                                 pad("      PARAMETER (NP3 = 5)", 38)};
+
+std::vector<ExampleAnswers> examples_with_answers() {
+  return {
+      {"ElasticBar",
+       "g-elastic-bar.in",
+       {
+           {shown("Model problem G: 2."), "  IDEG =", integer_prompt("in the range 1 to 4"),
+            integer_answer("2")},
+           {shown("Model problem G: U."), " U1 =", "U   "},
+           {shown("Model problem G: yes."), kYesNo, "y  ", shown("INTEGRALS")},
+           {shown("Model problem G: no."), kYesNo, "n  ", shown("COEFFICIENTS OF THE STEADY-STATE PROBLEM")},
+           concat({{shown("Model problem G: F = 1, A = Ux.")},
+                   block_offer("these coefficients"),
+                   {"n  "},
+                   coefficient_question("F", Blank::kDefaultToZero),
+                   {expression_answer("1")},
+                   coefficient_question("A", Blank::kDefaultToZero),
+                   {expression_answer("Ux")}}),
+           {shown("Model problem G: yes."), kYesNo, "y  ", shown("RIGHT ENDPOINT FIXED?")},
+           {shown("Model problem G: no."), kYesNo, "n  ", shown("LEFT ENDPOINT")},
+           concat({{shown("Model problem G: FB = 0.")},
+                   coefficient_question("FB", Blank::kDefaultToZero),
+                   {expression_answer("0")}}),
+           concat({{shown("Model problem G: GB = 0.")},
+                   coefficient_question("GB", Blank::kDefaultToZero),
+                   {expression_answer("0")}}),
+       },
+       {
+           {pad("      PARAMETER (NXGRID = 11)", 38)},
+           merged({"      IDEG =          2", comment("   *******STEADY-STATE PROBLEM")}),
+           merged({"      SYMM = .TRUE."}),
+           merged({"      ndel = 0"}),
+           merged(
+               concat({coefficient("F", "i8z", 1, "yd8z", "1"), coefficient("A", "i8z", 2, "yd8z", "Ux")})),
+           merged({"      FIXL = .TRUE."}),
+           merged({"      FIXR = .FALSE."}),
+           merged(coefficient("FB", "i8z", 1, "fb8z", "0")),
+           merged(concat(
+               {{"                          if (j8z.eq.0) then"}, coefficient("GB", "i8z", 1, "gd8z", "0")})),
+           merged({"      IVAR =          1"}),
+       }},
+      {"SteadyTemperatureInACube",
+       "m-steady-cube.in",
+       {
+           {shown("Model problem M: 3."), integer_prompt("in the range 0 to 3"), integer_answer("3")},
+           {shown("Model problem M: 0."), "  ITRANS =", integer_prompt("in the range -3 to 3"),
+            integer_answer("0")},
+           {shown("Model problem M: 1."), integer_prompt("in the range 1 to 3"), integer_answer("1")},
+           {shown("Model problem M: yes."), kYesNo, "y  "},
+           {shown("Model problem M: 1."), "  NEQN =", integer_prompt("in the range 1 to 99"),
+            integer_answer("1")},
+           {shown("Model problem M: U."), " U1 =", "U   "},
+       },
+       {
+           grids_of_six_lines(),
+           kOutputGridOfFive,
+           merged({"      ITRANS =          0"}),
+           merged({"      ISOLVE =          1"}),
+           merged({"      LINEAR = .TRUE."}),
+           merged(coefficient("F", "i8z", 1, "yd8z", "Uxx + Uyy + Uzz")),
+           merged(concat({{"                          if (j8z.eq.0) then"},
+                          coefficient("G", "i8z", 1, "gd8z", "U - X*Y*Z")})),
+           merged({"      IPERDC =          0"}),
+           merged({"      IVAR =          1"}),
+       },
+       "U - X*Y*Z"},
+      {"CoolingOfACube",
+       "n-cooling-cube.in",
+       {
+           {shown("Model problem N: 3."), integer_prompt("in the range 0 to 3"), integer_answer("3")},
+           {shown("Model problem N: 0."), "  ITRANS =", integer_prompt("in the range -3 to 3"),
+            integer_answer("0")},
+           {shown("Model problem N: 2."), integer_prompt("in the range 1 to 3"), integer_answer("2")},
+           {shown("Model problem N: yes."), kYesNo, "y  "},
+           {shown("Model problem N: 1."), "  NEQN =", integer_prompt("in the range 1 to 99"),
+            integer_answer("1")},
+           {shown("Model problem N: U."), " U1 =", "U   "},
+           concat({{shown("Model problem N: U0 = sin(pi*X)*sin(pi*Y)*sin(pi*Z).")},
+                   coefficient_question("U0", Blank::kDefaultToZero),
+                   {expression_answer("sin(pi*X)*sin(pi*Y)*sin(pi*Z)")}}),
+       },
+       {
+           grids_of_six_lines(),
+           kOutputGridOfFive,
+           {pad("      PARAMETER (NSAVE = 10)", 38)},
+           merged({"      ITRANS =          0"}),
+           merged({"      ISOLVE =          1"}),
+           merged({"      LINEAR = .TRUE."}),
+           merged({"      ADAPT = .FALSE."}),
+           merged({"      NOUPDT = .TRUE."}),
+           merged(assignment("NSTEPS =", "10")),
+           merged({"      CRANKN = .FALSE."}),
+           merged(coefficient("C", "i8z", -101, "yd8z", "1.0")),
+           merged(coefficient("F", "i8z", 1, "yd8z", "Uxx + Uyy + Uzz")),
+           merged(coefficient("U0", "i8z", 1, "u8z", "sin(pi*X)*sin(pi*Y)*sin(pi*Z)")),
+           merged(concat(
+               {{"                          if (j8z.eq.0) then"}, coefficient("G", "i8z", 1, "gd8z", "U")})),
+           merged({"      IPERDC =          0"}),
+           merged({"      IVAR =          1"}),
+       },
+       "U"},
+  };
+}
+
+class ExampleAnswersTest : public ::testing::TestWithParam<ExampleAnswers> {};
+
+TEST_P(ExampleAnswersTest, GivesTheAnswersTheHintsNameAndTheirLines) {
+  const ExampleAnswers& e = GetParam();
+  DriverSandbox sandbox(read_file(kProjectCatalog));
+  const std::string script = read_file(kExamplesDir / e.script);
+  ASSERT_FALSE(script.empty()) << e.script;
+  sandbox.write_work_file("vasko.in", script);
+  const DriverRun run = sandbox.run("#\n", {.while_running = [](pid_t) {}});
+  expect_complete_program(sandbox, run);
+
+  // Every line of the script was an answer, logged as the prompt read it.
+  const Lines answers = split_lines(script);
+  const Lines echo = split_lines(run.echo);
+  ASSERT_EQ(echo.size(), answers.size());
+  for (std::size_t k = 0; k < echo.size(); ++k) {
+    EXPECT_EQ(echo[k].substr(0, answers[k].size()), answers[k]) << "answer " << k + 1;
+    EXPECT_EQ(echo[k].find_first_not_of(' ', answers[k].size()), std::string::npos) << "answer " << k + 1;
+  }
+  for (const Lines& hint : e.hints) EXPECT_TRUE(contains_block(run.console, hint));
+  for (const Lines& block : e.program) EXPECT_TRUE(contains_block(run.main_f, block));
+  if (e.condition != nullptr) {
+    EXPECT_EQ(count_lines(run.main_f, merged_line("     & " + expression_answer(e.condition))), 6u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleAnswersTest, ::testing::ValuesIn(examples_with_answers()),
+                         CaseName());
 
 }  // namespace
 }  // namespace vasko::testing

@@ -39,6 +39,8 @@ class OddAnswers : public ::testing::TestWithParam<CompleteSession> {
 
 // Past column 72 nothing is read: the same session with 10,000 bytes of
 // junk after every answer, or with CRLF line ends, writes the same files.
+// The console differs only by the notice after each expression or title
+// whose line went on past the field.
 TEST_P(OddAnswers, NothingBeyondTheFieldOrACarriageReturnChangesTheRun) {
   const Session& s = GetParam().session;
   const DriverRun plain = sandbox_.run_in_process(s.console());
@@ -58,7 +60,24 @@ TEST_P(OddAnswers, NothingBeyondTheFieldOrACarriageReturnChangesTheRun) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.echo, plain.echo);
     EXPECT_EQ(run.main_f, plain.main_f);
-    EXPECT_EQ(run.console, plain.console);
+    const bool cut = lines == long_lines;
+    Lines console;
+    std::size_t notices[2] = {0, 0};
+    for (const std::string& line : split_lines(run.console)) {
+      const bool expression_cut = line == kExpressionCutNotice;
+      const bool title_cut = line == kTitleCutNotice;
+      notices[0] += expression_cut ? 1 : 0;
+      notices[1] += title_cut ? 1 : 0;
+      if (!expression_cut && !title_cut) console.push_back(line);
+    }
+    EXPECT_TRUE(same_lines(console, split_lines(plain.console)));
+    std::size_t fields[2] = {0, 0};
+    for (const std::string& line : split_lines(plain.echo)) {
+      fields[0] += line.size() == kExpressionWidth ? 1 : 0;
+      fields[1] += line.size() == kTitleWidth ? 1 : 0;
+    }
+    EXPECT_EQ(notices[0], cut ? fields[0] : 0);
+    EXPECT_EQ(notices[1], cut ? fields[1] : 0);
   }
 }
 

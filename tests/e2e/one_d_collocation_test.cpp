@@ -159,15 +159,10 @@ struct OneDDialogue {
   Session functions = Session().yes_no("n");
 
   Session session() const {
-    Session all;
-    for (const Session* part :
-         {&opening,        &precision,   &nprob,    &parameters,          &block_offers,  &grid,
-          &problem,        &equations,   &fdiff,    &integrals,           &coefficients,  &jacobian,
-          &initial_values, &periodicity, &boundary, &output_modification, &output_points, &nsave,
-          &menu,           &user_block,  &functions}) {
-      all.then(*part);
-    }
-    return all;
+    return joined({&opening,        &precision,   &nprob,    &parameters,          &block_offers,  &grid,
+                   &problem,        &equations,   &fdiff,    &integrals,           &coefficients,  &jacobian,
+                   &initial_values, &periodicity, &boundary, &output_modification, &output_points, &nsave,
+                   &menu,           &user_block,  &functions});
   }
 };
 
@@ -271,18 +266,15 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
               "      RESTRT = .FALSE.",
               "      GRIDID = .TRUE.",
               "      IPERDC =          0",
-              comment("   defaults for xa,xb"),
-              "      xa = xgrid(1)",
-              "      xb = xgrid(nxgrid)",
-              comment("   DEFINE XA,XB IMMEDIATELY BELOW:"),
-              "      call  tdpx1(nx,xa,xb,hx8z,xout8z,npts8z)",
+          },
+          one_d_output_points(false),
+          {
               comment("   SOLUTION SAVED EVERY NOUT ITERATIONS"),
               "      NOUT = NSTEPS",
               "      call  tdp1q(nxgrid,neqn,ii8z,ir8z)",
-              "      if (iiwk8z.gt.1) ii8z = iiwk8z",
-              "      if (irwk8z.gt.1) ir8z = irwk8z",
-              comment("   *******allocate workspace"),
-              "      allocate (iwrk8z(ii8z),rwrk8z(ir8z))",
+          },
+          kWorkspaceAllocation,
+          {
               comment("   *******DRAW GRID POINTS?"),
               "      PLOT = .TRUE.",
               comment("   *******call pde solver"),
@@ -297,21 +289,7 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
               comment("   *******TABULAR OUTPUT"),
           },
           framed("OUTPUT OF U"),
-          {
-              "      IVAR =          1",
-              "      ivara8z = mod(ivar-1,2)+1",
-              "      ivarb8z = (ivar-1)/2+1",
-              "      ISET1 = 1",
-              "      ISET2 = NSAVE",
-              "      ISINC = 1",
-              "      TITLE = ' ' ",
-              "      TITLE = '" + pad("U PROFILE", 40) + "'",
-              "      call  tdprx(tout8z,nsave,iset1,iset2,isinc)",
-              "      do 78756 is8z=iset1,iset2,isinc",
-              "      call  tdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8",
-              "     &z(is8z))",
-              "78756 continue",
-          },
+          one_d_table_of_the_saved_set(false, 1, "U PROFILE"),
           kMainProgramEnd,
       })),
       // The subprograms.
@@ -470,15 +448,11 @@ TEST(OneDCollocation, SteadyNonlinearWithoutFiniteDifferencesAsksEveryJacobianEn
                      {"      call dtdpwx(xgrid,nxgrid,1)"},
                      kSteadyStateHead,
                      framed(18),
-                     {"      LINEAR = .FALSE."},
-                     framed(24),
-                     {"      NSTEPS = 15"},
+                     nonlinear_steady_state(),
                      framed(27),
                      {"      FDIFF = .FALSE."},
-                     framed(28),
-                     {"      NINT =          0"},
-                     framed(74),
-                     {"      NBINT =          0", "      lsqfit = .false."},
+                     integral_counts(0, 0),
+                     {"      lsqfit = .false."},
                      framed(48),
                      {
                          "      RESTRT = .FALSE.",
@@ -991,10 +965,7 @@ TEST(OneDCollocation, GuiMarkersStandBeforeTheAnswersCopiedIntoTheProgram) {
                      {"      call  tdpwx(xgrid,nxgrid,1)"},
                      time_dependent_set_up({.no_update = true}, 65, true),
                      {"      FDIFF = .FALSE."},
-                     framed(28),
-                     {kGuiMarker, "      NINT =          2"},
-                     framed(74),
-                     {"      NBINT =          1"},
+                     integral_counts(2, 1, true),
                      framed(158),
                      {"      LSQFIT = .FALSE."},
                      framed(48),

@@ -57,13 +57,16 @@ TEST(OpeningDialogue, VariantMessageIsWrittenAfterTheBannerAndPauses) {
                              shown("Dimensions?"),
                              integer_prompt("in the range 0 to 3"),
                              refused_integer("in the range 0 to 3"),
+                             kYesNo,
                          }));
   // The pause line is not logged; the refused answers are.
   EXPECT_EQ(run.echo, s.echo());
-  EXPECT_EQ(run.main_f, join_lines(concat({kBanner, framed_lines({"Model problem:", "third"})})));
-  // No three-dimensional generator in this build: a one-line notice.
-  EXPECT_EQ(split_lines(run.errors).size(), 1u);
-  EXPECT_TRUE(contains(run.errors, "three-dimensional"));
+  // Three dimensions: the three-dimensional generator starts, and the input
+  // ends at its precision question.
+  EXPECT_EQ(run.main_f, join_lines(concat({kBanner,
+                                           framed_lines({"Model problem:", "third"}),
+                                           {comment("*** 3D PROBLEM SOLVED ***")}})));
+  EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
 }
 
 TEST(OpeningDialogue, MethodQuestionFollowsOneAndTwoDimensions) {

@@ -151,6 +151,29 @@ Session one_d_galerkin_eigenvalue() {
   return s;
 }
 
+// ITRANS 4 refused; one P1 line (faces 1 and 2 degenerate), P2 periodic.
+Session three_d_time_dependent_transformed_with_cross_sections_and_a_function() {
+  Session s = opening("3");
+  s.yes_no("n").expression("").parameter_name("").yes_no("n");
+  s.integer("4").integer("-3").expression("p1").expression("p2").expression("p3");
+  s.integer("1").expression("0.0").integer("2").expression("0.0").expression("1.0");
+  s.integer("3").expression("0.0").expression("").expression("1.0").integer("1");  // the grids, ISOLVE
+  s.integer("2").expression("").expression("1.0").yes_no("n").yes_no("n").expression("10").yes_no("n");
+  s.integer("1").unknown_name("u1").integer("0").integer("0");  // no FDIFF question: ITRANS is not 0
+  s.yes_no("n").expression("1.0").expression("1.0").expression("1.0").yes_no("n").yes_no("n");
+  s.integer("2").pause().pause().pause().pause().expression("1.0").expression("1.0");
+  s.then(repeated_expression("1.0", 4));
+  s.integer("2").integer("2").integer("2").then(repeated_expression("", 6)).integer("2");  // NSAVE
+  s.integer("4").integer("1").integer("3").integer("1").expression("0.5").integer("2");
+  s.expression("x").expression("y").then(repeated_expression("", 7)).yes_no("n");
+  s.expression("").expression("").yes_no("n").title("T");
+  s.integer("6").integer("1").integer("4").integer("1").expression("0.5").integer("1").expression("0.5");
+  s.integer("1").expression("0.5").expression("").expression("").title("T");
+  s.integer("0").yes_no("n");
+  s.yes_no("y").function_name("f").integer("17").title("T").expression("1.0").integer("1").yes_no("n");
+  return s;
+}
+
 }  // namespace
 
 const std::vector<CompleteSession>& complete_sessions() {
@@ -164,6 +187,8 @@ const std::vector<CompleteSession>& complete_sessions() {
       {"OneDSteadyAfterAVariantWithFiniteDifferenceJacobian",
        one_d_steady_after_a_variant_with_finite_difference_jacobian()},
       {"OneDEigenvalueWithOutputPointsFromABlock", one_d_eigenvalue_with_output_points_from_a_block()},
+      {"ThreeDTimeDependentTransformedWithCrossSectionsAndAFunction",
+       three_d_time_dependent_transformed_with_cross_sections_and_a_function()},
       {"OneDGalerkinTimeDependentWithPointSourcesAndBothKindsOfEnds",
        one_d_galerkin_time_dependent_with_point_sources_and_both_kinds_of_ends()},
       {"OneDGalerkinEigenvalue", one_d_galerkin_eigenvalue()},

@@ -151,6 +151,11 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   if (reader_leaves && pipe2(output_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const std::string exe = (root_ / "bin" / "vasko").string();
   const std::string work = work_dir().string();
+  std::vector<std::string> arguments = {"vasko"};
+  arguments.insert(arguments.end(), conditions.arguments.begin(), conditions.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   const auto deadline = Clock::now() + std::chrono::seconds(conditions.timeout_seconds);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -168,7 +173,7 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     if (conditions.close_stdin) close(0);
     if (conditions.close_stdout) close(1);
     if (conditions.close_stderr) close(2);
-    execl(exe.c_str(), "vasko", static_cast<char*>(nullptr));
+    execv(exe.c_str(), argv.data());
     _exit(127);
   }
   DriverRun run;

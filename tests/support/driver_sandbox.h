@@ -44,6 +44,8 @@ struct RunConditions {
   std::string later_input{};
   int timeout_seconds = 120;
   long memory_limit_kib = 0;  // 0: none
+  // Command-line arguments after the program name.
+  std::vector<std::string> arguments{};
 };
 
 // A temporary directory holding a copy of the built driver with its own

@@ -131,6 +131,29 @@ Lines one_d_restart_hints_and_postprocessor_call(bool double_precision) {
           "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)"};
 }
 
+Lines one_d_output_points(bool double_precision) {
+  return {comment("   defaults for xa,xb"), "      xa = xgrid(1)", "      xb = xgrid(nxgrid)",
+          comment("   DEFINE XA,XB IMMEDIATELY BELOW:"),
+          "      call " + library_prefix(double_precision) + "x1(nx,xa,xb,hx8z,xout8z,npts8z)"};
+}
+
+Lines one_d_table_of_the_saved_set(bool double_precision, int ivar, const std::string& title) {
+  const std::string prefix = library_prefix(double_precision);
+  return {"      IVAR = " + right_justified(ivar, 10),
+          "      ivara8z = mod(ivar-1,2)+1",
+          "      ivarb8z = (ivar-1)/2+1",
+          "      ISET1 = 1",
+          "      ISET2 = NSAVE",
+          "      ISINC = 1",
+          "      TITLE = ' ' ",
+          "      TITLE = '" + pad(title, 40) + "'",
+          "      call " + prefix + "rx(tout8z,nsave,iset1,iset2,isinc)",
+          "      do 78756 is8z=iset1,iset2,isinc",
+          "      call " + prefix + "1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8",
+          "     &z(is8z))",
+          "78756 continue"};
+}
+
 Lines one_d_postprocessor(bool double_precision, const std::string& common, const Lines& layout,
                           const std::string& plot_writer) {
   const std::string prefix = library_prefix(double_precision);
@@ -154,20 +177,9 @@ Lines one_d_postprocessor(bool double_precision, const std::string& common, cons
           comment("  (possibly as modified by UPRINT,..)"),
           comment("  at the point XOUT(I)"),
           comment("  at time/iteration TOUT(L)."),
-          comment("  ******* ADD POSTPROCESSING CODE HERE:"),
-          comment("  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,"),
-          comment(" vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"),
-          S + " if (lun.eq.0) then",
-          S + "    lun = 46",
-          S + "    open (lun,file='vasko.m')",
-          S + "    open (lud,file='vasko.rdm')",
-          S + "    write (lun,*) 'fid = fopen(''vasko.rdm'');'",
-          S + " endif",
-          S + " do 78753 l=0,nsave",
-          S + "    if (tout(l).ne." + prefix + "lx(2)) nsave0 = l",
-          "C!78753 continue",
-          S + " write (lud,78754) nsave0",
-          S + " write (lud,78754) neqn",
+      },
+      postprocessor_example_head(double_precision, 78753),
+      {
           S + " write (lud,78754) nx",
           "C!78754 format (i8)",
           S + " do 78755 i=0,nx",
@@ -193,6 +205,38 @@ Lines one_d_postprocessor(bool double_precision, const std::string& common, cons
 }
 
 // ---- Shared sections of every generator ---------------------------------------
+
+Lines postprocessor_example_head(bool double_precision, int first_label) {
+  const std::string S = "C!     ";
+  const std::string loop = std::to_string(first_label);
+  const std::string format = std::to_string(first_label + 1);
+  return {comment("  ******* ADD POSTPROCESSING CODE HERE:"),
+          comment("  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,"),
+          comment(" vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"),
+          S + " if (lun.eq.0) then",
+          S + "    lun = 46",
+          S + "    open (lun,file='vasko.m')",
+          S + "    open (lud,file='vasko.rdm')",
+          S + "    write (lun,*) 'fid = fopen(''vasko.rdm'');'",
+          S + " endif",
+          S + " do " + loop + " l=0,nsave",
+          S + "    if (tout(l).ne." + library_prefix(double_precision) + "lx(2)) nsave0 = l",
+          "C!" + loop + " continue",
+          S + " write (lud," + format + ") nsave0",
+          S + " write (lud," + format + ") neqn"};
+}
+
+Lines nonlinear_steady_state() {
+  return concat({{"      LINEAR = .FALSE."}, framed(24), {"      NSTEPS = 15"}});
+}
+
+Lines integral_counts(int nint, int nbint, bool gui) {
+  return concat({framed(28),
+                 gui ? Lines{kGuiMarker} : Lines{},
+                 {"      NINT = " + right_justified(nint, 10)},
+                 framed(74),
+                 {"      NBINT = " + right_justified(nbint, 10)}});
+}
 
 Lines eigenvalue_head() {
   return concat({{comment("   *******EIGENVALUE PROBLEM")},

@@ -109,6 +109,11 @@ std::string implicit_statement(bool double_precision);
 /// The library prefix of the precision rule: " tdp" or "dtdp".
 std::string library_prefix(bool double_precision);
 
+/// The fixed start of every postpr's example, from the comment "******* ADD
+/// POSTPROCESSING CODE HERE:" to the dormant write of neqn; `first_label`
+/// is the label of its nsave0 loop, the next one that of its integer format.
+Lines postprocessor_example_head(bool double_precision, int first_label);
+
 /// The work-array PARAMETER statements and their comments, as written
 /// straight into main.f.
 inline const Lines kWorkArrayParameters = {
@@ -116,6 +121,15 @@ inline const Lines kWorkArrayParameters = {
     comment("   SET TO 1 FOR AUTOMATIC ALLOCATION"),
     "      PARAMETER (IRWK8Z=           1)",
     "      PARAMETER (IIWK8Z=           1)",
+};
+
+/// The workspace sizes the user may have set, then its allocation: between
+/// the workspace query and the solver's plot flag of every main program.
+inline const Lines kWorkspaceAllocation = {
+    "      if (iiwk8z.gt.1) ii8z = iiwk8z",
+    "      if (irwk8z.gt.1) ir8z = irwk8z",
+    comment("   *******allocate workspace"),
+    "      allocate (iwrk8z(ii8z),rwrk8z(ir8z))",
 };
 
 /// The end of every main program: the problem loop's label, then the stop.
@@ -128,6 +142,15 @@ Lines dummy_routines(const std::string& implicit, const Lines& headings);
 /// After a one-dimensional solver call and its jumps: the commented-out
 /// restart-file calls and the call of the postprocessor.
 Lines one_d_restart_hints_and_postprocessor_call(bool double_precision);
+
+/// The regular output points of a one-dimensional program with XA and XB
+/// kept at the ends of the grid: from "defaults for xa,xb" to the tdpx1 call.
+Lines one_d_output_points(bool double_precision);
+
+/// A table of unknown (or coefficient) IVAR of the one saved set of a
+/// steady-state problem, with its title, as the one-dimensional output menu
+/// writes it: from the IVAR assignment to the end of its loop.
+Lines one_d_table_of_the_saved_set(bool double_precision, int ivar, const std::string& title);
 
 /// The postprocessor template of the one-dimensional generators, from its two
 /// blank statements to its "end": `layout` holds the first two comments on
@@ -151,6 +174,15 @@ inline const Lines kSteadyStateHead = {
 /// What a linear steady-state problem writes after its answer.
 inline const Lines kLinearSteadyState = {"      LINEAR = .TRUE.", comment("   Number of Newton iterations"),
                                          "      NSTEPS = 1"};
+
+/// What a nonlinear steady-state problem writes after message 18: LINEAR,
+/// message 24 and the default NSTEPS.
+Lines nonlinear_steady_state();
+
+/// The counts of the integrals and the boundary integrals of a collocation
+/// pdes8z as the main program gets them: message 28, NINT (after a GUI
+/// marker with `gui`), message 74, NBINT.
+Lines integral_counts(int nint, int nbint, bool gui = false);
 
 /// The eigenvalue branch up to its question for complex eigenvalues.
 Lines eigenvalue_head();
@@ -212,6 +244,13 @@ inline const std::string kRefusedBlankExpression =
 /// The same for the title prompt (40 columns).
 inline const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 inline const std::string kRefusedBlankTitle = "|----Illegal blank line. Re-enter------|";
+
+/// The line right after an expression or a title answer whose line went
+/// on past the field with more than blanks.
+inline const std::string kExpressionCutNotice =
+    "|---- Only columns 1-65 kept; a FORTRAN block can define a longer expression";
+inline const std::string kTitleCutNotice =
+    "|---- Only columns 1-40 kept: a title holds at most 40 characters";
 
 /// Question and bar of the expression prompt ("  NPROB =").
 Lines expression_question(const std::string& name, Blank blank);

@@ -134,6 +134,12 @@ void expect_complete_run(const DriverSandbox& sandbox, const DriverRun& run, con
   EXPECT_EQ(run.echo, session.echo());
 }
 
+Session joined(std::initializer_list<const Session*> parts) {
+  Session all;
+  for (const Session* part : parts) all.then(*part);
+  return all;
+}
+
 DriverRun run_complete(const DriverSandbox& sandbox, const Session& session) {
   const DriverRun run = run_typed(sandbox, session);
   expect_complete_run(sandbox, run, session);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ class Session {
   std::vector<Entry> entries_;
 };
 
+/// The sessions one after the other.
+Session joined(std::initializer_list<const Session*> parts);
+
 /// Runs the built driver with the session typed on the console.
 DriverRun run_typed(const DriverSandbox& sandbox, const Session& session);
 /// Writes the session's answers as "vasko.in" and runs the built driver
@@ -98,7 +102,8 @@ DriverRun run_replayed(const DriverSandbox& sandbox, const Session& session,
 /// session's answers in echo.out.
 void expect_complete_run(const DriverSandbox& sandbox, const DriverRun& run, const Session& session);
 
-/// Runs the session typed on the console and expects a complete run of it.
+/// The session typed on the console, with what every complete run must
+/// leave (expect_complete_run) checked.
 DriverRun run_complete(const DriverSandbox& sandbox, const Session& session);
 
 }  // namespace vasko::testing

@@ -22,6 +22,9 @@ struct ModeCase {
   bool active;
 };
 
+// Listings show a case by its label, not its bytes.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.label; }
+
 class CoefficientModes : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(CoefficientModes, QuestionMarkerAndGuard) {

@@ -42,12 +42,91 @@ TEST(ExpressionPrompt, RequiredAnswerRefusesBlankLines) {
   EXPECT_EQ(t.main_scratch(), (Lines{"      TF =", continuation(" tf*2 ")}));
 }
 
-TEST(ExpressionPrompt, LongAnswerIsCutToSixtyFiveCharacters) {
+const std::string kExpressionCut =
+    "|---- Only columns 1-65 kept; a FORTRAN block can define a longer expression";
+const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at most 40 characters";
+
+// An answer cut to its field is said to be cut, on the line right after the
+// read; the answer itself, the program and the log are those of the cut
+// text. Blanks beyond the field cut nothing.
+TEST(ExpressionPrompt, LongAnswerIsCutToSixtyFiveCharactersAndTheCutIsSaid) {
   const std::string typed(80, 'a');
   TestState t(typed + "\n");
   t.state().current = Output::MainScratch;
   ask_expression(t.state(), "X", true);
+  EXPECT_EQ(t.console(), (Lines{"  X =", kBar, kExpressionCut}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      X =", "     & " + std::string(65, 'a')}));
+  EXPECT_EQ(t.echo(), Lines{std::string(65, 'a')});
+}
+
+struct CutCase {
+  const char* label;
+  void (*ask)(RunState&);
+  int width;
+  Lines console_before;  // the question and its bar, before the read
+  const std::string& notice;
+};
+
+const CutCase kCutCases[] = {
+    {"Expression",
+     [](RunState& s) { ask_expression(s, "X", false); },
+     65,
+     {"  X =" + std::string(13, ' ') + kHint, kBar},
+     kExpressionCut},
+    {"Element",
+     [](RunState& s) { ask_elements(s, "XGRID", 2, 2, true); },
+     65,
+     {"  " + pad("XGRID(2) =", 21), kBar},
+     kExpressionCut},
+    {"Coefficient",
+     [](RunState& s) {
+       ask_coefficient(s, {"F", 1, 1, 1, "yd8z", CoefficientMode::kRequired, "i8z"});
+     },
+     65,
+     {" F =", kBar},
+     kExpressionCut},
+    {"JacobianEntry",
+     [](RunState& s) {
+       ask_jacobian_entry(s, {"F", 1, 1, "U", 1, 1, "yd8z", CoefficientMode::kRequired});
+     },
+     65,
+     {" F.U =   (Press [RETURN] to default, if F is a linear function of U)", kBar},
+     kExpressionCut},
+    {"Title",
+     [](RunState& s) { ask_title(s, "TITLE", true); },
+     40,
+     {"  TITLE =", "|----Enter title or name---------------|"},
+     kTitleCut},
+};
+
+TEST(FieldCut, EveryExpressionAndTitlePromptSaysWhenTextWasCut) {
+  for (const CutCase& c : kCutCases) {
+    SCOPED_TRACE(c.label);
+    const std::string field = pad("a+b", static_cast<std::size_t>(c.width));
+    for (const bool from_script : {false, true}) {
+      SCOPED_TRACE(from_script ? "replayed" : "typed");
+      for (const std::string& tail : {std::string("+c"), std::string(30, ' ')}) {
+        TestState t(from_script ? "#\n" : field + tail + "\n");
+        if (from_script) t.write_script(field + tail + "\n");
+        t.state().current = Output::MainScratch;
+        c.ask(t.state());
+        Lines console = c.console_before;
+        if (from_script) console.push_back(field);  // the replayed answer is shown
+        if (tail != std::string(30, ' ')) console.push_back(c.notice);
+        EXPECT_EQ(t.console(), console);
+        EXPECT_EQ(t.echo(), Lines{field});
+      }
+    }
+  }
+}
+
+// The value of a global parameter is an expression too.
+TEST(FieldCut, AParameterValueCutIsSaid) {
+  TestState t("A\n" + std::string(65, '1') + "*2\n\n");
+  ask_parameter_names(t.state(), NameRules{"A", "A", {}});
+  EXPECT_EQ(t.console(), (Lines{" Parameter name = (type blank line to terminate)", "  A      =", kBar,
+                                kExpressionCut, " Parameter name = (type blank line to terminate)"}));
+  EXPECT_EQ(t.main_scratch(), (Lines{"      A      =", "     & " + std::string(65, '1')}));
 }
 
 TEST(TitlePrompt, QuotesTheFortyCharacterAnswer) {
@@ -64,7 +143,9 @@ TEST(TitlePrompt, QuotesTheFortyCharacterAnswer) {
     TestState t(c.typed + "\n");
     t.state().current = Output::MainScratch;
     ask_title(t.state(), "TITLE", false);
-    EXPECT_EQ(t.console(), (Lines{"  TITLE =" + std::string(13, ' ') + kHint, "|----Enter title or name---------------|"}));
+    Lines console = {"  TITLE =" + std::string(13, ' ') + kHint, "|----Enter title or name---------------|"};
+    if (c.typed.size() > 40) console.push_back(kTitleCut);
+    EXPECT_EQ(t.console(), console);
     EXPECT_EQ(t.main_scratch(), Lines{"      TITLE = '" + c.quoted + "'"});
   }
 }
@@ -74,8 +155,8 @@ TEST(TitlePrompt, BlankAnswerRefusedOnlyWhenRequired) {
     TestState t("\nRun 1\n");
     t.state().current = Output::MainScratch;
     ask_title(t.state(), "TITLE", true);
-    EXPECT_EQ(t.console(),
-              (Lines{"  TITLE =", "|----Enter title or name---------------|", "|----Illegal blank line. Re-enter------|"}));
+    EXPECT_EQ(t.console(), (Lines{"  TITLE =", "|----Enter title or name---------------|",
+                                  "|----Illegal blank line. Re-enter------|"}));
     EXPECT_EQ(t.main_scratch(), Lines{"      TITLE = '" + pad("Run 1", 40) + "'"});
   }
   {
@@ -100,8 +181,9 @@ TEST(ElementPrompt, AsksEachIndexAndSkipsAllowedBlanks) {
   t.state().current = Output::MainScratch;
   ask_elements(t.state(), "UPRINT", 1, 3, false);
   const std::string hint = "   " + kHint;
-  EXPECT_EQ(t.console(), (Lines{"  " + pad("UPRINT(1) =", 21) + hint, kBar, "  " + pad("UPRINT(2) =", 21) + hint, kBar,
-                                "  " + pad("UPRINT(3) =", 21) + hint, kBar}));
+  EXPECT_EQ(t.console(),
+            (Lines{"  " + pad("UPRINT(1) =", 21) + hint, kBar, "  " + pad("UPRINT(2) =", 21) + hint, kBar,
+                   "  " + pad("UPRINT(3) =", 21) + hint, kBar}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      " + pad("UPRINT(1) =", 21), continuation("a"),
                                      "      " + pad("UPRINT(3) =", 21), continuation("c")}));
 }
@@ -120,9 +202,9 @@ TEST(MatrixElementPrompt, SingleRowHasNoSeparators) {
   ask_matrix_elements(t.state(), "RHO", 1, 1, 1, 3, true);
   EXPECT_EQ(t.console(), (Lines{"  " + pad("RHO(1,1) =", 32), kBar, "  " + pad("RHO(1,2) =", 32), kBar,
                                 "  " + pad("RHO(1,3) =", 32), kBar}));
-  EXPECT_EQ(t.main_scratch(), (Lines{"      " + pad("RHO(1,1) =", 32), continuation("a"),
-                                     "      " + pad("RHO(1,2) =", 32), continuation("b"),
-                                     "      " + pad("RHO(1,3) =", 32), continuation("c")}));
+  EXPECT_EQ(t.main_scratch(),
+            (Lines{"      " + pad("RHO(1,1) =", 32), continuation("a"), "      " + pad("RHO(1,2) =", 32),
+                   continuation("b"), "      " + pad("RHO(1,3) =", 32), continuation("c")}));
 }
 
 TEST(MatrixElementPrompt, FirstIndexVariesFastestWithASeparatorPerGroup) {
@@ -130,9 +212,10 @@ TEST(MatrixElementPrompt, FirstIndexVariesFastestWithASeparatorPerGroup) {
   t.state().current = Output::MainScratch;
   ask_matrix_elements(t.state(), "RHO", 1, 2, 1, 2, false);
   const std::string hint = "   " + kHint;
-  EXPECT_EQ(t.console(), (Lines{"", "", "  " + pad("RHO(1,1) =", 32) + hint, kBar, "  " + pad("RHO(2,1) =", 32) + hint,
-                                kBar, "", "", "  " + pad("RHO(1,2) =", 32) + hint, kBar,
-                                "  " + pad("RHO(2,2) =", 32) + hint, kBar}));
+  EXPECT_EQ(
+      t.console(),
+      (Lines{"", "", "  " + pad("RHO(1,1) =", 32) + hint, kBar, "  " + pad("RHO(2,1) =", 32) + hint, kBar, "",
+             "", "  " + pad("RHO(1,2) =", 32) + hint, kBar, "  " + pad("RHO(2,2) =", 32) + hint, kBar}));
   const std::string separator = "C" + std::string(77, ' ');
   EXPECT_EQ(t.main_scratch(), (Lines{separator, "      " + pad("RHO(1,1) =", 32), continuation("11"),
                                      "      " + pad("RHO(2,1) =", 32), continuation("21"), separator,

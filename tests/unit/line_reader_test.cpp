@@ -167,7 +167,6 @@ TEST(LineReader, PauseReadsTheConsoleEvenWhileTheScriptIsActiveAndIsNotLogged) {
 TEST(LineReader, EndOfConsoleInputIsARunError) {
   TestState t("");
   EXPECT_THROW(read_answer(t.state(), 3), RunError);
-  EXPECT_THROW(read_pause_line(t.state()), RunError);
 
   // Also when the script runs out and the console has nothing left.
   TestState u("#\n");
@@ -175,6 +174,27 @@ TEST(LineReader, EndOfConsoleInputIsARunError) {
   EXPECT_EQ(read_answer(u.state(), 1).text, "x");
   EXPECT_THROW(read_answer(u.state(), 1), RunError);
   EXPECT_EQ(u.echo(), Lines{"x"});
+}
+
+// Past the end of the console a pause has nothing to wait for: it passes
+// (as often as it is reached) and logs nothing, while the next answer owed
+// by the console still ends the run. Replayed answers are not owed by it.
+TEST(LineReader, APauseAtTheEndOfTheConsoleInputPassesAndTheNextConsoleAnswerFails) {
+  TestState t("#\n");
+  t.write_script("s1\ns2\n");
+  EXPECT_EQ(read_answer(t.state(), 2).text, "s1");
+  pause_for_return(t.state());
+  pause_for_return(t.state());
+  EXPECT_EQ(read_answer(t.state(), 2).text, "s2");
+  EXPECT_EQ(t.console(),
+            (Lines{"s1", std::string(70, ' ') + "[RETURN]", std::string(70, ' ') + "[RETURN]", "s2"}));
+  EXPECT_THROW(read_answer(t.state(), 2), RunError);
+  EXPECT_EQ(t.echo(), (Lines{"s1", "s2"}));
+
+  TestState u("");
+  EXPECT_NO_THROW(read_pause_line(u.state()));
+  EXPECT_THROW(read_answer(u.state(), 3), RunError);
+  EXPECT_EQ(u.echo(), Lines{});
 }
 
 // A line of 200 MB is skipped as it is read: the reader keeps the width it

@@ -15,10 +15,9 @@ const NameRules kParameterRules{
     "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn",
     "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
     {"PI ", "Pi ", "pI ", "pi ", "DT ", "Dt ", "dT ", "dt ", "TF ", "Tf ", "tF ", "tf ", "T0 ", "t0 "}};
-const NameRules kUnknownRules{
-    "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyz",
-    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz",
-    {"PI ", "Pi ", "pI ", "pi "}};
+const NameRules kUnknownRules{"ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyz",
+                              "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz",
+                              {"PI ", "Pi ", "pI ", "pi "}};
 
 const std::string kAskName = " Parameter name = (type blank line to terminate)";
 const std::string kBadParameter = "|---- Illegal parameter name, re-enter in columns 1-6";
@@ -32,11 +31,11 @@ struct ParameterNameCase {
 
 TEST(ParameterNames, LetterSetsAndReservedNames) {
   const ParameterNameCase cases[] = {
-      {"T", false},       {"t", false},      {"TF", false},     {"tf", false},     {"Tf", false},
-      {"T0", false},      {"DT", false},     {"dT", false},     {"PI", false},     {"pi", false},
-      {"TFX", true},      {"PIE", true},     {"T1", true},      {"I", true},       {"n", true},
-      {"A", true},        {"ABCDEF", true},  {"ABCDEFG", false}, {" A", false},    {" PIE", false},
-      {"1A", false},      {"_X", false},     {"A B", true},     {"PI X", false}, {"PIEX", true},
+      {"T", false},  {"t", false},     {"TF", false},      {"tf", false},   {"Tf", false},
+      {"T0", false}, {"DT", false},    {"dT", false},      {"PI", false},   {"pi", false},
+      {"TFX", true}, {"PIE", true},    {"T1", true},       {"I", true},     {"n", true},
+      {"A", true},   {"ABCDEF", true}, {"ABCDEFG", false}, {" A", false},   {" PIE", false},
+      {"1A", false}, {"_X", false},    {"A B", true},      {"PI X", false}, {"PIEX", true},
   };
   for (const ParameterNameCase& c : cases) {
     // An accepted name needs a value; a refused one is asked again, then
@@ -57,10 +56,11 @@ TEST(ParameterNames, IntegerNameGetsANoteOnConsoleAndInTheProgram) {
   TestState t("I\n\n2\n\n");
   ask_parameter_names(t.state(), kParameterRules);
   EXPECT_EQ(t.state().current, Output::MainScratch);
-  EXPECT_EQ(t.console(), (Lines{kAskName, " Note: I      must be an integer.", "  I      =", kBar,
-                                "|----Illegal blank line. Enter constant or FORTRAN expression---|", kAskName}));
-  EXPECT_EQ(t.main_scratch(), (Lines{pad("C      Note: I      must be an integer.", 78), "      I      =",
-                                     "     & " + pad("2", 65)}));
+  EXPECT_EQ(t.console(),
+            (Lines{kAskName, " Note: I      must be an integer.", "  I      =", kBar,
+                   "|----Illegal blank line. Enter constant or FORTRAN expression---|", kAskName}));
+  EXPECT_EQ(t.main_scratch(), (Lines{pad("C      Note: I      must be an integer.", 78),
+                                     "      I      =", "     & " + pad("2", 65)}));
   EXPECT_EQ(t.state().parameters.entries, Lines{",I     "});
 }
 
@@ -69,8 +69,8 @@ TEST(ParameterNames, DefinitionsGoToTheMainScratchInOrder) {
   t.state().current = Output::MainF;
   ask_parameter_names(t.state(), kParameterRules);
   EXPECT_EQ(t.state().current, Output::MainScratch);
-  EXPECT_EQ(t.main_scratch(), (Lines{"      A      =", "     & " + pad("pi/2", 65), "      BETA   =",
-                                     "     & " + pad("3*A", 65)}));
+  EXPECT_EQ(t.main_scratch(), (Lines{"      A      =", "     & " + pad("pi/2", 65),
+                                     "      BETA   =", "     & " + pad("3*A", 65)}));
   EXPECT_EQ(t.main_f(), Lines{});
   EXPECT_EQ(t.echo(), (Lines{"A      ", pad("pi/2", 65), "BETA   ", pad("3*A", 65), "       "}));
   write_parameter_common(t.state());
@@ -98,6 +98,74 @@ TEST(ParameterNames, TheLimitEndsTheDialogueWithoutAnotherQuestion) {
   EXPECT_EQ(t.console().back(), " Limit on number of global parameters reached");
 }
 
+// A name given twice, as FORTRAN compares names: without regard to case
+// and blanks. The second is refused like an illegal name and logged like
+// any refused answer; a name that merely begins like another is new.
+struct RepeatedNameCase {
+  const char* first;
+  const char* second;
+  bool refused;
+};
+
+const RepeatedNameCase kRepeatedNames[] = {
+    {"ALPHA", "ALPHA", true}, {"ALPHA", "alpha", true},   {"Alpha", "aLPHa", true}, {"AB", "A B", true},
+    {"A", "a", true},         {"ALPHA", "ALPHAX", false}, {"AB", "ABC", false},     {"U", "U1", false},
+};
+
+TEST(ParameterNames, ANameGivenBeforeIsRefused) {
+  for (const RepeatedNameCase& c : kRepeatedNames) {
+    const std::string second = c.second;
+    TestState t(std::string(c.first) + "\n1\n" + second + "\n" + (c.refused ? "" : "2\n") + "\n");
+    ask_parameter_names(t.state(), kParameterRules);
+    SCOPED_TRACE(std::string(c.first) + " then " + second);
+    EXPECT_EQ(t.state().parameters.count(), c.refused ? 1 : 2);
+    const Lines console = t.console();
+    ASSERT_GE(console.size(), 5u);
+    EXPECT_EQ(console[4] == kBadParameter, c.refused);
+    const Lines echo = t.echo();
+    ASSERT_GE(echo.size(), 3u);
+    EXPECT_EQ(echo[2], pad(second, 7));
+  }
+}
+
+TEST(UnknownNames, ANameGivenBeforeIsRefused) {
+  for (const RepeatedNameCase& c : kRepeatedNames) {
+    const std::string second = c.second;
+    // Unknown names have 3 columns, and a blank in column 2 makes "A B" the
+    // one-letter name A.
+    if (std::string(c.first).size() > 3 || second.size() > 3 || second.find(' ') == 1) continue;
+    TestState t(std::string(c.first) + "\n" + second + "\n" + (c.refused ? "W\n" : ""));
+    ask_unknown_names(t.state(), kUnknownRules, 2);
+    SCOPED_TRACE(std::string(c.first) + " then " + second);
+    EXPECT_EQ(t.state().unknowns[2].text, c.refused ? "W" : second);
+    EXPECT_EQ(t.console(),
+              c.refused ? (Lines{" U1 =", " U2 =", kBadUnknown, " U2 ="}) : (Lines{" U1 =", " U2 ="}));
+    EXPECT_EQ(t.echo().size(), c.refused ? 3u : 2u);
+  }
+  // A one-letter name ignores column 3: "U 1" is U.
+  TestState t("U\nU 1\nV\n");
+  ask_unknown_names(t.state(), kUnknownRules, 2);
+  EXPECT_EQ(t.state().unknowns[2].text, "V");
+}
+
+// Global parameters and unknowns share one set of names, whichever was
+// asked first.
+TEST(Names, ParametersAndUnknownsMayNotShareAName) {
+  TestState t("ALPHA\n1\nU\n2\n\nu\nalpha\nV\n");
+  ask_parameter_names(t.state(), kParameterRules);
+  ask_unknown_names(t.state(), kUnknownRules, 1);
+  EXPECT_EQ(t.state().unknowns[1].text, "V");
+  const Lines console = t.console();
+  EXPECT_EQ(Lines(console.end() - 5, console.end()),
+            (Lines{" U1 =", kBadUnknown, " U1 =", kBadUnknown, " U1 ="}));
+
+  TestState u("UV\nuv\nB\n1\n\n");
+  ask_unknown_names(u.state(), kUnknownRules, 1);
+  ask_parameter_names(u.state(), kParameterRules);
+  EXPECT_EQ(u.state().parameters.entries, Lines{",B     "});
+  EXPECT_EQ(u.echo(), (Lines{"UV  ", "uv     ", "B      ", pad("1", 65), "       "}));
+}
+
 struct UnknownNameCase {
   std::string typed;
   bool accepted;
@@ -106,11 +174,11 @@ struct UnknownNameCase {
 
 TEST(UnknownNames, LetterSetsReservedNamesAndLengths) {
   const UnknownNameCase cases[] = {
-      {"U", true, "U"},     {"U 1", true, "U"},   {"VEL", true, "VEL"}, {"UV", true, "UV"},
-      {"T1", true, "T1"},   {"PIE", true, "PIE"}, {"Pix", true, "Pix"}, {"T", false, ""},
-      {"t", false, ""},     {"I", false, ""},     {"IX", false, ""},    {"n2", false, ""},
-      {"PI", false, ""},    {"pI", false, ""},    {" U", false, ""},    {"ABCD", false, ""},
-      {"1A", false, ""},    {"", false, ""},
+      {"U", true, "U"},   {"U 1", true, "U"},   {"VEL", true, "VEL"}, {"UV", true, "UV"},
+      {"T1", true, "T1"}, {"PIE", true, "PIE"}, {"Pix", true, "Pix"}, {"T", false, ""},
+      {"t", false, ""},   {"I", false, ""},     {"IX", false, ""},    {"n2", false, ""},
+      {"PI", false, ""},  {"pI", false, ""},    {" U", false, ""},    {"ABCD", false, ""},
+      {"1A", false, ""},  {"", false, ""},
   };
   for (const UnknownNameCase& c : cases) {
     TestState t(c.typed + "\n" + (c.accepted ? "" : "W\n"));
@@ -119,8 +187,7 @@ TEST(UnknownNames, LetterSetsReservedNamesAndLengths) {
     const std::string expected = c.accepted ? c.stored : "W";
     EXPECT_EQ(name.text, expected) << '"' << c.typed << '"';
     EXPECT_EQ(name.length, static_cast<int>(expected.size())) << '"' << c.typed << '"';
-    const Lines expected_console =
-        c.accepted ? Lines{" U1 ="} : Lines{" U1 =", kBadUnknown, " U1 ="};
+    const Lines expected_console = c.accepted ? Lines{" U1 ="} : Lines{" U1 =", kBadUnknown, " U1 ="};
     EXPECT_EQ(t.console(), expected_console) << '"' << c.typed << '"';
   }
 }

@@ -6,6 +6,7 @@
 #include "sections/closing.h"
 #include "sections/coefficients.h"
 #include "sections/galerkin.h"
+#include "sections/integer_choice.h"
 #include "sections/opening.h"
 #include "sections/output_modification.h"
 #include "sections/problem.h"
@@ -105,6 +106,66 @@ TEST(ConvergenceJumps, DependOnTheProblemKind) {
     write_convergence_jumps(t.state(), c.kind, c.linear, 78760);
     EXPECT_EQ(t.main_scratch(), c.lines) << static_cast<int>(c.kind) << " " << c.linear;
   }
+}
+
+// With the active jump after the postpr call (three dimensions), the
+// convergence test before it names ITYPE; only an eigenvalue problem writes
+// anything after the call.
+TEST(ConvergenceJumps, AroundThePostprocessorCall) {
+  const std::string converged = "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED";
+  struct Case {
+    ProblemKind kind;
+    bool linear;
+    Lines before;
+    Lines after;
+  };
+  const Case cases[] = {
+      {ProblemKind::kEigenvalue,
+       true,
+       {pad(converged, 78), "C      IF (ITYPE.EQ.3.AND.(.NOT.ECON8Z)) GO TO 78760"},
+       {"      if (itype.eq.4) go to 78760"}},
+      {ProblemKind::kSteadyState, false, {pad(converged, 78), "C      IF (.NOT.NCON8Z) GO TO 78760"}, {}},
+      {ProblemKind::kTimeDependent, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    TestState t;
+    t.state().current = Output::MainScratch;
+    write_convergence_jumps(t.state(), c.kind, c.linear, 78760, CallSide::kBeforeCall,
+                            EigenvalueJump::kAfterPostprocessor);
+    EXPECT_EQ(t.main_scratch(), c.before) << static_cast<int>(c.kind);
+    TestState after;
+    after.state().current = Output::MainScratch;
+    write_convergence_jumps(after.state(), c.kind, c.linear, 78760, CallSide::kAfterCall,
+                            EigenvalueJump::kAfterPostprocessor);
+    EXPECT_EQ(after.main_scratch(), c.after) << static_cast<int>(c.kind);
+  }
+  // The jump before the call writes nothing after it.
+  TestState t;
+  t.state().current = Output::MainScratch;
+  write_convergence_jumps(t.state(), ProblemKind::kEigenvalue, true, 78760, CallSide::kAfterCall);
+  EXPECT_EQ(t.main_scratch(), Lines{});
+}
+
+// ITRANS = +-2 in two dimensions, IPERDC = 3, IDEG = 0: refused answers are
+// asked again, and each one's assignment stays before the accepted one.
+TEST(IntegerExcept, RefusedValuesAreAskedAgainAndKeepTheirAssignments) {
+  TestState t("2\n-2\n3\n");
+  t.state().current = Output::SubScratch;
+  const int refused[] = {2, -2};
+  EXPECT_EQ(ask_integer_except(t.state(), "ITRANS", -3, 3, refused), 3);
+  EXPECT_EQ(t.sub_scratch(),
+            (Lines{"      ITRANS =          2", "      ITRANS =         -2", "      ITRANS =          3"}));
+  const std::string prompt = pad("|---- Enter an integer value in the range -3 to 3", 66);
+  EXPECT_EQ(t.console(), (Lines{"  ITRANS =", prompt, "|---- Illegal input", "  ITRANS =", prompt,
+                                "|---- Illegal input", "  ITRANS =", prompt}));
+}
+
+TEST(IntegerExcept, NothingRefusedIsTheIntegerPrompt) {
+  TestState t("7\n");
+  t.state().current = Output::MainScratch;
+  EXPECT_EQ(ask_integer_except(t.state(), "IPERDC", 0, 7, {}), 7);
+  EXPECT_EQ(t.main_scratch(), Lines{"      IPERDC =          7"});
+  EXPECT_EQ(t.console(), (Lines{"  IPERDC =", pad("|---- Enter an integer value in the range 0 to 7", 66)}));
 }
 
 TEST(WorkArrayParameters, WrittenIntoMainFWhichStaysCurrent) {
@@ -308,30 +369,70 @@ TEST(PointSources, CoordinatesPerSourceThenAmplitudes) {
   EXPECT_EQ(eigen.state().current, Output::SubScratch);
 }
 
-// The branches of gb8z: asked conditions with their Jacobian, or models of
-// both without a question.
-TEST(BoundaryBranches, ModelsOnlyWhenTheConditionsAreNotAsked) {
+// An arc of the two-dimensional Galerkin gb8z: asked conditions with their
+// Jacobian, or models of both without a question; fb8z, which has no
+// Jacobian, has no j8z branches.
+TEST(BoundaryFace, ArcAskedOrModelsOnly) {
   const JacobianTerm terms[] = {{.name = "GB", .suffix = "y", .i_value = {1, 0}, .j_value = {1, 200}}};
+  const BoundaryConditions free = {
+      .name = "GB", .asked_mode = CoefficientMode::kDefaultZero, .gui_markers = false, .jacobian = terms};
   TestState t("U\nUy\n");
   t.state().unknowns[1] = {"U", 1};
   t.state().current = Output::SubScratch;
-  write_boundary_branches(t.state(), {.type = {.linear = false}},
-                          {.name = "GB", .mode = CoefficientMode::kDefaultZero, .jacobian = terms});
+  write_boundary_face(t.state(), {.type = {.linear = false}}, free,
+                      {.guard = arc_guard("iarc"), .explanation = 243, .block_subject = "the arc"});
   EXPECT_EQ(t.sub_scratch(),
-            (Lines{"                          if (j8z.eq.0) then", "C" + std::string(50, ' ') + "GB DEFINED",
+            (Lines{"                if (iarc8z.eq.iarc) then", "                          if (j8z.eq.0) then",
+                   "C" + std::string(50, ' ') + "GB DEFINED",
                    "      if (i8z.eq.    1) gd8z =", "     & " + pad("U", 65),
                    "                          else", "C" + std::string(50, ' ') + "GB.Uy DEFINED",
                    "      if (i8z.eq.    1.and.j8z.eq.  201) gd8z =", "     & " + pad("Uy", 65),
-                   "                          endif"}));
+                   "                          endif", "                endif"}));
+
   TestState models;  // reads nothing
   models.state().unknowns[1] = {"U", 1};
   models.state().current = Output::SubScratch;
-  write_boundary_branches(
-      models.state(), {.type = {.linear = false}},
-      {.name = "GB", .mode = CoefficientMode::kNoQuestion, .jacobian = terms, .note = "   NOTE"});
+  write_boundary_face(models.state(), {.type = {.linear = false}}, free,
+                      {.guard = arc_guard("iarc"), .kind = FaceKind::kModel, .notes = {"   NOTE"}});
   EXPECT_EQ(markers_of(models.sub_scratch()), (Lines{"GB DEFINED", "GB.Uy DEFINED"}));
   EXPECT_EQ(models.sub_scratch()[1], "C     " + pad("   NOTE", 72));
   EXPECT_EQ(models.console(), Lines{});
+
+  TestState fixed("0.5\n");
+  fixed.state().unknowns[1] = {"U", 1};
+  fixed.state().current = Output::SubScratch;
+  write_boundary_face(
+      fixed.state(), {.type = {.linear = false}},
+      {.name = "FB", .target = "fb8z", .asked_mode = CoefficientMode::kDefaultZero, .gui_markers = false},
+      {.guard = arc_guard("-1")});
+  EXPECT_EQ(fixed.sub_scratch(),
+            (Lines{"                if (iarc8z.eq.-1) then", "C" + std::string(50, ' ') + "FB DEFINED",
+                   "      if (i8z.eq.    1) fb8z =", "     & " + pad("0.5", 65), "                endif"}));
+}
+
+// The head of the two-dimensional Galerkin gb8z: no dimension statement, the
+// statement function after the parameter-common line, uu8z passed the other
+// way round, and no message.
+TEST(BoundaryHeading, GalerkinHeadWithUnknownFirstBindings) {
+  const BindingForm forms[] = {{"", 1}, {"x", 2}, {"y", 3}};
+  TestState t;
+  t.state().unknowns[1] = {"U", 1};
+  write_boundary_heading(t.state(), {.neqn = 1},
+                         {.heading = "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)",
+                          .comments = {"   NOTE"},
+                          .declarations = {"common/dtdp49/bign8z"},
+                          .after_common = {"zero(f8z) = bign8z*f8z"},
+                          .bindings = forms,
+                          .layout = BindingLayout::kUnknownFirst});
+  const Lines lines = t.sub_scratch();
+  const Lines expected = {"      zero(f8z) = bign8z*f8z", "      U  = uu8z( 1,1)", "      Ux = uu8z( 1,2)",
+                          "      Uy = uu8z( 1,3)", "      if (j8z.eq.0) gd8z = 0.0"};
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), lines.end() - static_cast<long>(expected.size())));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("dimension") != std::string::npos; }),
+            0);
+  EXPECT_EQ(t.console(), Lines{});
 }
 
 // pmod8z with coefficient lines a<k> and b<k> and the replacements of U and
@@ -339,7 +440,7 @@ TEST(BoundaryBranches, ModelsOnlyWhenTheConditionsAreNotAsked) {
 TEST(OutputModification, CoefficientLinesAndReplacementsPerUnknown) {
   const CoefficientBinding coefficients[] = {{.letter = "a", .row = 2}, {.letter = "b", .row = 3}};
   const PrintReplacement replacements[] = {
-      {.array = "UPRINT"}, {.array = "APRINT", .coefficient = "A"}, {.array = "BPRINT", .coefficient = "B"}};
+      {"", "UPRINT"}, {.array = "APRINT", .coefficient = "A"}, {.array = "BPRINT", .coefficient = "B"}};
   TestState t("\n\n\n\n\nB2*2\n");
   t.state().fortran_block_level = 2;
   t.state().unknowns[1] = {"U", 1};

@@ -1,0 +1,83 @@
+#include "app/command_line.h"
+
+#include <ostream>
+#include <string_view>
+
+#include "app/catalog_location.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: vasko [--help | --version]";
+constexpr std::size_t kShownArgumentLength = 40;
+
+// An argument quoted in the report: control characters would break the one
+// line, and a long argument says nothing more for being long.
+std::string quoted(std::string_view argument) {
+  std::string text = "'";
+  for (std::size_t i = 0; i < argument.size() && i < kShownArgumentLength; ++i) {
+    const auto byte = static_cast<unsigned char>(argument[i]);
+    text.push_back(byte >= 0x20 && byte < 0x7f ? argument[i] : '?');
+  }
+  if (argument.size() > kShownArgumentLength) text += "...";
+  return text + "'";
+}
+
+void write_help(std::ostream& out) {
+  out << kUsage << "\n\n"
+      << "Leads you through a question-and-answer dialogue about one partial\n"
+         "differential equation problem and writes a FORTRAN program that solves\n"
+         "it once it is compiled and linked with the VASKO library.\n\n"
+         "Files, all in the current directory:\n"
+         "  main.f     the generated program\n"
+         "  echo.out   every answer of the run, one a line\n"
+         "  vasko.in   answers to replay: typing # at a prompt reads the following\n"
+         "             answers from it (an earlier echo.out, copied)\n"
+         "main.f and echo.out are replaced once the message catalog has loaded.\n"
+         "Batch replay of a complete vasko.in:  printf '#\\n' | vasko\n\n"
+         "The message catalog VASKO.ITL/VASKO.SEQ is looked for, in this order, at\n";
+  for (const auto& path : default_catalog_paths()) out << "  " << path.string() << '\n';
+  out << "\nExit status: 0 the program is complete; 1 the run could not go on (the\n"
+         "catalog missing or broken, a file that cannot be written, the input ended\n"
+         "before the dialogue), reported in one line on standard error; 2 a wrong\n"
+         "argument.\n\n"
+         "Options:\n"
+         "  -h, --help     show this text and exit\n"
+         "      --version  show the version and exit\n";
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+  if (argc <= 1) return {};
+  if (argc > 2) return {CommandAction::kUsageError, "vasko: too many arguments; " + std::string(kUsage)};
+  const std::string_view argument = argv[1];
+  if (argument == "--help" || argument == "-h") return {CommandAction::kHelp, ""};
+  if (argument == "--version") return {CommandAction::kVersion, ""};
+  return {CommandAction::kUsageError,
+          "vasko: unknown argument " + quoted(argument) + "; " + std::string(kUsage)};
+}
+
+int answer_command_line(const CommandLine& command, std::ostream& out, std::ostream& errors) {
+  switch (command.action) {
+    case CommandAction::kUsageError:
+      errors << command.report << '\n';
+      errors.flush();
+      return 2;
+    case CommandAction::kHelp:
+      write_help(out);
+      break;
+    case CommandAction::kVersion:
+      out << "vasko (VASKO interactive driver) 9.6\n";
+      break;
+    case CommandAction::kDialogue:
+      return 0;
+  }
+  out.flush();
+  if (out) return 0;
+  errors << "vasko: cannot write standard output\n";
+  return 1;
+}
+
+}  // namespace vasko

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "generators/collocation/collocation_geometry.h"
+#include "run/run_state.h"
+
+namespace vasko {
+
+/// Collocation over a (transformed) box or rectangle: writes the whole
+/// "main.f" around one call of the collocation solver, every step in the
+/// dialogue's order with the values of the geometry, and ends the run with
+/// "main.f" complete.
+void generate_collocation(RunState& state, const CollocationGeometry& geometry);
+
+}  // namespace vasko

@@ -1,0 +1,263 @@
+#include "generators/collocation/three_d_output_menu.h"
+
+#include <string>
+
+#include "catalog/message_display.h"
+#include "dialogue/prompts.h"
+#include "generators/collocation/cross_sections.h"
+#include "sections/output_menu.h"
+#include "sections/program_units.h"
+#include "writer/fortran_format.h"
+#include "writer/writers.h"
+
+namespace vasko {
+
+using enum DisplayMode;
+
+namespace {
+
+// Four output quantities per unknown: the value and the derivatives by x, y, z.
+constexpr int kComponents = 4;
+
+struct CrossSection {
+  int direction = 1;  // the coordinate held constant
+  int itplot = 0;
+};
+
+const char* const kDirectionComments[] = {
+    "   P1 = CONSTANT CROSS-SECTIONS", "   P2 = CONSTANT CROSS-SECTIONS", "   P3 = CONSTANT CROSS-SECTIONS"};
+
+// IVAR over the four quantities of every unknown, and its split.
+void ask_variable(RunState& state, const CollocationProblem& p) {
+  ask_output_variable(state, 381 + p.group(), kComponents, p.neqn);
+  write_variable_split(state, kComponents);
+}
+
+CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplot) {
+  CrossSection s;
+  show_message(state, kShown, 388);
+  s.direction = ask_integer(state, " ", 1, 3);
+  comment(state, kDirectionComments[s.direction - 1]);
+  statement(state, "ics8z = " + std::to_string(s.direction));
+  show_message(state, kShownAndCopied, 388 + s.direction);
+  write_gui_marker_if(state, gui_marker);
+  ask_cross_section_values(state, s.direction);
+  if (with_itplot) {
+    show_message(state, kShownAndCopied, 391 + s.direction);
+    s.itplot = ask_integer(state, "ITPLOT", -1, 2);
+  }
+  return s;
+}
+
+void write_axis_limits(RunState& state) {
+  for (auto text : {"A1MIN = 0.0", "A1MAX = 0.0", "A2MIN = 0.0", "A2MAX = 0.0"}) statement(state, text);
+}
+
+// The plot number ical8z and, with ITPLOT = 2, the user's axes of this plot
+// in axis8z and their ranges.
+void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s, bool gui_markers) {
+  const int plot = ++p.cross_section_plots;
+  write_line(state, "      ical8z = " + int_field(plot, 4));
+  if (s.itplot != 2) {
+    write_axis_limits(state);
+    return;
+  }
+  switch_output(state, Output::SubScratch);
+  write_line(state, std::string(16, ' ') + "if (ical8z.eq." + int_field(plot, 4) + ") then");
+  show_message(state, kShownAndCopied, 394 + s.direction);
+  ask_fortran_block(state, 3, "A1 and A2");
+  for (int l = 1; l <= 2; ++l) {
+    write_gui_marker_if(state, gui_markers);
+    ask_coefficient(state, {.name = "A",
+                            .index = l,
+                            .count = 2,
+                            .test_value = l,
+                            .target = "axis8z",
+                            .mode = CoefficientMode::kRequired,
+                            .index_variable = "i8z"});
+  }
+  statement(state, "          endif");
+  switch_output(state, Output::MainScratch);
+  ask_limits(state, 398, {"A1MIN", "A1MAX", "A2MIN", "A2MAX"});
+}
+
+void ask_distortion(RunState& state) {
+  show_message(state, kShownAndCopied, 260);
+  write_flag(state, "NODIST", ask_yes_no(state));
+}
+
+// Two labels, the outer one for the saved solutions, the inner one for the
+// cross-sections; the plot call stands inside both.
+void write_cross_section_plot(RunState& state, const CrossSection& s, std::string_view call) {
+  const int inner = next_label(state);
+  const int outer = next_label(state);
+  write_saved_set_loop(state, outer);
+  write_cross_section_loop(state, s.direction, inner);
+  write_slice_call(state, s.direction);
+  statement(state, call);
+  write_continue_line(state, inner);
+  write_continue_line(state, outer);
+}
+
+void write_tabular_output(RunState& state, const CollocationProblem& p) {
+  comment(state, "   *******TABULAR OUTPUT");
+  ask_variable(state, p);
+  ask_saved_set(state, p.type.kind);
+  ask_plot_title(state);
+  const int label = next_label(state);
+  write_saved_set_loop(state, label);
+  statement(
+      state,
+      "call dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+  write_continue_line(state, label);
+}
+
+void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
+  comment(state, "   *******CONTOUR SURFACE PLOT");
+  ask_variable(state, p);
+  ask_saved_set(state, p.type.kind);
+  ask_view_angles(state);
+  show_message(state, kShownAndCopied, 385);
+  statement(state, "NC = 4");
+  ask_expression(state, "NC", false);
+  show_message(state, kShownAndCopied, 386);
+  write_flag(state, "SOLID", ask_yes_no(state));
+  write_variable_range(state);
+  ask_plot_range(state, 387);
+  ask_plot_title(state);
+  const int label = next_label(state);
+  write_saved_set_loop(state, label);
+  statement(
+      state,
+      "call dtdpax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,vlat,title,nc,"
+      "umin,umax,solid,tout8z(is8z))");
+  write_continue_line(state, label);
+}
+
+void write_cross_section_surface_plots(RunState& state, const CollocationProblem& p) {
+  comment(state, "   *******CROSS-SECTION SURFACE PLOTS");
+  ask_variable(state, p);
+  const CrossSection s = ask_cross_section(state, true, false);
+  ask_saved_set(state, p.type.kind);
+  ask_view_angles(state);
+  write_variable_range(state);
+  ask_plot_range(state, 126);
+  ask_plot_title(state);
+  write_cross_section_plot(
+      state, s,
+      "call dtdplo(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,ics8z,ix8z,"
+      "jy8z,kz8z,title,vlon,vlat,umin,umax,tout8z(is8z))");
+}
+
+void write_cross_section_contour_plots(RunState& state, CollocationProblem& p) {
+  comment(state, "   *******CROSS-SECTION CONTOUR PLOTS");
+  ask_variable(state, p);
+  const CrossSection s = ask_cross_section(state, true, true);
+  ask_plot_axes(state, p, s, true);
+  ask_saved_set(state, p.type.kind);
+  ask_distortion(state);
+  write_variable_range(state);
+  ask_plot_range(state, 261);
+  show_message(state, kShownAndCopied, 262);
+  write_flag(state, "FILLIN", ask_yes_no(state));
+  ask_plot_title(state);
+  write_cross_section_plot(
+      state, s,
+      "call dtdpln(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,jy8z,kz8z,"
+      "title,umin,umax,nodist,fillin,tout8z(is8z),"
+      "a1min,a1max,a2min,a2max,itplot,ical8z)");
+}
+
+void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
+  comment(state, "   *******CROSS-SECTION VECTOR PLOTS");
+  const CrossSection s = ask_cross_section(state, false, true);
+  ask_plot_axes(state, p, s, false);
+  show_message(state, kShownAndCopied, 399 + p.group());
+  for (auto name : {"IVAR1", "IVAR2", "IVAR3"}) ask_integer(state, name, 1, kComponents * p.neqn);
+  for (auto name : {"ivar1", "ivar2", "ivar3"}) write_variable_split(state, kComponents, name);
+  ask_saved_set(state, p.type.kind);
+  ask_distortion(state);
+  comment(state, " ");
+  statement(state, "a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))");
+  statement(state, "a2mag = max(abs(amin8z(ivar2)),abs(amax8z(ivar2)))");
+  ask_limits(state, 267, {"VR1MAG", "VR2MAG"});
+  comment(state, " ");
+  statement(state, "a3low = amin8z(ivar3)");
+  statement(state, "a3high = amax8z(ivar3)");
+  ask_limits(state, 403, {"VR3MIN", "VR3MAX"});
+  ask_plot_title(state);
+  write_cross_section_plot(state, s,
+                           "call dtdplq(uout(0,0,0,ivar1a8z,ivar1b8z,is8z),"
+                           "uout(0,0,0,ivar2a8z,ivar2b8z,is8z),"
+                           "uout(0,0,0,ivar3a8z,ivar3b8z,is8z),"
+                           "np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,jy8z,kz8z,"
+                           "title,vr1mag,vr2mag,vr3min,vr3max,nodist,tout8z(is8z),"
+                           "a1min,a1max,a2min,a2max,itplot,ical8z)");
+}
+
+// Plots along one coordinate (v = 1..3) on lines where the other two are
+// constant, or against T (v = 4) at points where all three are.
+void write_one_d_cross_section_plots(RunState& state, const CollocationProblem& p) {
+  comment(state, "   *******1D CROSS-SECTION PLOTS");
+  ask_output_variable(state, 381 + p.group(), kComponents, p.neqn);
+  show_message(state, kShown, 404);
+  const int v = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? 4 : 3);
+  comment(state, v == 4 ? "   T IS VARIABLE" : "   P" + std::to_string(v) + " IS VARIABLE");
+  statement(state, "ics8z = " + std::to_string(v));
+  show_message(state, kShownAndCopied, 404 + v);
+  std::vector<int> held;  // the coordinates held constant, in increasing order
+  for (int c = 1; c <= 3; ++c) {
+    if (c != v) held.push_back(c);
+  }
+  for (int c : held) ask_cross_section_values(state, c);
+  if (v <= 3) ask_saved_set(state, p.type.kind);
+  write_variable_range(state);
+  ask_plot_range(state, 126);
+  ask_plot_title(state);
+  const int labels[3] = {next_label(state), next_label(state), next_label(state)};
+  if (v <= 3) {
+    write_saved_set_loop(state, labels[2]);
+  } else {
+    statement(state, "is8z = 0");
+  }
+  // The outermost remaining label goes to the first coordinate held.
+  int next = v <= 3 ? 1 : 2;
+  for (int c : held) write_cross_section_loop(state, c, labels[next--]);
+  for (int c : held) write_slice_call(state, c);
+  statement(state,
+            "call dtdppx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,neqn,title,"
+            "umin,umax,ix8z,jy8z,kz8z,is8z)");
+  for (int label : labels) write_continue_line(state, label);
+}
+
+}  // namespace
+
+void ask_three_d_output_menu(RunState& state, CollocationProblem& p) {
+  for (;;) {
+    show_message(state, kShown, 380);
+    switch (ask_integer(state, " ", 0, p.output_intervals[1] == 0 ? 1 : 6)) {
+      case 0:
+        return;
+      case 1:
+        write_tabular_output(state, p);
+        break;
+      case 2:
+        write_contour_surface_plot(state, p);
+        break;
+      case 3:
+        write_cross_section_surface_plots(state, p);
+        break;
+      case 4:
+        write_cross_section_contour_plots(state, p);
+        break;
+      case 5:
+        write_cross_section_vector_plots(state, p);
+        break;
+      default:
+        write_one_d_cross_section_plots(state, p);
+        break;
+    }
+  }
+}
+
+}  // namespace vasko

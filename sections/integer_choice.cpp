@@ -1,0 +1,19 @@
+#include "sections/integer_choice.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "dialogue/prompts.h"
+
+namespace vasko {
+
+int ask_integer_except(RunState& state, std::string_view name, int low, int high,
+                       std::span<const int> refused) {
+  for (;;) {
+    const int value = ask_integer(state, name, low, high);
+    if (std::find(refused.begin(), refused.end(), value) == refused.end()) return value;
+    state.console_out << "|---- Illegal input\n";
+  }
+}
+
+}  // namespace vasko
