@@ -25,10 +25,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whatever the input, the driver stays below this.
-constexpr long kMemoryBoundKib = 32 * 1024;
+// The peak of a run that only prints its version: what the executable and
+// its runtime take before any input is read (a few MiB in a plain build,
+// far more under the sanitizers).
+long startup_peak_kib() {
+  static const long peak = [] {
+    DriverSandbox sandbox;
+    return sandbox.run("", {.arguments = {"--version"}}).peak_memory_kib;
+  }();
+  return peak;
+}
+
+// Whatever the input, the driver stays below this: 28 MiB above its start-up
+// peak, which keeps a plain build under 32 MiB.
+long memory_bound_kib() { return startup_peak_kib() + 28 * 1024; }
 // Runs that would grow without bound are stopped here.
-constexpr long kMemoryLimitKib = 64 * 1024;
+long memory_limit_kib() { return startup_peak_kib() + 60 * 1024; }
 
 const Session& zero_d_session() { return complete_sessions().front().session; }
 
@@ -205,9 +217,9 @@ TEST_P(OddCatalogTest, IsRefusedAtOnceNamingThePath) {
   fs::create_directories(sandbox.catalog_path().parent_path());
   GetParam().make(sandbox.catalog_path());
   const DriverRun run =
-      sandbox.run(opening().console(), {.timeout_seconds = 10, .memory_limit_kib = kMemoryLimitKib});
+      sandbox.run(opening().console(), {.timeout_seconds = 10, .memory_limit_kib = memory_limit_kib()});
   EXPECT_FALSE(run.timed_out);
-  EXPECT_LT(run.peak_memory_kib, kMemoryBoundKib);
+  EXPECT_LT(run.peak_memory_kib, memory_bound_kib());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "vasko: " + sandbox.catalog_path().string() + ": not a regular file\n");
   EXPECT_EQ(run.console, "");
@@ -228,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EndlessLines, ConsoleFromDevZeroStaysInBoundedMemory) {
   DriverSandbox sandbox(numbered_catalog());
   const DriverRun run = sandbox.run(
-      "", {.console_file = "/dev/zero", .timeout_seconds = 2, .memory_limit_kib = kMemoryLimitKib});
+      "", {.console_file = "/dev/zero", .timeout_seconds = 2, .memory_limit_kib = memory_limit_kib()});
   EXPECT_TRUE(run.timed_out);
-  EXPECT_LT(run.peak_memory_kib, kMemoryBoundKib);
+  EXPECT_LT(run.peak_memory_kib, memory_bound_kib());
   EXPECT_TRUE(contains(run.console, shown(1) + "\n" + kYesNo + "\n")) << run.console;
   EXPECT_EQ(run.echo, "");
 }
@@ -239,9 +251,9 @@ TEST(EndlessLines, ScriptFromDevZeroStaysInBoundedMemory) {
   DriverSandbox sandbox(numbered_catalog());
   fs::create_symlink("/dev/zero", sandbox.work_dir() / "vasko.in");
   const DriverRun run =
-      sandbox.run(Session().replay_console(), {.timeout_seconds = 2, .memory_limit_kib = kMemoryLimitKib});
+      sandbox.run(Session().replay_console(), {.timeout_seconds = 2, .memory_limit_kib = memory_limit_kib()});
   EXPECT_TRUE(run.timed_out);
-  EXPECT_LT(run.peak_memory_kib, kMemoryBoundKib);
+  EXPECT_LT(run.peak_memory_kib, memory_bound_kib());
   EXPECT_EQ(run.echo, "");
 }
 
@@ -258,9 +270,9 @@ TEST(EndlessLines, AScriptLineOf200MegabytesIsCutToItsWidth) {
   }
   ASSERT_GT(fs::file_size(sandbox.work_dir() / "vasko.in"), 200u << 20);
   const DriverRun run =
-      sandbox.run(Session().replay_console(), {.timeout_seconds = 60, .memory_limit_kib = kMemoryLimitKib});
+      sandbox.run(Session().replay_console(), {.timeout_seconds = 60, .memory_limit_kib = memory_limit_kib()});
   EXPECT_FALSE(run.timed_out);
-  EXPECT_LT(run.peak_memory_kib, kMemoryBoundKib);
+  EXPECT_LT(run.peak_memory_kib, memory_bound_kib());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
   Session read;
