@@ -1,0 +1,54 @@
+#pragma once
+
+#include "run/run_state.h"
+#include "sections/problem.h"
+
+namespace vasko {
+
+// The stages of the two-dimensional Galerkin generator, each in its own
+// file of this folder; galerkin_2d_generator.cpp runs them in order.
+
+/// How the region and its initial triangulation are given (INTRI).
+enum class InitialTriangulation { kXYGrid = 1, kMappedPQGrid = 2, kTriangles = 3 };
+
+/// What the stages of the two-dimensional Galerkin generator have fixed.
+struct TwoDGalerkinProblem : GeneratorState {
+  InitialTriangulation intri = InitialTriangulation::kXYGrid;
+  int ntf_minimum = 0;  ///< the fewest final triangles: the initial ones
+  int ny = 0;                 ///< NY; 0 when the user gives the output points
+};
+
+/// The initial-triangulation option and the region: tran8z and xy8z into the
+/// subprogram scratch output, the grids or the vertices and triangles into
+/// "main.f" and the main program. Sets p.intri and p.ntf_minimum; leaves the
+/// main-program scratch output current.
+void ask_region(RunState& state, TwoDGalerkinProblem& p);
+
+/// NTF (at least the initial triangles) and dis8z with TRIDEN, ADAPT and
+/// SHAPE; then ISOLVE and IDEG (0 refused) in the main program, which stays
+/// current.
+void ask_triangulation_and_solver(RunState& state, const TwoDGalerkinProblem& p);
+
+/// The subroutine pdes8z with the integrals, the point sources, the
+/// coefficients F, A and B (C and RHO where the kind has them) and their
+/// Jacobian. Leaves the subprogram scratch output current.
+void write_pde_subroutine(RunState& state, const TwoDGalerkinProblem& p);
+
+/// fb8z for the arcs with negative numbers, gb8z for those with positive
+/// numbers, and pmod8z, into the subprogram scratch output, which stays
+/// current.
+void write_boundary_and_output_routines(RunState& state, const TwoDGalerkinProblem& p);
+
+/// NX and NY, the output points, NSAVE, the workspace and the solver call
+/// with the jumps and the postpr call after it. Sets p.ny; leaves the
+/// main-program scratch output current.
+void write_output_points_and_solver_call(RunState& state, TwoDGalerkinProblem& p);
+
+/// The menu of output options until the answer 0, into the main program.
+void ask_output_options(RunState& state, const TwoDGalerkinProblem& p);
+
+/// axis8z, postpr, the user's block, the table functions, the end of the
+/// main program and the merge: leaves "main.f" complete.
+void write_closing(RunState& state, const TwoDGalerkinProblem& p);
+
+}  // namespace vasko

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "run/run_state.h"
+
+namespace vasko {
+
+// The cross-sections of the output menus in two and three dimensions: the
+// values at which a coordinate is held constant, the loops over them and the
+// grid index of the current one. All write to the current output (the
+// main-program scratch output), which stays current.
+
+/// The names of one coordinate that a cross-section holds constant: "X"
+/// gives NXVALS, XCROSS and the output grid's xa, xb and nx; "P2" gives
+/// NP2VALS, P2CROSS and p2a, p2b, np2.
+struct CrossSectionCoordinate {
+  std::string_view name;   ///< "X", "P2"
+  std::string_view loop;   ///< the loop variable over the values: "ixv8z"
+  std::string_view index;  ///< the output grid's index of the current value: "ix8z"
+};
+
+/// N<name>VALS in 1..100 and the required values <name>CROSS(1..N<name>VALS).
+void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c);
+
+/// The "do" line of the loop over the values, for example
+/// "      do 78757 jyv8z=1,np2vals".
+void write_cross_section_loop(RunState& state, const CrossSectionCoordinate& c, int label);
+
+/// The output grid's index of the current value, for example
+/// "call dtdpzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)".
+void write_slice_call(RunState& state, const CrossSectionCoordinate& c);
+
+/// The loops of a plot on cross-sections, one label each, taken in order so
+/// that the innermost loop has the smallest: over the saved solutions (when
+/// `over_saved_set`; otherwise "is8z = 0"), then over the values of each
+/// coordinate of `held`, the first outermost; the slice calls, the plot
+/// `call` and the continue lines, innermost first.
+void write_cross_section_plot_loops(RunState& state, bool over_saved_set,
+                                    std::span<const CrossSectionCoordinate> held, std::string_view call);
+
+}  // namespace vasko
