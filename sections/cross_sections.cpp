@@ -1,26 +1,16 @@
 #include "sections/cross_sections.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "sections/output_menu.h"
 #include "sections/program_units.h"
-#include "writer/writers.h"
 #include "writer/fortran_format.h"
+#include "writer/writers.h"
 
 namespace vasko {
-
-namespace {
-
-std::string lower_case(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-}  // namespace
 
 void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c) {
   const std::string name(c.name);
@@ -29,20 +19,21 @@ void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c) 
 }
 
 void write_cross_section_loop(RunState& state, const CrossSectionCoordinate& c, int label) {
-  write_line(state, "      do " + int_field(label, 5) + " " + std::string(c.loop) + "=1,n" + lower_case(c.name) +
-                        "vals");
+  write_line(state, "      do " + int_field(label, 5) + " " + std::string(c.loop) + "=1,n" +
+                        lower_case(c.name) + "vals");
 }
 
 void write_slice_call(RunState& state, const CrossSectionCoordinate& c) {
   const std::string p = lower_case(c.name);
-  statement(state, "call dtdpzx(" + p + "cross(" + std::string(c.loop) + ")," + p + "a," + p + "b,n" + p + "," +
-                       std::string(c.index) + ")");
+  statement(state, "call dtdpzx(" + p + "cross(" + std::string(c.loop) + ")," + p + "a," + p + "b,n" + p +
+                       "," + std::string(c.index) + ")");
 }
 
 void write_cross_section_plot_loops(RunState& state, bool over_saved_set,
                                     std::span<const CrossSectionCoordinate> held, std::string_view call) {
   std::vector<int> labels;  // innermost first
-  for (std::size_t k = 0; k < held.size() + (over_saved_set ? 1 : 0); ++k) labels.push_back(next_label(state));
+  for (std::size_t k = 0; k < held.size() + (over_saved_set ? 1 : 0); ++k)
+    labels.push_back(next_label(state));
   std::size_t outer = labels.size();
   if (over_saved_set) {
     write_saved_set_loop(state, labels[--outer]);
@@ -53,6 +44,31 @@ void write_cross_section_plot_loops(RunState& state, bool over_saved_set,
   for (const CrossSectionCoordinate& c : held) write_slice_call(state, c);
   statement(state, call);
   for (int label : labels) write_continue_line(state, label);
+}
+
+void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
+                                     const CrossSectionPlots& plots) {
+  comment(state, "   *******1D CROSS-SECTION PLOTS");
+  ask_output_variable(state, plots.variable_message + p.group(), plots.quantities, p.neqn);
+  show_message(state, DisplayMode::kShown, plots.axis_question);
+  const int n = static_cast<int>(plots.coordinates.size());
+  const int v = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? n + 1 : n);
+  const bool along_t = v > n;
+  comment(state, "   " +
+                     std::string(along_t ? "T" : plots.coordinates[static_cast<std::size_t>(v - 1)].name) +
+                     " IS VARIABLE");
+  statement(state, "ics8z = " + std::to_string(v));
+  show_message(state, DisplayMode::kShownAndCopied, plots.axis_question + v);
+  std::vector<CrossSectionCoordinate> held;  // in the order of the coordinates
+  for (int c = 1; c <= n; ++c) {
+    if (c != v) held.push_back(plots.coordinates[static_cast<std::size_t>(c - 1)]);
+  }
+  for (const CrossSectionCoordinate& c : held) ask_cross_section_values(state, c);
+  if (!along_t) ask_saved_set(state, p.type.kind);
+  write_variable_range(state);
+  ask_plot_range(state, 126);
+  ask_plot_title(state);
+  write_cross_section_plot_loops(state, !along_t, held, plots.call);
 }
 
 }  // namespace vasko

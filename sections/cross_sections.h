@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "run/run_state.h"
+#include "sections/problem.h"
 
 namespace vasko {
 
@@ -39,5 +40,24 @@ void write_slice_call(RunState& state, const CrossSectionCoordinate& c);
 /// `call` and the continue lines, innermost first.
 void write_cross_section_plot_loops(RunState& state, bool over_saved_set,
                                     std::span<const CrossSectionCoordinate> held, std::string_view call);
+
+/// A generator's own values in its plots of one output variable along one
+/// coordinate.
+struct CrossSectionPlots {
+  std::span<const CrossSectionCoordinate> coordinates;  ///< every coordinate, in order
+  int variable_message = 0;                             ///< explains IVAR; the equation group is added
+  int quantities = 1;                                   ///< output quantities per unknown
+  int axis_question = 0;  ///< which variable runs along the axis; axis_question + v explains the values
+  std::string_view call;  ///< the library's plot call
+};
+
+/// The "1D cross-section plots" output option: IVAR, then the variable v
+/// along the horizontal axis (a coordinate, or T, one past the last, for a
+/// time-dependent problem), "ics8z = v", the values of every other
+/// coordinate, the saved solutions (but along T), the range, UMIN, UMAX and
+/// the title, then the plot loops of write_cross_section_plot_loops. Into the
+/// current output (the main-program scratch output), which stays current.
+void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
+                                     const CrossSectionPlots& plots);
 
 }  // namespace vasko

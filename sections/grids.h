@@ -6,13 +6,21 @@
 
 namespace vasko {
 
-// The collocation grids: the lines of one coordinate ("X", "P1", ...), asked
-// between the two library calls that prepare and check them.
+// The grids: the lines of one coordinate ("X", "P1", ...), asked between the
+// two library calls that prepare and check them, and the counts the program
+// is dimensioned by.
 
 /// "call dtdpwx(<c>grid,n<c>grid,<stage>)" for the coordinate c (its name in
 /// lower case), into the current output: stage 0 before the user's lines,
 /// stage 1 after them.
 void write_grid_call(RunState& state, std::string_view coordinate, int stage);
+
+/// A count the program is dimensioned by: into "main.f" the boxed comment
+/// "NAME = meaning", the GUI marker when wanted and the PARAMETER prompt NAME
+/// (at least `fewest`, no upper limit); then the main-program scratch output
+/// is current. Returns the count.
+int ask_count_parameter(RunState& state, std::string_view name, std::string_view meaning, int fewest,
+                        bool gui_marker);
 
 /// The lines of one coordinate: into "main.f" the boxed comment
 /// "N<c>GRID = number of <c>-grid lines", the GUI marker and the PARAMETER

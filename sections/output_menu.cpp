@@ -4,6 +4,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "sections/program_units.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -14,6 +15,13 @@ using enum DisplayMode;
 void ask_output_variable(RunState& state, int message, int quantities, int neqn) {
   show_message(state, kShownAndCopied, message);
   ask_integer(state, "IVAR", 1, quantities * neqn);
+}
+
+void ask_output_variables(RunState& state, int message, int quantities, int neqn,
+                          std::initializer_list<std::string_view> names) {
+  show_message(state, kShownAndCopied, message);
+  for (auto name : names) ask_integer(state, name, 1, quantities * neqn);
+  for (auto name : names) write_variable_split(state, quantities, lower_case(name));
 }
 
 void write_variable_split(RunState& state, int quantities, std::string_view variable) {
@@ -36,6 +44,30 @@ void ask_saved_set(RunState& state, ProblemKind kind) {
 void write_saved_set_loop(RunState& state, int label) {
   statement(state, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
   write_line(state, "      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
+}
+
+void write_saved_set_output(RunState& state, std::string_view call) {
+  const int label = next_label(state);
+  write_saved_set_loop(state, label);
+  statement(state, call);
+  write_continue_line(state, label);
+}
+
+void ask_distortion(RunState& state) {
+  show_message(state, kShownAndCopied, 260);
+  write_flag(state, "NODIST", ask_yes_no(state));
+}
+
+void write_magnitude(RunState& state, std::string_view name, std::string_view variable) {
+  const std::string v(variable);
+  statement(state, std::string(name) + " = max(abs(amin8z(" + v + ")),abs(amax8z(" + v + ")))");
+}
+
+void ask_vector_scale(RunState& state, std::string_view first, std::string_view second) {
+  comment(state, " ");
+  write_magnitude(state, "a1mag", first);
+  write_magnitude(state, "a2mag", second);
+  ask_limits(state, 267, {"VR1MAG", "VR2MAG"});
 }
 
 void ask_view_angles(RunState& state) {

@@ -16,6 +16,13 @@ namespace vasko {
 /// writes its assignment.
 void ask_output_variable(RunState& state, int message, int quantities, int neqn);
 
+/// The message that explains the output variables, one integer prompt per
+/// name in 1..quantities*NEQN (each writes its assignment), then the split
+/// of each (write_variable_split with the name in lower case): IVAR alone,
+/// or IVARX and IVARY of a vector plot, and so on.
+void ask_output_variables(RunState& state, int message, int quantities, int neqn,
+                          std::initializer_list<std::string_view> names);
+
 /// "ivara8z = mod(ivar-1,q)+1" and "ivarb8z = (ivar-1)/q+1": which quantity
 /// of which unknown IVAR selects, for `quantities` q per unknown; for another
 /// `variable` ("ivar1") the names follow it ("ivar1a8z", "ivar1b8z").
@@ -30,6 +37,23 @@ void ask_saved_set(RunState& state, ProblemKind kind);
 /// "do <label> is8z=iset1,iset2,isinc" line. The caller closes it with
 /// write_continue_line.
 void write_saved_set_loop(RunState& state, int label);
+
+/// One output of every saved solution: the next label, the loop head, the
+/// library `call` and the continue line.
+void write_saved_set_output(RunState& state, std::string_view call);
+
+/// Message 260 and the NODIST flag: whether the plot keeps the region's
+/// proportions.
+void ask_distortion(RunState& state);
+
+/// "NAME = max(abs(amin8z(V)),abs(amax8z(V)))": the largest magnitude of the
+/// output variable V.
+void write_magnitude(RunState& state, std::string_view name, std::string_view variable);
+
+/// The scale of a vector plot whose components are the output variables
+/// `first` and `second`: a blank comment, their magnitudes a1mag and a2mag,
+/// and the limits VR1MAG and VR2MAG with message 267.
+void ask_vector_scale(RunState& state, std::string_view first, std::string_view second);
 
 /// The view of a surface plot: message 127, "VLON = 45.0", "VLAT = 45.0",
 /// and the prompts VLAT, then VLON, with defaults.

@@ -1,6 +1,7 @@
 #include "writer/fortran_format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace vasko {
@@ -44,6 +45,12 @@ std::string compacted(std::string_view text) {
     if (c != ' ') out.push_back(c == '$' ? ' ' : c);
   }
   return out;
+}
+
+std::string lower_case(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
 std::string_view trimmed_right(std::string_view text) {

@@ -27,6 +27,10 @@ std::string compacted(std::string_view text, int width);
 /// The same without padding: blanks removed, "$" turned into blanks.
 std::string compacted(std::string_view text);
 
+/// The text in lower case, as generated names are written ("XGRID" gives
+/// "xgrid").
+std::string lower_case(std::string_view text);
+
 /// Characters 1..n of a name without its trailing blanks.
 std::string_view trimmed_right(std::string_view text);
 

@@ -4,7 +4,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
-#include "generators/collocation/cross_sections.h"
+#include "sections/cross_sections.h"
 #include "sections/output_menu.h"
 #include "sections/program_units.h"
 #include "writer/fortran_format.h"
@@ -24,13 +24,17 @@ struct CrossSection {
   int itplot = 0;
 };
 
+// The names of P1, P2 and P3 in the cross-section pieces.
+constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "P1", .loop = "ixv8z", .index = "ix8z"},
+                                                   {.name = "P2", .loop = "jyv8z", .index = "jy8z"},
+                                                   {.name = "P3", .loop = "kzv8z", .index = "kz8z"}};
+
 const char* const kDirectionComments[] = {
     "   P1 = CONSTANT CROSS-SECTIONS", "   P2 = CONSTANT CROSS-SECTIONS", "   P3 = CONSTANT CROSS-SECTIONS"};
 
 // IVAR over the four quantities of every unknown, and its split.
 void ask_variable(RunState& state, const CollocationProblem& p) {
-  ask_output_variable(state, 381 + p.group(), kComponents, p.neqn);
-  write_variable_split(state, kComponents);
+  ask_output_variables(state, 381 + p.group(), kComponents, p.neqn, {"IVAR"});
 }
 
 CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplot) {
@@ -41,7 +45,7 @@ CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplo
   statement(state, "ics8z = " + std::to_string(s.direction));
   show_message(state, kShownAndCopied, 388 + s.direction);
   write_gui_marker_if(state, gui_marker);
-  ask_cross_section_values(state, s.direction);
+  ask_cross_section_values(state, kCoordinates[s.direction - 1]);
   if (with_itplot) {
     show_message(state, kShownAndCopied, 391 + s.direction);
     s.itplot = ask_integer(state, "ITPLOT", -1, 2);
@@ -81,22 +85,10 @@ void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s
   ask_limits(state, 398, {"A1MIN", "A1MAX", "A2MIN", "A2MAX"});
 }
 
-void ask_distortion(RunState& state) {
-  show_message(state, kShownAndCopied, 260);
-  write_flag(state, "NODIST", ask_yes_no(state));
-}
-
 // Two labels, the outer one for the saved solutions, the inner one for the
 // cross-sections; the plot call stands inside both.
 void write_cross_section_plot(RunState& state, const CrossSection& s, std::string_view call) {
-  const int inner = next_label(state);
-  const int outer = next_label(state);
-  write_saved_set_loop(state, outer);
-  write_cross_section_loop(state, s.direction, inner);
-  write_slice_call(state, s.direction);
-  statement(state, call);
-  write_continue_line(state, inner);
-  write_continue_line(state, outer);
+  write_cross_section_plot_loops(state, true, std::span(kCoordinates).subspan(s.direction - 1, 1), call);
 }
 
 void write_tabular_output(RunState& state, const CollocationProblem& p) {
@@ -104,12 +96,9 @@ void write_tabular_output(RunState& state, const CollocationProblem& p) {
   ask_variable(state, p);
   ask_saved_set(state, p.type.kind);
   ask_plot_title(state);
-  const int label = next_label(state);
-  write_saved_set_loop(state, label);
-  statement(
+  write_saved_set_output(
       state,
       "call dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
-  write_continue_line(state, label);
 }
 
 void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
@@ -125,13 +114,10 @@ void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
   write_variable_range(state);
   ask_plot_range(state, 387);
   ask_plot_title(state);
-  const int label = next_label(state);
-  write_saved_set_loop(state, label);
-  statement(
+  write_saved_set_output(
       state,
       "call dtdpax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,vlat,title,nc,"
       "umin,umax,solid,tout8z(is8z))");
-  write_continue_line(state, label);
 }
 
 void write_cross_section_surface_plots(RunState& state, const CollocationProblem& p) {
@@ -172,15 +158,10 @@ void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
   comment(state, "   *******CROSS-SECTION VECTOR PLOTS");
   const CrossSection s = ask_cross_section(state, false, true);
   ask_plot_axes(state, p, s, false);
-  show_message(state, kShownAndCopied, 399 + p.group());
-  for (auto name : {"IVAR1", "IVAR2", "IVAR3"}) ask_integer(state, name, 1, kComponents * p.neqn);
-  for (auto name : {"ivar1", "ivar2", "ivar3"}) write_variable_split(state, kComponents, name);
+  ask_output_variables(state, 399 + p.group(), kComponents, p.neqn, {"IVAR1", "IVAR2", "IVAR3"});
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
-  comment(state, " ");
-  statement(state, "a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))");
-  statement(state, "a2mag = max(abs(amin8z(ivar2)),abs(amax8z(ivar2)))");
-  ask_limits(state, 267, {"VR1MAG", "VR2MAG"});
+  ask_vector_scale(state, "ivar1", "ivar2");
   comment(state, " ");
   statement(state, "a3low = amin8z(ivar3)");
   statement(state, "a3high = amax8z(ivar3)");
@@ -195,40 +176,16 @@ void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
                            "a1min,a1max,a2min,a2max,itplot,ical8z)");
 }
 
-// Plots along one coordinate (v = 1..3) on lines where the other two are
-// constant, or against T (v = 4) at points where all three are.
-void write_one_d_cross_section_plots(RunState& state, const CollocationProblem& p) {
-  comment(state, "   *******1D CROSS-SECTION PLOTS");
-  ask_output_variable(state, 381 + p.group(), kComponents, p.neqn);
-  show_message(state, kShown, 404);
-  const int v = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? 4 : 3);
-  comment(state, v == 4 ? "   T IS VARIABLE" : "   P" + std::to_string(v) + " IS VARIABLE");
-  statement(state, "ics8z = " + std::to_string(v));
-  show_message(state, kShownAndCopied, 404 + v);
-  std::vector<int> held;  // the coordinates held constant, in increasing order
-  for (int c = 1; c <= 3; ++c) {
-    if (c != v) held.push_back(c);
-  }
-  for (int c : held) ask_cross_section_values(state, c);
-  if (v <= 3) ask_saved_set(state, p.type.kind);
-  write_variable_range(state);
-  ask_plot_range(state, 126);
-  ask_plot_title(state);
-  const int labels[3] = {next_label(state), next_label(state), next_label(state)};
-  if (v <= 3) {
-    write_saved_set_loop(state, labels[2]);
-  } else {
-    statement(state, "is8z = 0");
-  }
-  // The outermost remaining label goes to the first coordinate held.
-  int next = v <= 3 ? 1 : 2;
-  for (int c : held) write_cross_section_loop(state, c, labels[next--]);
-  for (int c : held) write_slice_call(state, c);
-  statement(state,
-            "call dtdppx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,neqn,title,"
-            "umin,umax,ix8z,jy8z,kz8z,is8z)");
-  for (int label : labels) write_continue_line(state, label);
-}
+// Plots along one coordinate on lines where the other two are constant, or
+// against T at points where all three are.
+constexpr CrossSectionPlots kOneDCrossSectionPlots = {
+    .coordinates = kCoordinates,
+    .variable_message = 381,
+    .quantities = kComponents,
+    .axis_question = 404,
+    .call =
+        "call dtdppx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,neqn,title,"
+        "umin,umax,ix8z,jy8z,kz8z,is8z)"};
 
 }  // namespace
 
@@ -254,7 +211,7 @@ void ask_three_d_output_menu(RunState& state, CollocationProblem& p) {
         write_cross_section_vector_plots(state, p);
         break;
       default:
-        write_one_d_cross_section_plots(state, p);
+        write_one_d_cross_section_plots(state, p, kOneDCrossSectionPlots);
         break;
     }
   }
