@@ -12,6 +12,15 @@ namespace vasko {
 
 using enum DisplayMode;
 
+void ask_output_menu(RunState& state, int message, std::span<const std::function<void()>> options) {
+  for (;;) {
+    show_message(state, kShown, message);
+    const int choice = ask_integer(state, " ", 0, static_cast<int>(options.size()));
+    if (choice == 0) return;
+    options[static_cast<std::size_t>(choice - 1)]();
+  }
+}
+
 void ask_output_variable(RunState& state, int message, int quantities, int neqn) {
   show_message(state, kShownAndCopied, message);
   ask_integer(state, "IVAR", 1, quantities * neqn);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "run/run_state.h"
@@ -10,6 +12,11 @@ namespace vasko {
 
 // Pieces of the output options every generator offers. All of them write to
 // the current output (the main-program scratch output), which stays current.
+
+/// The menu of output options: the message (shown only) and the choice in
+/// 0..options.size(), asked again after each option until the answer 0;
+/// answer k writes option k.
+void ask_output_menu(RunState& state, int message, std::span<const std::function<void()>> options);
 
 /// The message that explains the output variables and the IVAR prompt in
 /// 1..quantities*NEQN (`quantities` output quantities per unknown); the prompt

@@ -1,5 +1,7 @@
 #include "generators/collocation/three_d_output_menu.h"
 
+#include <functional>
+#include <span>
 #include <string>
 
 #include "catalog/message_display.h"
@@ -190,31 +192,16 @@ constexpr CrossSectionPlots kOneDCrossSectionPlots = {
 }  // namespace
 
 void ask_three_d_output_menu(RunState& state, CollocationProblem& p) {
-  for (;;) {
-    show_message(state, kShown, 380);
-    switch (ask_integer(state, " ", 0, p.output_intervals[1] == 0 ? 1 : 6)) {
-      case 0:
-        return;
-      case 1:
-        write_tabular_output(state, p);
-        break;
-      case 2:
-        write_contour_surface_plot(state, p);
-        break;
-      case 3:
-        write_cross_section_surface_plots(state, p);
-        break;
-      case 4:
-        write_cross_section_contour_plots(state, p);
-        break;
-      case 5:
-        write_cross_section_vector_plots(state, p);
-        break;
-      default:
-        write_one_d_cross_section_plots(state, p, kOneDCrossSectionPlots);
-        break;
-    }
-  }
+  const std::function<void()> options[] = {
+      [&] { write_tabular_output(state, p); },
+      [&] { write_contour_surface_plot(state, p); },
+      [&] { write_cross_section_surface_plots(state, p); },
+      [&] { write_cross_section_contour_plots(state, p); },
+      [&] { write_cross_section_vector_plots(state, p); },
+      [&] { write_one_d_cross_section_plots(state, p, kOneDCrossSectionPlots); },
+  };
+  // Output points of the user's own give tables only.
+  ask_output_menu(state, 380, std::span(options).first(p.output_intervals[1] == 0 ? 1 : 6));
 }
 
 }  // namespace vasko

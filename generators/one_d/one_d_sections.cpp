@@ -1,5 +1,8 @@
 #include "generators/one_d/one_d_sections.h"
 
+#include <functional>
+#include <span>
+
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "sections/closing.h"
@@ -105,23 +108,12 @@ void write_surface_plot(RunState& state, const GeneratorState& p, const OneDTail
 }
 
 void ask_output_options(RunState& state, const GeneratorState& p, const OneDTail& tail) {
+  // The surface plot runs along T: only time-dependent problems have it.
+  const std::function<void()> options[] = {[&] { write_tabular_output(state, p, tail); },
+                                           [&] { write_line_plots(state, p, tail); },
+                                           [&] { write_surface_plot(state, p, tail); }};
   const bool time_dependent = p.type.kind == ProblemKind::kTimeDependent;
-  for (;;) {
-    show_message(state, kShown, 118);
-    switch (ask_integer(state, " ", 0, time_dependent ? 3 : 2)) {
-      case 0:
-        return;
-      case 1:
-        write_tabular_output(state, p, tail);
-        break;
-      case 2:
-        write_line_plots(state, p, tail);
-        break;
-      default:
-        write_surface_plot(state, p, tail);
-        break;
-    }
-  }
+  ask_output_menu(state, 118, std::span(options).first(time_dependent ? 3 : 2));
 }
 
 std::vector<TemplateLine> postprocessor_example_tail() {
