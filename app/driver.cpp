@@ -7,6 +7,7 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/collocation/three_d_collocation.h"
+#include "generators/galerkin_2d/galerkin_2d_generator.h"
 #include "generators/one_d/one_d_collocation.h"
 #include "generators/one_d/one_d_galerkin.h"
 #include "generators/zero_d/zero_d_generator.h"
@@ -49,7 +50,8 @@ void run_generator(RunState& state, ProblemClass problem) {
       generate_one_d_galerkin(state);
       return;
     case ProblemClass::TwoDGalerkin:
-      throw RunError("vasko: the two-dimensional Galerkin generator is not available yet");
+      generate_two_d_galerkin(state);
+      return;
     case ProblemClass::TwoDCollocation:
       throw RunError("vasko: the two-dimensional collocation generator is not available yet");
     case ProblemClass::ThreeD:

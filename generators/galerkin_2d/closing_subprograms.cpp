@@ -53,15 +53,17 @@ std::vector<TemplateLine> postprocessor_example_tail() {
 void write_closing(RunState& state, const TwoDGalerkinProblem& p) {
   write_dummy_routines(state, {{"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"}});
   write_postprocessor_template(
-      state, {.heading = "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)",
-              .dimensions = {"dimension xout(0:nx,0:ny),yout(0:nx,0:ny),tout(0:nsave)",
-                             "dimension inrg(0:nx,0:ny),uout(0:nx,0:ny,3,neqn,0:nsave)"},
-              .layout_comments = {"UOUT(I,J,IDER,IEQ,L) = U_IEQ, if IDER=1", "                       A_IEQ, if IDER=2",
-                                  "                       B_IEQ, if IDER=3", "  (possibly as modified by UPRINT,..)",
-                                  "  at the point (XOUT(I,J) , YOUT(I,J))", "  at time/iteration TOUT(L).",
-                                  "INRG(I,J) = 1 if this point is in R", "          = 0 otherwise"},
-              .example_tail = postprocessor_example_tail(),
-              .plot_writer = "mtdp2dg"});
+      state,
+      {.heading = "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)",
+       .dimensions = {"dimension xout(0:nx,0:ny),yout(0:nx,0:ny),tout(0:nsave)",
+                      "dimension inrg(0:nx,0:ny),uout(0:nx,0:ny,3,neqn,0:nsave)"},
+       .layout_comments = {"UOUT(I,J,IDER,IEQ,L) = U_IEQ, if IDER=1",
+                           "                       A_IEQ, if IDER=2",
+                           "                       B_IEQ, if IDER=3", "  (possibly as modified by UPRINT,..)",
+                           "  at the point (XOUT(I,J) , YOUT(I,J))", "  at time/iteration TOUT(L).",
+                           "INRG(I,J) = 1 if this point is in R", "          = 0 otherwise"},
+       .example_tail = postprocessor_example_tail(),
+       .plot_writer = "mtdp2dg"});
   offer_user_block(state);
   ask_user_functions(state, {.name_message = 276,
                              .arguments = "(x,y)",

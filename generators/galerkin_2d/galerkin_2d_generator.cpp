@@ -76,12 +76,14 @@ void write_work_arrays(RunState& state) {
 
 void generate_two_d_galerkin(RunState& state) {
   TwoDGalerkinProblem p;
-  write_opening(state, "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***", true, [&state] { write_declarations(state); });
+  write_opening(state, "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***", true,
+                [&state] { write_declarations(state); });
   p.loop_label = write_problem_loop(state);
   ask_global_parameters(state, 174, false, kParameterRules);
   ask_region(state, p);
   ask_triangulation_and_solver(state, p);
-  p.type = ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
+  p.type =
+      ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
   p.neqn = ask_number_of_equations(state, 195, kUnknownRules);
   ask_symmetry(state, kSymmetryMessages.for_kind(p.type.kind) + p.group());
   p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
@@ -90,8 +92,12 @@ void generate_two_d_galerkin(RunState& state) {
   write_initial_value_function(state, p,
                                {.heading = "function u8z(i8z,x,y,ktri,t0)",
                                 .messages = {.steady_state = 232, .time_dependent = 233, .eigenvalue = 231}});
-  write_boundary_and_output_routines(state, p);
-  write_output_points_and_solver_call(state, p);
+  write_fixed_conditions(state, p);
+  write_free_conditions(state, p);
+  write_output_variables(state, p);
+  ask_output_points(state, p);
+  write_nsave(state, p.type.kind);
+  write_solver_call(state, p);
   ask_output_options(state, p);
   write_closing(state, p);
 }

@@ -15,7 +15,7 @@ enum class InitialTriangulation { kXYGrid = 1, kMappedPQGrid = 2, kTriangles = 3
 struct TwoDGalerkinProblem : GeneratorState {
   InitialTriangulation intri = InitialTriangulation::kXYGrid;
   int ntf_minimum = 0;  ///< the fewest final triangles: the initial ones
-  int ny = 0;                 ///< NY; 0 when the user gives the output points
+  int ny = 0;           ///< NY; 0 when the user gives the output points
 };
 
 /// The initial-triangulation option and the region: tran8z and xy8z into the
@@ -34,15 +34,27 @@ void ask_triangulation_and_solver(RunState& state, const TwoDGalerkinProblem& p)
 /// Jacobian. Leaves the subprogram scratch output current.
 void write_pde_subroutine(RunState& state, const TwoDGalerkinProblem& p);
 
-/// fb8z for the arcs with negative numbers, gb8z for those with positive
-/// numbers, and pmod8z, into the subprogram scratch output, which stays
+/// fb8z, the conditions FB on the arcs with negative numbers (none in an
+/// eigenvalue problem), into the subprogram scratch output, which stays
 /// current.
-void write_boundary_and_output_routines(RunState& state, const TwoDGalerkinProblem& p);
+void write_fixed_conditions(RunState& state, const TwoDGalerkinProblem& p);
 
-/// NX and NY, the output points, NSAVE, the workspace and the solver call
-/// with the jumps and the postpr call after it. Sets p.ny; leaves the
-/// main-program scratch output current.
-void write_output_points_and_solver_call(RunState& state, TwoDGalerkinProblem& p);
+/// gb8z, the conditions GB on the arcs with positive numbers and their
+/// Jacobian, into the subprogram scratch output, which stays current.
+void write_free_conditions(RunState& state, const TwoDGalerkinProblem& p);
+
+/// pmod8z, which names A and B of every unknown and lets the user replace
+/// U, A and B for the output, into the subprogram scratch output.
+void write_output_variables(RunState& state, const TwoDGalerkinProblem& p);
+
+/// NX and NY into "main.f", then in the main program the rectangle of the
+/// output points, or the user's block that computes them. Sets p.ny; leaves
+/// the main-program scratch output current.
+void ask_output_points(RunState& state, TwoDGalerkinProblem& p);
+
+/// The workspace and the solver call, the jumps after it and the postpr
+/// call, into the main program, which stays current.
+void write_solver_call(RunState& state, const TwoDGalerkinProblem& p);
 
 /// The menu of output options until the answer 0, into the main program.
 void ask_output_options(RunState& state, const TwoDGalerkinProblem& p);

@@ -1,5 +1,7 @@
 // The menu of output options: tables and plots of the saved solutions, each
 // a loop over them around one library call.
+#include <functional>
+#include <span>
 #include <string>
 
 #include "catalog/message_display.h"
@@ -18,8 +20,9 @@ namespace {
 // Three output quantities per unknown: U, A and B.
 constexpr int kQuantities = 3;
 
-constexpr CrossSectionCoordinate kX = {.name = "X", .loop = "ixv8z", .index = "ix8z"};
-constexpr CrossSectionCoordinate kY = {.name = "Y", .loop = "jyv8z", .index = "jy8z"};
+// The names of X and Y in the cross-section pieces.
+constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "X", .loop = "ixv8z", .index = "ix8z"},
+                                                   {.name = "Y", .loop = "jyv8z", .index = "jy8z"}};
 
 // IVAR over the quantities of every unknown, and its split.
 void ask_variable(RunState& state, const TwoDGalerkinProblem& p) {
@@ -31,8 +34,8 @@ void write_tabular_output(RunState& state, const TwoDGalerkinProblem& p) {
   ask_variable(state, p);
   ask_saved_set(state, p.type.kind);
   ask_plot_title(state);
-  write_saved_set_output(state,
-                         "call dtdpr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
+  write_saved_set_output(
+      state, "call dtdpr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
 }
 
 void write_surface_plot(RunState& state, const TwoDGalerkinProblem& p) {
@@ -43,9 +46,10 @@ void write_surface_plot(RunState& state, const TwoDGalerkinProblem& p) {
   write_variable_range(state);
   ask_plot_range(state, 126);
   ask_plot_title(state);
-  write_saved_set_output(state,
-                         "call dtdpld(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,inrg8z,title,vlon,vlat,"
-                         "umin,umax,tout8z(is8z))");
+  write_saved_set_output(
+      state,
+      "call dtdpld(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,inrg8z,title,vlon,vlat,"
+      "umin,umax,tout8z(is8z))");
 }
 
 void write_contour_plot(RunState& state, const TwoDGalerkinProblem& p) {
@@ -58,9 +62,10 @@ void write_contour_plot(RunState& state, const TwoDGalerkinProblem& p) {
   show_message(state, kShownAndCopied, 262);
   write_flag(state, "FILLIN", ask_yes_no(state));
   ask_plot_title(state);
-  write_saved_set_output(state,
-                         "call dtdplg(uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,"
-                         "title,umin,umax,nodist,fillin,tout8z(is8z))");
+  write_saved_set_output(
+      state,
+      "call dtdplg(uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,"
+      "title,umin,umax,nodist,fillin,tout8z(is8z))");
 }
 
 void write_vector_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
@@ -79,27 +84,14 @@ void write_vector_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
 
 // Plots along X or Y on lines where the other is constant, or against T at
 // points where both are.
-void write_cross_section_plots(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state, "   *******1D CROSS-SECTION PLOTS");
-  ask_output_variable(state, 256 + p.group(), kQuantities, p.neqn);
-  show_message(state, kShown, 268);
-  const bool time_dependent = p.type.kind == ProblemKind::kTimeDependent;
-  const int s = ask_integer(state, " ", 1, time_dependent ? 3 : 2);
-  static constexpr CrossSectionCoordinate kHeld[] = {kY, kX, kX, kY};  // S = 1: Y; S = 2: X; S = 3: X and Y
-  const std::span<const CrossSectionCoordinate> held =
-      s == 3 ? std::span(kHeld).subspan(2) : std::span(kHeld).subspan(static_cast<std::size_t>(s - 1), 1);
-  comment(state, std::string("   ") + "XYT"[s - 1] + " IS VARIABLE");
-  statement(state, "ics8z = " + std::to_string(s));
-  show_message(state, kShownAndCopied, 268 + s);
-  for (const CrossSectionCoordinate& c : held) ask_cross_section_values(state, c);
-  if (s != 3) ask_saved_set(state, p.type.kind);
-  write_variable_range(state);
-  ask_plot_range(state, 126);
-  ask_plot_title(state);
-  write_cross_section_plot_loops(state, s != 3, held,
-                                 "call dtdplp(ics8z,ivar,tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn,title,"
-                                 "umin,umax,ix8z,jy8z,is8z)");
-}
+constexpr CrossSectionPlots kCrossSectionPlots = {
+    .coordinates = kCoordinates,
+    .variable_message = 256,
+    .quantities = kQuantities,
+    .axis_question = 268,
+    .call =
+        "call dtdplp(ics8z,ivar,tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn,title,"
+        "umin,umax,ix8z,jy8z,is8z)"};
 
 void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
   comment(state, "   *******STRESS FIELD PLOT");
@@ -121,42 +113,22 @@ void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
                          "title,nodist,strmax,tout8z(is8z))");
 }
 
-// Only tables when the user gives the output points; the stress field needs
-// two unknowns at least.
-int highest_option(const TwoDGalerkinProblem& p) {
-  if (p.ny == 0) return 1;
-  return p.neqn == 1 ? 5 : 6;
-}
-
 }  // namespace
 
 void ask_output_options(RunState& state, const TwoDGalerkinProblem& p) {
   switch_output(state, Output::MainScratch);
-  for (;;) {
-    show_message(state, kShown, 255);
-    switch (ask_integer(state, " ", 0, highest_option(p))) {
-      case 0:
-        return;
-      case 1:
-        write_tabular_output(state, p);
-        break;
-      case 2:
-        write_surface_plot(state, p);
-        break;
-      case 3:
-        write_contour_plot(state, p);
-        break;
-      case 4:
-        write_vector_field_plot(state, p);
-        break;
-      case 5:
-        write_cross_section_plots(state, p);
-        break;
-      default:
-        write_stress_field_plot(state, p);
-        break;
-    }
-  }
+  const std::function<void()> options[] = {
+      [&] { write_tabular_output(state, p); },
+      [&] { write_surface_plot(state, p); },
+      [&] { write_contour_plot(state, p); },
+      [&] { write_vector_field_plot(state, p); },
+      [&] { write_one_d_cross_section_plots(state, p, kCrossSectionPlots); },
+      [&] { write_stress_field_plot(state, p); },
+  };
+  // Only tables when the user gives the output points; the stress field
+  // needs two unknowns at least.
+  const std::size_t offered = p.ny == 0 ? 1 : (p.neqn == 1 ? 5 : 6);
+  ask_output_menu(state, 255, std::span(options).first(offered));
 }
 
 }  // namespace vasko

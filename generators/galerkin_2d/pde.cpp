@@ -29,15 +29,16 @@ void write_bindings_with_normal_derivative(RunState& state, int neqn) {
 }  // namespace
 
 void write_pde_subroutine(RunState& state, const TwoDGalerkinProblem& p) {
-  write_pde_heading(state, p,
-                    {.heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)",
-                     .ndelmx = true,
-                     .comments = {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
-                                  "   of UI,UIx,UIy from the previous iteration or time step"},
-                     .declarations = {"common/dtdp4/un8z(3,neqnmx),uu8z(3,neqnmx)", "common/dtdp17/normx,normy,iarc",
-                                      "double precision normx,normy,delamp(ndelmx,neqnmx)"},
-                     .bindings = {},
-                     .after_bindings = [&] { write_bindings_with_normal_derivative(state, p.neqn); }});
+  write_pde_heading(
+      state, p,
+      {.heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)",
+       .ndelmx = true,
+       .comments = {"   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
+                    "   of UI,UIx,UIy from the previous iteration or time step"},
+       .declarations = {"common/dtdp4/un8z(3,neqnmx),uu8z(3,neqnmx)", "common/dtdp17/normx,normy,iarc",
+                        "double precision normx,normy,delamp(ndelmx,neqnmx)"},
+       .bindings = {},
+       .after_bindings = [&] { write_bindings_with_normal_derivative(state, p.neqn); }});
   ask_integrals(state, 208 + p.group(), false);
   ask_boundary_integrals(state, 212 + p.group());
   ask_point_sources(state, p,

@@ -76,8 +76,9 @@ void write_region_subprograms(RunState& state, InitialTriangulation intri) {
   statement(state, "x = 0.0");
   statement(state, "y = 0.0");
   if (intri == kMappedPQGrid) {
-    for (auto text : {"if (iarc8z.eq.ip1) call tran8z(p1,s,x,y)", "if (iarc8z.eq.ip2) call tran8z(pn,s,x,y)",
-                      "if (iarc8z.eq.iq1) call tran8z(s,q1,x,y)", "if (iarc8z.eq.iq2) call tran8z(s,qn,x,y)"}) {
+    for (auto text :
+         {"if (iarc8z.eq.ip1) call tran8z(p1,s,x,y)", "if (iarc8z.eq.ip2) call tran8z(pn,s,x,y)",
+          "if (iarc8z.eq.iq1) call tran8z(s,q1,x,y)", "if (iarc8z.eq.iq2) call tran8z(s,qn,x,y)"}) {
       statement(state, text);
     }
   }
@@ -97,7 +98,7 @@ void write_region_subprograms(RunState& state, InitialTriangulation intri) {
 // arc numbers of the four sides, into the main program. Returns the number
 // of initial triangles: four in each grid rectangle.
 int ask_grid_region(RunState& state, std::string_view first, std::string_view second, int grid_message,
-                          int arc_message) {
+                    int arc_message) {
   switch_output(state, Output::MainScratch);
   show_message(state, kShownAndCopied, grid_message);
   write_grid_call(state, first, 0);
@@ -120,7 +121,8 @@ int ask_triangles(RunState& state) {
   switch_output(state, Output::MainScratch);
   show_message(state, kShownAndCopied, 181);
   statement(state, "call dtdpwx(vxy,2*nv0,0)");
-  const int vertices = ask_count_parameter(state, "NV0", "number of vertices in initial triangulation", 4, false);
+  const int vertices =
+      ask_count_parameter(state, "NV0", "number of vertices in initial triangulation", 4, false);
   ask_matrix_elements(state, "VXY", 1, 2, 1, vertices, false);
   show_message(state, kShownAndCopied, 182);
   const int triangles =

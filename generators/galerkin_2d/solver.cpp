@@ -1,5 +1,5 @@
-// The output points, the saved solutions, the workspace and the call of the
-// solver dtdp2x, with the jumps and the postpr call after it.
+// The output points, and the workspace and the call of the solver dtdp2x
+// with the jumps and the postpr call after it.
 #include <string>
 
 #include "catalog/message_display.h"
@@ -21,8 +21,22 @@ namespace {
 std::string grid_arrays(const TwoDGalerkinProblem& p, std::string_view separator) {
   const bool mapped = p.intri == InitialTriangulation::kMappedPQGrid;
   const std::string s(separator);
-  return mapped ? "pgrid" + s + "npgrid" + s + "qgrid" + s + "nqgrid" : "xgrid" + s + "nxgrid" + s + "ygrid" + s + "nygrid";
+  return mapped ? "pgrid" + s + "npgrid" + s + "qgrid" + s + "nqgrid"
+                : "xgrid" + s + "nxgrid" + s + "ygrid" + s + "nygrid";
 }
+
+std::string solver_call(const TwoDGalerkinProblem& p) {
+  const bool mapped = p.intri == InitialTriangulation::kMappedPQGrid;
+  return "call dtdp2x(" + grid_arrays(p, ", ") + (mapped ? ", iparc, iqarc" : ", ixarc, iyarc") +
+         ", vxy, nv0, iabc, nt0, iarc, restrt, gridid,"
+         " neqn, ntf, ideg, isolve, nsteps, nout, t0, dt,"
+         " plot, symm, fdiff, itype, nint, nbint, ndel,"
+         " xd0, yd0, crankn, noupdt, xbd8z, ybd8z, nbd8z,"
+         " xout8z, yout8z, uout, inrg8z, npts8z, ny, tout8z,"
+         " nsave, iwrk8z, ii8z, rwrk8z, ir8z)";
+}
+
+}  // namespace
 
 void ask_output_points(RunState& state, TwoDGalerkinProblem& p) {
   switch_output(state, Output::MainF);
@@ -43,22 +57,7 @@ void ask_output_points(RunState& state, TwoDGalerkinProblem& p) {
                           .grid_call = "call dtdpx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)"});
 }
 
-std::string solver_call(const TwoDGalerkinProblem& p) {
-  const bool mapped = p.intri == InitialTriangulation::kMappedPQGrid;
-  return "call dtdp2x(" + grid_arrays(p, ", ") + (mapped ? ", iparc, iqarc" : ", ixarc, iyarc") +
-         ", vxy, nv0, iabc, nt0, iarc, restrt, gridid,"
-         " neqn, ntf, ideg, isolve, nsteps, nout, t0, dt,"
-         " plot, symm, fdiff, itype, nint, nbint, ndel,"
-         " xd0, yd0, crankn, noupdt, xbd8z, ybd8z, nbd8z,"
-         " xout8z, yout8z, uout, inrg8z, npts8z, ny, tout8z,"
-         " nsave, iwrk8z, ii8z, rwrk8z, ir8z)";
-}
-
-}  // namespace
-
-void write_output_points_and_solver_call(RunState& state, TwoDGalerkinProblem& p) {
-  ask_output_points(state, p);
-  write_nsave(state, p.type.kind);
+void write_solver_call(RunState& state, const TwoDGalerkinProblem& p) {
   write_workspace_and_solver(
       state, "call dtdpzz(ntf,ideg,isolve,symm,neqn,ii8z,ir8z)",
       [&state] {
