@@ -1362,6 +1362,100 @@ TEST(TwoDGalerkin, TimeDependentSystemWithPointSources) {
       run.console, concat({{shown(53)}, integer_question("NSAVE", "in the range 1 to +INFINITY")})));
 }
 
+// The problem-type dialogue: message 18 shown only, LINEAR never written.
+struct ProblemTypeCase {
+  const char* name;
+  Session answers;  // from the problem kind to the Crank-Nicolson question
+  Session fdiff;    // asked for a nonlinear problem
+  Lines expected;   // the main program from IDEG to FDIFF
+};
+
+std::vector<ProblemTypeCase> problem_type_cases() {
+  const TimeDependentProblem adaptive = {.linear = true, .adaptive = true, .toler = "0.001", .nsteps = "50"};
+  const TimeDependentProblem fixed_nonlinear = {
+      .t0 = "1.0", .tf = "2.0", .linear = false, .crank_nicolson = true};
+  const auto expected = [](const TimeDependentProblem& problem, const Lines& fdiff) {
+    return concat({{"      IDEG =          1"},
+                   time_dependent_set_up(problem, 65, false, false),
+                   framed(204),
+                   {"      SYMM = .TRUE."},
+                   fdiff});
+  };
+  return {
+      {.name = "AdaptiveLinear",
+       .answers = Session().time_dependent_problem(adaptive),
+       .fdiff = Session(),
+       .expected = expected(adaptive, {"      FDIFF = .FALSE."})},
+      {.name = "FixedStepsNonlinearByFiniteDifferences",
+       .answers = Session().time_dependent_problem(fixed_nonlinear),
+       .fdiff = Session().yes_no("y"),
+       .expected = expected(fixed_nonlinear, concat({framed(27), {"      FDIFF = .TRUE."}}))},
+  };
+}
+
+class TwoDGalerkinProblemType : public ::testing::TestWithParam<ProblemTypeCase> {};
+
+// A problem with FDIFF, or a linear one, has an empty Jacobian branch.
+TEST_P(TwoDGalerkinProblemType, WritesTheSetUpWithoutLinear) {
+  const ProblemTypeCase& c = GetParam();
+  DriverSandbox sandbox(numbered_catalog());
+  Dialogue d;
+  d.problem = c.answers;
+  d.fdiff = c.fdiff;
+  d.coefficients = Session().yes_no("n").expressions({"1.0", "", "Ux", "Uy"});
+  d.initial_values = Session().expression("").yes_no("n");
+  d.nsave = Session().integer("2");
+  const DriverRun run = run_complete(sandbox, d.session());
+  EXPECT_TRUE(contains_block(run.main_f, merged(c.expected)));
+  EXPECT_FALSE(contains(run.main_f, "LINEAR"));
+  EXPECT_FALSE(contains_block(run.main_f, merged(framed(18))));
+  EXPECT_TRUE(contains_block(
+      run.main_f, merged(pde_coefficient_branches(concat({coefficient("C", "i8z", -101, "yd8z", "1.0"),
+                                                          coefficients_of(1, 1, "", "Ux", "Uy")}),
+                                                  {}))));
+  EXPECT_FALSE(contains(run.console, "(Press [RETURN] to default, if"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TwoDGalerkinProblemType, ::testing::ValuesIn(problem_type_cases()),
+                         CaseName());
+
+// A real eigenvalue of one equation: its estimate EV0R only, a scalar RHO
+// and no RHO array.
+TEST(TwoDGalerkin, RealEigenvalueOfOneEquationAsksAScalarRho) {
+  DriverSandbox sandbox(numbered_catalog());
+  Dialogue d;
+  d.problem = Session().integer("3").pause().yes_no("n").expressions({"20.0", "40"});
+  d.point_sources = Session();
+  d.coefficients = Session().yes_no("n").expressions({"", "Ux", "Uy", "1.0"});
+  d.initial_values = Session().expression("").yes_no("n");
+  d.fixed_arcs = Session();
+  const DriverRun run = run_complete(sandbox, d.session());
+  EXPECT_TRUE(contains_block(run.main_f, merged(concat({{"      noupdt = .true."},
+                                                        framed(13),
+                                                        {"      EVCMPX = .FALSE."},
+                                                        framed(14),
+                                                        {"      EV0R = 0.0"},
+                                                        assignment("EV0R =", "20.0"),
+                                                        framed(16),
+                                                        {"      NSTEPS = 25"},
+                                                        assignment("NSTEPS =", "40"),
+                                                        framed(196),
+                                                        {"      SYMM = .TRUE."}}))));
+  EXPECT_TRUE(contains_block(run.main_f, merged(pde_coefficient_branches(
+                                             concat({coefficients_of(1, 1, "", "Ux", "Uy"),
+                                                     {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                                     assignment("RHO =", "1.0"),
+                                                     {"      call  tdpza (yd8z,i8z,uu8z,un8z,rho,3,neqn)"}}),
+                                             {}))));
+  EXPECT_TRUE(contains_block(run.main_f, merged(pde_heading(false, 1, kCommon, {"U"}))));
+  EXPECT_FALSE(contains(run.main_f, "dimension rho"));
+  EXPECT_TRUE(contains_block(run.console, concat({{shown(219)},
+                                                  block_offer("these coefficients"),
+                                                  coefficient_question("F", Blank::kDefaultToZero)})));
+  EXPECT_TRUE(contains_block(run.console, concat({coefficient_question("B", Blank::kDefaultToZero),
+                                                  {"  RHO =", kExpressionBar, shown(231)}})));
+}
+
 // ---------------------------------------------------------------------------
 // Eigenvalue problems.
 
