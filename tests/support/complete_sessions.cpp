@@ -174,6 +174,63 @@ Session three_d_time_dependent_transformed_with_cross_sections_and_a_function() 
   return s;
 }
 
+// Triangles with a curved arc of each kind; NTF below NT0, IDEG 0, the
+// reserved names B1 and pi refused; a nonlinear system with a point source,
+// the Jacobian in pdes8z and on a positive arc; the cross-sections against T
+// and the stress field; a table function.
+Session two_d_galerkin_time_dependent_on_triangles_with_every_kind_of_arc() {
+  Session s = opening("2", "1");
+  s.yes_no("n").expression("1.0").parameter_name("B1").parameter_name("cx").expression("2.0");
+  s.parameter_name("").yes_no("n");
+  s.integer("3").integer("4").then(repeated_expression("1.0", 8));             // INTRI, NV0, VXY
+  s.integer("3").then(repeated_expression("1", 12));                           // NT0, IABC and IARC
+  s.yes_no("y").integer("5").yes_no("y").then(repeated_expression("1.0", 4));  // S0, SF, X, Y
+  s.yes_no("y").integer("-5").yes_no("n").integer("2").then(repeated_expression("1.0", 4));  // NPTS, PXY
+  s.yes_no("n").integer("2").integer("3");                                                   // NTF 2 refused
+  s.expression("1.0").yes_no("n").expression("1.0");  // TRIDEN, ADAPT, SHAPE
+  s.integer("1").integer("0").integer("1");           // ISOLVE, IDEG 0 refused
+  s.integer("2").expression("").expression("1.0").yes_no("n").yes_no("n").expression("10").yes_no("n");
+  s.integer("2").unknown_name("pi").unknown_name("u").unknown_name("v");
+  s.yes_no("n").yes_no("n").integer("0").integer("0");                          // SYMM, FDIFF, NINT, NBINT
+  s.yes_no("y").integer("1").then(repeated_expression("1.0", 2 + 2));           // a point source
+  s.yes_no("n").then(repeated_expression("1.0", 10 + 36));                      // C, F, A, B, the Jacobian
+  s.then(repeated_expression("1.0", 2)).yes_no("n");                            // U0, V0, restart
+  s.yes_no("y").integer("-1").then(repeated_expression("1.0", 2)).yes_no("n");  // FB
+  s.yes_no("y").integer("1").then(repeated_expression("1.0", 2 + 12)).yes_no("n");  // GB, Jacobian
+  s.then(repeated_expression("", 6));                                               // pmod8z
+  s.integer("2").integer("2").then(repeated_expression("", 4)).integer("2");        // NX, NY, NSAVE
+  s.integer("5").integer("1").integer("3").integer("1").expression("0.5").integer("1").expression("0.5");
+  s.expression("").expression("").title("T");
+  s.integer("6").integer("1").integer("4").integer("2").then(repeated_expression("", 3)).yes_no("n");
+  s.expression("").title("T");
+  s.integer("0").yes_no("n");
+  s.yes_no("y").function_name("f").integer("10").title("T").expression("1.0").integer("1").yes_no("n");
+  return s;
+}
+
+// A P,Q grid with every block offered (and declined), a complex eigenvalue,
+// output points from a block and the user's own subprogram.
+Session two_d_galerkin_eigenvalue_on_a_mapped_grid() {
+  Session s = opening("2", "1");
+  s.yes_no("y").expression("").parameter_name("").yes_no("y");
+  s.integer("2").yes_no("n").expression("").expression("");  // INTRI, tran8z
+  s.integer("2").expression("0.0").expression("1.0").integer("2").expression("0.0").expression("1.0");
+  s.then(repeated_expression("1", 4));                                   // IPARC, IQARC
+  s.integer("4").yes_no("n").expression("").yes_no("y").expression("");  // NTF, dis8z
+  s.integer("4").integer("-2");                                          // ISOLVE, IDEG
+  s.integer("3").pause().yes_no("y").expression("1.0").expression("").expression("");
+  s.integer("1").unknown_name("u").yes_no("y");
+  s.integer("1").yes_no("n").expression("u").integer("0");  // NINT, NBINT
+  s.yes_no("n").then(repeated_expression("1.0", 4));        // F, A, B, RHO
+  s.yes_no("n").expression("").yes_no("y").yes_no("y");     // U0, restart, GRIDID
+  s.yes_no("n");                                            // no positive arc
+  s.yes_no("n").then(repeated_expression("", 3));           // pmod8z
+  s.integer("3").integer("0").fortran_block({"      xout8z(0,0) = 0.0"});
+  s.integer("1").integer("1").title("T").integer("0");
+  s.yes_no("y").fortran_block({"      subroutine extra9", "      return", "      end"}).yes_no("n");
+  return s;
+}
+
 }  // namespace
 
 const std::vector<CompleteSession>& complete_sessions() {
@@ -192,6 +249,9 @@ const std::vector<CompleteSession>& complete_sessions() {
       {"OneDGalerkinTimeDependentWithPointSourcesAndBothKindsOfEnds",
        one_d_galerkin_time_dependent_with_point_sources_and_both_kinds_of_ends()},
       {"OneDGalerkinEigenvalue", one_d_galerkin_eigenvalue()},
+      {"TwoDGalerkinTimeDependentOnTrianglesWithEveryKindOfArc",
+       two_d_galerkin_time_dependent_on_triangles_with_every_kind_of_arc()},
+      {"TwoDGalerkinEigenvalueOnAMappedGrid", two_d_galerkin_eigenvalue_on_a_mapped_grid()},
   };
   return table;
 }
