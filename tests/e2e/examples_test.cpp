@@ -31,6 +31,7 @@ const fs::path kProjectCatalog = fs::path(VASKO_SOURCE_DIR) / "data" / "VASKO.SE
 constexpr const char* kZeroD = "*** 0D PROBLEM SOLVED ***";
 constexpr const char* kOneDCollocation = "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***";
 constexpr const char* kOneDGalerkin = "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***";
+constexpr const char* kTwoDGalerkin = "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***";
 constexpr const char* kThreeDCollocation = "*** 3D PROBLEM SOLVED ***";
 
 // The comment of the problem kind in the main program.
@@ -54,6 +55,8 @@ const Example kExamples[] = {
     {"ECircleMeetsHyperbola", "e-circle-meets-hyperbola.in", 'E', kZeroD, kSteadyState},
     {"FTwoByTwoEigenvalues", "f-two-by-two-eigenvalues.in", 'F', kZeroD, kEigenvalue},
     {"GElasticBar", "g-elastic-bar.in", 'G', kOneDGalerkin, kSteadyState},
+    {"KTorsionOfARectangularBar", "k-torsion-of-a-rectangular-bar.in", 'K', kTwoDGalerkin, kSteadyState},
+    {"LTemperatureInAQuarterRing", "l-temperature-in-a-quarter-ring.in", 'L', kTwoDGalerkin, kSteadyState},
     {"MSteadyCube", "m-steady-cube.in", 'M', kThreeDCollocation, kSteadyState},
     {"NCoolingCube", "n-cooling-cube.in", 'N', kThreeDCollocation, kTimeDependent},
     {"OSimplySupportedBeam", "o-simply-supported-beam.in", 'O', kOneDCollocation, kSteadyState},
@@ -137,6 +140,39 @@ Lines grids_of_six_lines() {
   return lines;
 }
 
+// The boxed comment and PARAMETER statement of a grid count in main.f.
+Lines grid_count(const std::string& c, int lines) {
+  return {kRuler, "C     " + pad("N" + c + "GRID = number of " + c + "-grid lines", 72) + "#", kRuler,
+          pad("      PARAMETER (N" + c + "GRID = " + std::to_string(lines) + ")", 38)};
+}
+
+// The hint of model problem `letter` and the integer prompt NAME it answers.
+Lines integer_hint(char letter, const std::string& hint, const std::string& name, const std::string& range,
+                   const std::string& answer) {
+  return {shown("Model problem " + std::string(1, letter) + ": " + hint), "  " + name + " =",
+          integer_prompt(range), integer_answer(answer)};
+}
+
+// The hint and the questions of the coefficients F, A and B.
+Lines galerkin_coefficients_hint(char letter, const std::string& f, const std::string& a,
+                                 const std::string& b) {
+  return concat(
+      {{shown("Model problem " + std::string(1, letter) + ": F = " + f + ", A = " + a + ", B = " + b + ".")},
+       block_offer("these coefficients"),
+       {"n  "},
+       coefficient_question("F", Blank::kDefaultToZero),
+       {expression_answer(f)},
+       coefficient_question("A", Blank::kDefaultToZero),
+       {expression_answer(a)},
+       coefficient_question("B", Blank::kDefaultToZero),
+       {expression_answer(b)}});
+}
+
+// The arc number that opens the block of an arc in fb8z or gb8z.
+Lines arc_block(int arc) {
+  return {"      IARC = " + right_justified(arc, 10), "                if (iarc8z.eq.iarc) then"};
+}
+
 const Lines kOutputGridOfFive = {pad("      PARAMETER (NP1 = 5)", 38), pad("      PARAMETER (NP2 = 5)", 38),
                                  pad("      PARAMETER (NP3 = 5)", 38)};
 
@@ -179,6 +215,108 @@ std::vector<ExampleAnswers> examples_with_answers() {
            merged(concat(
                {{"                          if (j8z.eq.0) then"}, coefficient("GB", "i8z", 1, "gd8z", "0")})),
            merged({"      IVAR =          1"}),
+       }},
+      {"TorsionOfARectangularBar",
+       "k-torsion-of-a-rectangular-bar.in",
+       {
+           {shown("Model problem K: 2."), integer_prompt("in the range 0 to 3"), integer_answer("2")},
+           {shown("Model problem K: 1."), integer_prompt("in the range 1 to 2"), integer_answer("1")},
+           integer_hint('K', "1.", "INTRI", "in the range 1 to 3", "1"),
+           integer_hint('K', "NXGRID = 5 from 0 to 2, NYGRID = 3 from 0 to 1.", "NXGRID",
+                        "in the range 2 to +INFINITY", "5"),
+           concat({{shown("Model problem K: IXARC = -1, -2, IYARC = -3, -4.")},
+                   element_question("IXARC(1) =", Blank::kRefused),
+                   {expression_answer("-1")}}),
+           integer_hint('K', "128.", "NTF", "in the range 32 to +INFINITY", "128"),
+           integer_hint('K', "2.", "IDEG", "in the range -4 to 4", "2"),
+           {shown("Model problem K: U."), " U1 =", "U   "},
+           {shown("Model problem K: yes."), kYesNo, "y  ", shown("INTEGRALS")},
+           integer_hint('K', "1.", "NINT", "in the range 0 to 20", "1"),
+           concat({{shown("Model problem K: INTEGRAL = 2*U.")},
+                   coefficient_question("INTEGRAL", Blank::kRefused),
+                   {expression_answer("2*U")}}),
+           {shown("Model problem K: no."), kYesNo, "n  ", shown("COEFFICIENTS OF THE STEADY-STATE PROBLEM")},
+           galerkin_coefficients_hint('K', "2", "Ux", "Uy"),
+           integer_hint('K', "-1, then -2, -3 and -4.", "IARC", "in the range -INFINITY to -1", "-1"),
+           concat({{shown("Model problem K: FB = 0.")},
+                   coefficient_question("FB", Blank::kDefaultToZero),
+                   {expression_answer("0")}}),
+           {shown("Model problem K: no."), kYesNo, "n  ", shown("OUTPUT VARIABLES")},
+           integer_hint('K', "NX = 10, NY = 10.", "NX", "in the range 1 to +INFINITY", "10"),
+           {shown("Model problem K: 1, then 0."), integer_prompt("in the range 0 to 5"), integer_answer("1")},
+           integer_hint('K', "1.", "IVAR", "in the range 1 to 3", "1"),
+       },
+       {
+           concat({grid_count("X", 5), grid_count("Y", 3)}),
+           merged({"      INTRI =          1"}),
+           merged(concat({element("IYARC(1) =", "-3"), element("IYARC(2) =", "-4")})),
+           merged({"      NTF =        128"}),
+           merged({"      ISOLVE =          1"}),
+           merged({"      IDEG =          2", comment("   *******STEADY-STATE PROBLEM")}),
+           merged({"      SYMM = .TRUE."}),
+           merged(coefficient("INTEGRAL", "kint8z", 1, "yd8z", "2*U")),
+           merged({"      ndel = 0"}),
+           merged(concat({coefficient("F", "i8z", 1, "yd8z", "2"), coefficient("A", "i8z", 2, "yd8z", "Ux"),
+                          coefficient("B", "i8z", 3, "yd8z", "Uy")})),
+           merged(arc_block(-1)),
+           merged(arc_block(-4)),
+           merged(coefficient("FB", "i8z", 1, "fb8z", "0")),
+           merged({comment("   NO BOUNDARY CONDITIONS DEFINED ON POSITIVE ARCS.")}),
+           {pad("      PARAMETER (NX = 10)", 38), pad("      PARAMETER (NY = 10)", 38)},
+           merged({"      IVAR =          1"}),
+       }},
+      {"TemperatureInAQuarterRing",
+       "l-temperature-in-a-quarter-ring.in",
+       {
+           {shown("Model problem L: 2."), integer_prompt("in the range 0 to 3"), integer_answer("2")},
+           {shown("Model problem L: 1."), integer_prompt("in the range 1 to 2"), integer_answer("1")},
+           integer_hint('L', "2.", "INTRI", "in the range 1 to 3", "2"),
+           concat({{shown("Model problem L: X = P*cos(Q), Y = P*sin(Q).")},
+                   expression_question("X", Blank::kDefault),
+                   {expression_answer("P*cos(Q)")}}),
+           integer_hint('L', "NPGRID = 5 from 1 to 2, NQGRID = 5 from 0 to pi/2.", "NPGRID",
+                        "in the range 2 to +INFINITY", "5"),
+           concat({{shown("Model problem L: IPARC = -1, -2, IQARC = 1, 2.")},
+                   element_question("IPARC(1) =", Blank::kRefused),
+                   {expression_answer("-1")}}),
+           integer_hint('L', "64.", "NTF", "in the range 64 to +INFINITY", "64"),
+           integer_hint('L', "2.", "IDEG", "in the range -4 to 4", "2"),
+           {shown("Model problem L: U."), " U1 =", "U   "},
+           {shown("Model problem L: yes."), kYesNo, "y  ", shown("INTEGRALS")},
+           integer_hint('L', "0.", "NINT", "in the range 0 to 20", "0"),
+           galerkin_coefficients_hint('L', "0", "Ux", "Uy"),
+           integer_hint('L', "-1, then -2.", "IARC", "in the range -INFINITY to -1", "-1"),
+           concat({{shown("Model problem L: FB = 0 on arc -1, FB = 1 on arc -2.")},
+                   coefficient_question("FB", Blank::kDefaultToZero),
+                   {expression_answer("0")}}),
+           {shown("Model problem L: yes."), kYesNo, "y  ", shown("ARC WITH FREE BOUNDARY CONDITIONS")},
+           integer_hint('L', "1, then 2.", "IARC", "in the range 1 to 999", "1"),
+           concat({{shown("Model problem L: GB = 0: no heat flow.")},
+                   coefficient_question("GB", Blank::kDefaultToZero),
+                   {expression_answer("0")}}),
+           integer_hint('L', "NX = 10, NY = 10.", "NX", "in the range 1 to +INFINITY", "10"),
+           {shown("Model problem L: 3, then 0."), integer_prompt("in the range 0 to 5"), integer_answer("3")},
+           integer_hint('L', "1.", "IVAR", "in the range 1 to 3", "1"),
+       },
+       {
+           concat({grid_count("P", 5), grid_count("Q", 5)}),
+           merged({"      INTRI =          2"}),
+           merged(concat({assignment("X =", "P*cos(Q)"), assignment("Y =", "P*sin(Q)")})),
+           merged(concat({element("IQARC(1) =", "1"), element("IQARC(2) =", "2")})),
+           merged({"      NTF =         64"}),
+           merged({"      IDEG =          2", comment("   *******STEADY-STATE PROBLEM")}),
+           merged({"      SYMM = .TRUE."}),
+           merged(concat({coefficient("F", "i8z", 1, "yd8z", "0"), coefficient("A", "i8z", 2, "yd8z", "Ux"),
+                          coefficient("B", "i8z", 3, "yd8z", "Uy")})),
+           merged(arc_block(-2)),
+           merged(coefficient("FB", "i8z", 1, "fb8z", "1")),
+           merged(arc_block(2)),
+           merged(concat(
+               {{"                          if (j8z.eq.0) then"}, coefficient("GB", "i8z", 1, "gd8z", "0")})),
+           {pad("      PARAMETER (NX = 10)", 38), pad("      PARAMETER (NY = 10)", 38)},
+           merged({"      IVAR =          1", "      ivara8z = mod(ivar-1,3)+1"}),
+           merged({"      NODIST = .TRUE."}),
+           merged({"      FILLIN = .TRUE."}),
        }},
       {"SteadyTemperatureInACube",
        "m-steady-cube.in",
