@@ -24,24 +24,23 @@ constexpr int kQuantities = 3;
 constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "X", .loop = "ixv8z", .index = "ix8z"},
                                                    {.name = "Y", .loop = "jyv8z", .index = "jy8z"}};
 
-// IVAR over the quantities of every unknown, and its split.
-void ask_variable(RunState& state, const TwoDGalerkinProblem& p) {
+// The head of an option of one variable: its comment, IVAR over the
+// quantities of every unknown with its split, and the saved solutions.
+void begin_option(RunState& state, const TwoDGalerkinProblem& p, std::string_view heading) {
+  comment(state, heading);
   ask_output_variables(state, 256 + p.group(), kQuantities, p.neqn, {"IVAR"});
+  ask_saved_set(state, p.type.kind);
 }
 
 void write_tabular_output(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state, "   *******TABULAR OUTPUT");
-  ask_variable(state, p);
-  ask_saved_set(state, p.type.kind);
+  begin_option(state, p, "   *******TABULAR OUTPUT");
   ask_plot_title(state);
   write_saved_set_output(
       state, "call dtdpr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
 }
 
 void write_surface_plot(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state, "   *******SURFACE PLOT");
-  ask_variable(state, p);
-  ask_saved_set(state, p.type.kind);
+  begin_option(state, p, "   *******SURFACE PLOT");
   ask_view_angles(state);
   write_variable_range(state);
   ask_plot_range(state, 126);
@@ -53,9 +52,7 @@ void write_surface_plot(RunState& state, const TwoDGalerkinProblem& p) {
 }
 
 void write_contour_plot(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state, "   *******CONTOUR PLOT");
-  ask_variable(state, p);
-  ask_saved_set(state, p.type.kind);
+  begin_option(state, p, "   *******CONTOUR PLOT");
   ask_distortion(state);
   write_variable_range(state);
   ask_plot_range(state, 261);

@@ -617,49 +617,16 @@ struct Derivative {
 constexpr Derivative kDerivatives[] = {{"", 1},   {"x", 2},  {"y", 3},  {"z", 4},  {"xx", 5},
                                        {"yy", 6}, {"zz", 7}, {"xy", 8}, {"xz", 9}, {"yz", 10}};
 
-// Jacobian entries of `name` (F or G) for the unknowns U and V, with the
-// given answers (entries not named keep their default).
-struct JacobianRows {
-  std::string name;
-  std::string target;
-  std::size_t derivatives;                                   // 10 in pdes8z, 4 in gb8z
-  std::vector<std::pair<std::string, std::string>> answers;  // "F1.Uxx" -> "1.0"
-
-  std::string answer(const std::string& quantity) const {
-    for (const auto& [q, a] : answers) {
-      if (q == quantity) return a;
-    }
-    return "";
+// The Jacobian rows of `name` (F or G) by the first `count` derivatives,
+// j8z = 10(k-1)+s for unknown k.
+std::vector<JacobianRow> derivative_rows(const std::string& name, std::size_t count) {
+  std::vector<JacobianRow> rows;
+  for (std::size_t d = 0; d < count; ++d) {
+    rows.push_back(
+        {.name = name, .suffix = kDerivatives[d].suffix, .j_factor = 10, .j_offset = kDerivatives[d].s - 10});
   }
-  template <typename Each>
-  void for_each(Each each) const {
-    const std::string unknowns[] = {"U", "V"};
-    for (int i = 1; i <= 2; ++i) {
-      for (int k = 1; k <= 2; ++k) {
-        for (std::size_t d = 0; d < derivatives; ++d) {
-          const std::string quantity = name + std::to_string(i);
-          const std::string entry = unknowns[k - 1] + kDerivatives[d].suffix;
-          each(quantity, entry, i, 10 * (k - 1) + kDerivatives[d].s);
-        }
-      }
-    }
-  }
-  // The answers in the order they are asked.
-  Session session() const {
-    Session s;
-    for_each(
-        [&](const std::string& q, const std::string& e, int, int) { s.expression(answer(q + "." + e)); });
-    return s;
-  }
-  // The guarded entries; `asked` false writes them all at their defaults.
-  Lines expected(bool asked = true) const {
-    Lines lines;
-    for_each([&](const std::string& q, const std::string& e, int i, int j) {
-      lines = concat({lines, jacobian_entry(q + "." + e, i, j, target, asked ? answer(q + "." + e) : "")});
-    });
-    return lines;
-  }
-};
+  return rows;
+}
 
 // A nonlinear problem in U and V without finite differences: every Jacobian
 // entry of pdes8z is asked, those of gb8z on the faces that are asked; the
@@ -667,20 +634,20 @@ struct JacobianRows {
 // their conditions and entries at the defaults without a question.
 TEST(ThreeDCollocation, SteadyNonlinearAsksTheJacobianOfEveryDerivative) {
   DriverSandbox sandbox(numbered_catalog());
-  const JacobianRows pde{"F",
-                         "yd8z",
-                         10,
-                         {{"F1.Uxx", "1.0"},
-                          {"F1.Uyy", "1.0"},
-                          {"F1.Uzz", "1.0"},
-                          {"F1.V", "1.0"},
-                          {"F2.U", "V"},
-                          {"F2.V", "U"},
-                          {"F2.Vxx", "1.0"},
-                          {"F2.Vyz", "2.0"}}};
-  const JacobianRows face3{"G", "gd8z", 4, {{"G1.U", "1.0"}, {"G2.Vz", "1.0"}}};
-  const JacobianRows face4{"G", "gd8z", 4, {{"G1.Ux", "1.0"}, {"G2.V", "1.0"}}};
-  const JacobianRows defaults{"G", "gd8z", 4, {}};
+  const JacobianTable pde{derivative_rows("F", 10),
+                          {"U", "V"},
+                          "yd8z",
+                          {{"F1.Uxx", "1.0"},
+                           {"F1.Uyy", "1.0"},
+                           {"F1.Uzz", "1.0"},
+                           {"F1.V", "1.0"},
+                           {"F2.U", "V"},
+                           {"F2.V", "U"},
+                           {"F2.Vxx", "1.0"},
+                           {"F2.Vyz", "2.0"}}};
+  const JacobianTable face3{derivative_rows("G", 4), {"U", "V"}, "gd8z", {{"G1.U", "1.0"}, {"G2.Vz", "1.0"}}};
+  const JacobianTable face4{derivative_rows("G", 4), {"U", "V"}, "gd8z", {{"G1.Ux", "1.0"}, {"G2.V", "1.0"}}};
+  const JacobianTable defaults{derivative_rows("G", 4), {"U", "V"}, "gd8z"};
   Dialogue d;
   d.precision = Session().yes_no("y");
   d.grids = Session()

@@ -381,6 +381,31 @@ Lines title_lines(const std::string& title) {
   return lines;
 }
 
+// The stress field of IVAR11 = 1, IVAR22 = 4, IVAR12 = 2 after its comment,
+// with the lines of the saved sets and its label.
+Lines stress_field_plot(bool dbl, const Lines& saved_sets, int label) {
+  return concat(
+      {framed(272),
+       {"      IVAR11 =          1", "      IVAR22 =          4", "      IVAR12 =          2",
+        "      ivar11a8z = mod(ivar11-1,3)+1", "      ivar11b8z = (ivar11-1)/3+1",
+        "      ivar22a8z = mod(ivar22-1,3)+1", "      ivar22b8z = (ivar22-1)/3+1",
+        "      ivar12a8z = mod(ivar12-1,3)+1", "      ivar12b8z = (ivar12-1)/3+1"},
+       saved_sets,
+       framed(260),
+       {"      NODIST = .FALSE.", comment(" "), "      a11m8z = max(abs(amin8z(ivar11)),abs(amax8z(ivar11)))",
+        "      a22m8z = max(abs(amin8z(ivar22)),abs(amax8z(ivar22)))",
+        "      a12m8z = max(abs(amin8z(ivar12)),abs(amax8z(ivar12)))",
+        "      astrmx = max(a11m8z,a22m8z)+a12m8z"},
+       framed(275),
+       {"      STRMAX = 0.0"},
+       title_lines(""),
+       saved_set_loop(dbl, label),
+       {"      call " + library_prefix(dbl) + "lb(uout(0,0,ivar11a8z,ivar11b8z,is8z),uout(0,0,ivar22a8z,",
+        "     &ivar22b8z,is8z),uout(0,0,ivar12a8z,ivar12b8z,is8z),nx,ny,xa,ya,hx8",
+        "     &z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,nodist,strmax,tout8z(is8z))",
+        std::to_string(label) + " continue"}});
+}
+
 // The dummy axis8z and the postprocessor template.
 Lines dummy_routine_and_postpr(bool dbl, const std::string& common) {
   const std::string prefix = library_prefix(dbl);
@@ -431,85 +456,65 @@ Lines dummy_routine_and_postpr(bool dbl, const std::string& common) {
   });
 }
 
-// A row of the Jacobian tables: the quantity differentiated, the suffix of
-// the variable and the guard's test values from the equation i and the
-// unknown j.
-struct JacobianTerm {
-  std::string name;
-  std::string suffix;
-  int (*i)(int);
-  int (*j)(int);
-};
 // pdes8z: F, A and B (3i-2, 3i-1, 3i) by U, Ux and Uy (3j-2, 3j-1, 3j).
-const std::vector<JacobianTerm> kPdeTerms = {
-    {"F", "", [](int i) { return 3 * i - 2; }, [](int j) { return 3 * j - 2; }},
-    {"F", "x", [](int i) { return 3 * i - 2; }, [](int j) { return 3 * j - 1; }},
-    {"F", "y", [](int i) { return 3 * i - 2; }, [](int j) { return 3 * j; }},
-    {"A", "", [](int i) { return 3 * i - 1; }, [](int j) { return 3 * j - 2; }},
-    {"A", "x", [](int i) { return 3 * i - 1; }, [](int j) { return 3 * j - 1; }},
-    {"A", "y", [](int i) { return 3 * i - 1; }, [](int j) { return 3 * j; }},
-    {"B", "", [](int i) { return 3 * i; }, [](int j) { return 3 * j - 2; }},
-    {"B", "x", [](int i) { return 3 * i; }, [](int j) { return 3 * j - 1; }},
-    {"B", "y", [](int i) { return 3 * i; }, [](int j) { return 3 * j; }},
+const std::vector<JacobianRow> kPdeTerms = {
+    {"F", "", 3, -2, 3, -2}, {"F", "x", 3, -2, 3, -1}, {"F", "y", 3, -2, 3, 0},
+    {"A", "", 3, -1, 3, -2}, {"A", "x", 3, -1, 3, -1}, {"A", "y", 3, -1, 3, 0},
+    {"B", "", 3, 0, 3, -2},  {"B", "x", 3, 0, 3, -1},  {"B", "y", 3, 0, 3, 0},
 };
 // gb8z: GB i by U, Ux and Uy of unknown j (j, 100+j, 200+j).
-const std::vector<JacobianTerm> kBoundaryTerms = {
-    {"GB", "", [](int i) { return i; }, [](int j) { return j; }},
-    {"GB", "x", [](int i) { return i; }, [](int j) { return 100 + j; }},
-    {"GB", "y", [](int i) { return i; }, [](int j) { return 200 + j; }},
-};
+const std::vector<JacobianRow> kBoundaryTerms = {
+    {"GB", "", 1, 0, 1, 0}, {"GB", "x", 1, 0, 1, 100}, {"GB", "y", 1, 0, 1, 200}};
 
-// The Jacobian entries of every equation i (outer) and unknown j, one per
-// term, with the answers given by quantity ("F1.Ux" -> "1.0"); the others
-// keep their defaults.
-struct Jacobian {
-  const std::vector<JacobianTerm>& terms;
-  Lines unknowns;
-  std::string target;
-  std::vector<std::pair<std::string, std::string>> answers;
-
-  template <typename Each>
-  void for_each(Each each) const {
-    const int n = static_cast<int>(unknowns.size());
-    for (int i = 1; i <= n; ++i) {
-      for (int j = 1; j <= n; ++j) {
-        for (const JacobianTerm& t : terms) {
-          each(t.name + (n > 1 ? std::to_string(i) : ""),
-               unknowns[static_cast<std::size_t>(j - 1)] + t.suffix, t.i(i), t.j(j));
-        }
-      }
-    }
-  }
-  std::string answer(const std::string& entry) const {
-    for (const auto& [e, a] : answers) {
-      if (e == entry) return a;
-    }
-    return "";
-  }
-  // The answers in the order they are asked.
-  Session session() const {
-    Session s;
-    for_each(
-        [&](const std::string& q, const std::string& v, int, int) { s.expression(answer(q + "." + v)); });
-    return s;
-  }
-  // The guarded entries; `asked` false writes them all as models.
-  Lines expected(bool asked = true) const {
-    Lines lines;
-    for_each([&](const std::string& q, const std::string& v, int i, int j) {
-      lines = concat({lines, jacobian_entry(q + "." + v, i, j, target, asked ? answer(q + "." + v) : "")});
-    });
-    return lines;
-  }
-  // The questions in the order asked.
-  Lines questions() const {
-    Lines lines;
-    for_each([&](const std::string& q, const std::string& v, int, int) {
-      lines = concat({lines, jacobian_question(q, v)});
-    });
-    return lines;
-  }
-};
+// The answers of one output option, from its number in the menu on; `iset`
+// holds the saved sets a time-dependent problem asks (none otherwise). The
+// ranges, the angles but VLAT, VR1MAG, VR2MAG, STRMAX and the titles but
+// the table's keep their defaults.
+Session tabular_option(const std::string& ivar, const Session& iset, const std::string& title) {
+  return Session().integer("1").integer(ivar).then(iset).title(title);
+}
+Session surface_option(const std::string& ivar, const Session& iset, const std::string& vlat) {
+  return Session().integer("2").integer(ivar).then(iset).expressions({vlat, "", "", ""}).title("");
+}
+Session contour_option(const std::string& ivar, const Session& iset, const std::string& nodist,
+                       const std::string& fillin) {
+  return Session()
+      .integer("3")
+      .integer(ivar)
+      .then(iset)
+      .yes_no(nodist)
+      .expressions({"", ""})
+      .yes_no(fillin)
+      .title("");
+}
+Session vector_option(const std::string& ivarx, const std::string& ivary, const Session& iset) {
+  return Session()
+      .integer("4")
+      .integer(ivarx)
+      .integer(ivary)
+      .then(iset)
+      .yes_no("n")
+      .expressions({"", ""})
+      .title("");
+}
+// S = 1, 2 or 3 (along X, Y or T) with the values of the coordinates held.
+Session cross_section_option(const std::string& ivar, const std::string& s, const Session& values,
+                             const Session& iset) {
+  return Session().integer("5").integer(ivar).integer(s).then(values).then(iset).expressions({"", ""}).title(
+      "");
+}
+// IVAR11 = 1, IVAR22 = 4 and IVAR12 = 2: U, V and A of U.
+Session stress_option(const Session& iset) {
+  return Session()
+      .integer("6")
+      .integer("1")
+      .integer("4")
+      .integer("2")
+      .then(iset)
+      .yes_no("n")
+      .expression("")
+      .title("");
+}
 
 // The answers of one dialogue, grouped by the steps that ask them, in the
 // order the generator asks them. The defaults make a linear steady-state
@@ -585,7 +590,7 @@ TEST(TwoDGalerkin, GridOfXAndYLinesWritesTheWholeProgram) {
                      .yes_no("n");
   d.free_arcs = Session().yes_no("n");
   d.output_points = Session().integer("4").integer("2").expressions({"", "2.0", "", ""});
-  d.menu = Session().integer("1").integer("1").title("U TABLE").integer("0");
+  d.menu = tabular_option("1", Session(), "U TABLE").integer("0");
   const Session session = d.session();
   const DriverRun run = run_complete(sandbox, session);
 
@@ -1031,17 +1036,17 @@ TEST(TwoDGalerkin, TrianglesWithStraightArcsOnlyLeaveXy8zEmpty) {
 // derivative of GB on a positive arc (12); the negative arcs get the model.
 TEST(TwoDGalerkin, SteadyNonlinearSystemAsksEveryJacobianEntry) {
   DriverSandbox sandbox(numbered_catalog());
-  const Jacobian pde{kPdeTerms,
-                     {"U", "V"},
-                     "yd8z",
-                     {{"F1.U", "2*U"},
-                      {"A1.Ux", "1.0"},
-                      {"B1.Uy", "1.0"},
-                      {"F2.V", "U"},
-                      {"F2.U", "V"},
-                      {"A2.Vx", "1.0"},
-                      {"B2.Vy", "1.0"}}};
-  const Jacobian arc{kBoundaryTerms, {"U", "V"}, "gd8z", {{"GB1.Ux", "1.0"}, {"GB2.Vy", "1.0"}}};
+  const JacobianTable pde{kPdeTerms,
+                          {"U", "V"},
+                          "yd8z",
+                          {{"F1.U", "2*U"},
+                           {"A1.Ux", "1.0"},
+                           {"B1.Uy", "1.0"},
+                           {"F2.V", "U"},
+                           {"F2.U", "V"},
+                           {"A2.Vx", "1.0"},
+                           {"B2.Vy", "1.0"}}};
+  const JacobianTable arc{kBoundaryTerms, {"U", "V"}, "gd8z", {{"GB1.Ux", "1.0"}, {"GB2.Vy", "1.0"}}};
   Dialogue d;
   d.problem = Session().integer("1").yes_no("n").expression("");
   d.equations = Session().integer("2").unknown_name("U").unknown_name("V");
@@ -1053,22 +1058,17 @@ TEST(TwoDGalerkin, SteadyNonlinearSystemAsksEveryJacobianEntry) {
   d.fixed_arcs = Session().yes_no("n");
   d.free_arcs = Session().yes_no("y").integer("1").expressions({"Ux", "Vy"}).then(arc.session()).yes_no("n");
   d.output_modification = repeated("", 6);
+  // No plots against T in a steady problem: S = 3 is refused.
   d.menu = Session()
                .integer("5")
                .integer("4")
-               .integer("3")  // no plots against T in a steady problem
+               .integer("3")
                .integer("2")
                .integer("1")
                .expression("0.5")
                .expressions({"", ""})
                .title("")
-               .integer("6")
-               .integer("1")
-               .integer("4")
-               .integer("2")
-               .yes_no("n")
-               .expression("")
-               .title("")
+               .then(stress_option(Session()))
                .integer("0");
   const Session session = d.session();
   const DriverRun run = run_complete(sandbox, session);
@@ -1138,45 +1138,27 @@ TEST(TwoDGalerkin, SteadyNonlinearSystemAsksEveryJacobianEntry) {
                                          comment("   *******read from restart file to array ures8z")})));
 
   // A cross-section along Y at one X, then the stress field of U and V.
-  EXPECT_TRUE(same_lines(
-      merged_section(run.main_f, comment("   *******1D CROSS-SECTION PLOTS"), "78758 continue"),
-      merged(concat({
-          {comment("   *******1D CROSS-SECTION PLOTS")},
-          framed(257),
-          {"      IVAR =          4", comment("   Y IS VARIABLE"), "      ics8z = 2"},
-          framed(270),
-          {"      NXVALS =          1"},
-          element("XCROSS(1) =", "0.5"),
-          kAllSavedSets,
-          {comment(" "), "      alow = amin8z(ivar)", "      ahigh = amax8z(ivar)"},
-          framed(126),
-          {"      UMIN = 0.0", "      UMAX = 0.0"},
-          title_lines(""),
-          saved_set_loop(dbl, 78757),
-          {"      do 78756 ixv8z=1,nxvals", "      call  tdpzx(xcross(ixv8z),xa,xb,nx,ix8z)",
-           "      call  tdplp(ics8z,ivar,tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uou",
-           "     &t,neqn,title,umin,umax,ix8z,jy8z,is8z)", "78756 continue", "78757 continue",
-           comment("   *******STRESS FIELD PLOT")},
-          framed(272),
-          {"      IVAR11 =          1", "      IVAR22 =          4", "      IVAR12 =          2",
-           "      ivar11a8z = mod(ivar11-1,3)+1", "      ivar11b8z = (ivar11-1)/3+1",
-           "      ivar22a8z = mod(ivar22-1,3)+1", "      ivar22b8z = (ivar22-1)/3+1",
-           "      ivar12a8z = mod(ivar12-1,3)+1", "      ivar12b8z = (ivar12-1)/3+1"},
-          kAllSavedSets,
-          framed(260),
-          {"      NODIST = .FALSE.", comment(" "),
-           "      a11m8z = max(abs(amin8z(ivar11)),abs(amax8z(ivar11)))",
-           "      a22m8z = max(abs(amin8z(ivar22)),abs(amax8z(ivar22)))",
-           "      a12m8z = max(abs(amin8z(ivar12)),abs(amax8z(ivar12)))",
-           "      astrmx = max(a11m8z,a22m8z)+a12m8z"},
-          framed(275),
-          {"      STRMAX = 0.0"},
-          title_lines(""),
-          saved_set_loop(dbl, 78758),
-          {"      call  tdplb(uout(0,0,ivar11a8z,ivar11b8z,is8z),uout(0,0,ivar22a8z,",
-           "     &ivar22b8z,is8z),uout(0,0,ivar12a8z,ivar12b8z,is8z),nx,ny,xa,ya,hx8",
-           "     &z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,nodist,strmax,tout8z(is8z))", "78758 continue"},
-      }))));
+  EXPECT_TRUE(
+      same_lines(merged_section(run.main_f, comment("   *******1D CROSS-SECTION PLOTS"), "78758 continue"),
+                 merged(concat({
+                     {comment("   *******1D CROSS-SECTION PLOTS")},
+                     framed(257),
+                     {"      IVAR =          4", comment("   Y IS VARIABLE"), "      ics8z = 2"},
+                     framed(270),
+                     {"      NXVALS =          1"},
+                     element("XCROSS(1) =", "0.5"),
+                     kAllSavedSets,
+                     {comment(" "), "      alow = amin8z(ivar)", "      ahigh = amax8z(ivar)"},
+                     framed(126),
+                     {"      UMIN = 0.0", "      UMAX = 0.0"},
+                     title_lines(""),
+                     saved_set_loop(dbl, 78757),
+                     {"      do 78756 ixv8z=1,nxvals", "      call  tdpzx(xcross(ixv8z),xa,xb,nx,ix8z)",
+                      "      call  tdplp(ics8z,ivar,tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uou",
+                      "     &t,neqn,title,umin,umax,ix8z,jy8z,is8z)", "78756 continue", "78757 continue",
+                      comment("   *******STRESS FIELD PLOT")},
+                     stress_field_plot(dbl, kAllSavedSets, 78758),
+                 }))));
   EXPECT_TRUE(
       contains_block(run.console, concat({{shown(255), integer_prompt("in the range 0 to 6"), shown(257)},
                                           integer_question("IVAR", "in the range 1 to 6"),
@@ -1200,8 +1182,8 @@ TEST(TwoDGalerkin, SteadyNonlinearSystemAsksEveryJacobianEntry) {
 // model block commented out, without a question.
 TEST(TwoDGalerkin, ModelBlockOfPositiveArcsHoldsTheJacobianAsModels) {
   DriverSandbox sandbox(numbered_catalog());
-  const Jacobian pde{kPdeTerms, {"U"}, "yd8z", {}};
-  const Jacobian models{kBoundaryTerms, {"U"}, "gd8z", {}};
+  const JacobianTable pde{kPdeTerms, {"U"}, "yd8z", {}};
+  const JacobianTable models{kBoundaryTerms, {"U"}, "gd8z", {}};
   Dialogue d;
   d.problem = Session().integer("1").yes_no("n").expression("5");
   d.fdiff = Session().yes_no("n");
@@ -1264,7 +1246,7 @@ TEST(TwoDGalerkin, TimeDependentSystemWithPointSources) {
   d.fixed_arcs = Session().yes_no("y").integer("-1").expressions({"U", "V"}).yes_no("n");
   d.output_modification = repeated("", 6);
   d.nsave = Session().integer("5");
-  d.menu = Session().integer("1").integer("1").expressions({"", "", "2"}).title("").integer("0");
+  d.menu = tabular_option("1", Session().expressions({"", "", "2"}), "").integer("0");
   const DriverRun run = run_complete(sandbox, d.session());
 
   const bool dbl = false;
@@ -1562,7 +1544,7 @@ TEST(TwoDGalerkin, UsersOwnOutputPointsOfferOnlyTables) {
   Dialogue d;
   d.output_points = Session().integer("3").integer("0").fortran_block(
       {"      xout8z(0,0) = 0.0", "      yout8z(0,0) = 0.0"});
-  d.menu = Session().integer("2").integer("1").integer("1").title("").integer("0");
+  d.menu = Session().integer("2").then(tabular_option("1", Session(), "")).integer("0");
   const DriverRun run = run_complete(sandbox, d.session());
   EXPECT_TRUE(contains_block(run.main_f, concat({framed(252), {parameter("NX", 3), parameter("NY", 0)}})));
   EXPECT_TRUE(
@@ -1591,63 +1573,18 @@ TEST(TwoDGalerkin, OutputMenuWritesEveryOption) {
   d.output_modification = repeated("", 6);
   d.nsave = Session().integer("5");
   const Session iset = repeated("", 3);
+  const Session along_x = Session().integer("2").expressions({"0.25", "0.75"});
+  const Session along_y = Session().integer("1").expression("0.5");
+  const Session against_t = Session().integer("1").expression("0.5").integer("1").expression("0.5");
   d.menu = Session()
-               .integer("1")
-               .integer("2")
-               .then(iset)
-               .title("A OF U")
-               .integer("2")
-               .integer("1")
-               .then(iset)
-               .expressions({"30.0", "", "", ""})
-               .title("")
-               .integer("3")
-               .integer("4")
-               .then(iset)
-               .yes_no("y")
-               .expressions({"", ""})
-               .yes_no("n")
-               .title("")
-               .integer("4")
-               .integer("2")
-               .integer("3")
-               .then(iset)
-               .yes_no("n")
-               .expressions({"", ""})
-               .title("")
-               .integer("5")
-               .integer("1")
-               .integer("1")
-               .integer("2")
-               .expressions({"0.25", "0.75"})
-               .then(iset)
-               .expressions({"", ""})
-               .title("")
-               .integer("5")
-               .integer("1")
-               .integer("2")
-               .integer("1")
-               .expression("0.5")
-               .then(iset)
-               .expressions({"", ""})
-               .title("")
-               .integer("5")
-               .integer("1")
-               .integer("3")
-               .integer("1")
-               .expression("0.5")
-               .integer("1")
-               .expression("0.5")
-               .expressions({"", ""})
-               .title("")
-               .integer("6")
-               .integer("1")
-               .integer("4")
-               .integer("2")
-               .then(iset)
-               .yes_no("n")
-               .expression("")
-               .title("")
+               .then(tabular_option("2", iset, "A OF U"))
+               .then(surface_option("1", iset, "30.0"))
+               .then(contour_option("4", iset, "y", "n"))
+               .then(vector_option("2", "3", iset))
+               .then(cross_section_option("1", "1", along_x, iset))
+               .then(cross_section_option("1", "2", along_y, iset))
+               .then(cross_section_option("1", "3", against_t, Session()))
+               .then(stress_option(iset))
                .integer("0");
   const DriverRun run = run_complete(sandbox, d.session());
 
@@ -1759,25 +1696,7 @@ TEST(TwoDGalerkin, OutputMenuWritesEveryOption) {
            "      call  tdpzx(ycross(jyv8z),ya,yb,ny,jy8z)"},
           cross_section_call,
           {"78764 continue", "78765 continue", comment("   *******STRESS FIELD PLOT")},
-          framed(272),
-          {"      IVAR11 =          1", "      IVAR22 =          4", "      IVAR12 =          2",
-           "      ivar11a8z = mod(ivar11-1,3)+1", "      ivar11b8z = (ivar11-1)/3+1",
-           "      ivar22a8z = mod(ivar22-1,3)+1", "      ivar22b8z = (ivar22-1)/3+1",
-           "      ivar12a8z = mod(ivar12-1,3)+1", "      ivar12b8z = (ivar12-1)/3+1"},
-          saved_sets,
-          framed(260),
-          {"      NODIST = .FALSE.", comment(" "),
-           "      a11m8z = max(abs(amin8z(ivar11)),abs(amax8z(ivar11)))",
-           "      a22m8z = max(abs(amin8z(ivar22)),abs(amax8z(ivar22)))",
-           "      a12m8z = max(abs(amin8z(ivar12)),abs(amax8z(ivar12)))",
-           "      astrmx = max(a11m8z,a22m8z)+a12m8z"},
-          framed(275),
-          {"      STRMAX = 0.0"},
-          title_lines(""),
-          saved_set_loop(dbl, 78766),
-          {"      call  tdplb(uout(0,0,ivar11a8z,ivar11b8z,is8z),uout(0,0,ivar22a8z,",
-           "     &ivar22b8z,is8z),uout(0,0,ivar12a8z,ivar12b8z,is8z),nx,ny,xa,ya,hx8",
-           "     &z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,nodist,strmax,tout8z(is8z))", "78766 continue"},
+          stress_field_plot(dbl, saved_sets, 78766),
       }))));
   // The main program ends with the problem loop's own label.
   EXPECT_TRUE(contains_block(run.main_f, merged(concat({{"78766 continue"}, kMainProgramEnd}))));
@@ -1896,44 +1815,18 @@ Dialogue double_precision_dialogue() {
   d.integrals = Session().integer("1").expression("U").integer("0");
   d.point_sources = Session().yes_no("y").integer("1").expressions({"0.5", "0.5", "AMP"});
   d.coefficients = Session().yes_no("n").expressions({"1.0", "U*U", "Ux", "Uy"});
-  d.jacobian = Jacobian{kPdeTerms, {"U"}, "yd8z", {{"F.U", "2*U"}}}.session();
+  d.jacobian = JacobianTable{kPdeTerms, {"U"}, "yd8z", {{"F.U", "2*U"}}}.session();
   d.initial_values = Session().expression("AMP*x").yes_no("y").yes_no("y");
   d.free_arcs = Session().yes_no("y").integer("1").expression("").then(repeated("", 3)).yes_no("n");
   d.nsave = Session().integer("4");
   const Session iset = repeated("", 3);
+  const Session against_t = Session().integer("1").expression("0.5").integer("1").expression("0.5");
   d.menu = Session()
-               .integer("1")
-               .integer("1")
-               .then(iset)
-               .title("")
-               .integer("2")
-               .integer("1")
-               .then(iset)
-               .then(repeated("", 4))
-               .title("")
-               .integer("3")
-               .integer("1")
-               .then(iset)
-               .yes_no("n")
-               .expressions({"", ""})
-               .yes_no("y")
-               .title("")
-               .integer("4")
-               .integer("1")
-               .integer("2")
-               .then(iset)
-               .yes_no("n")
-               .expressions({"", ""})
-               .title("")
-               .integer("5")
-               .integer("1")
-               .integer("3")
-               .integer("1")
-               .expression("0.5")
-               .integer("1")
-               .expression("0.5")
-               .expressions({"", ""})
-               .title("")
+               .then(tabular_option("1", iset, ""))
+               .then(surface_option("1", iset, ""))
+               .then(contour_option("1", iset, "n", "y"))
+               .then(vector_option("1", "2", iset))
+               .then(cross_section_option("1", "3", against_t, Session()))
                .integer("0");
   d.functions = Session()
                     .yes_no("y")

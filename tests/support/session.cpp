@@ -134,6 +134,59 @@ void expect_complete_run(const DriverSandbox& sandbox, const DriverRun& run, con
   EXPECT_EQ(run.echo, session.echo());
 }
 
+namespace {
+
+// Calls each(quantity, variable, i, j) for every entry of the table in the
+// order the dialogue asks them.
+template <typename Each>
+void for_each_entry(const JacobianTable& t, Each each) {
+  const int n = static_cast<int>(t.unknowns.size());
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      for (const JacobianRow& row : t.rows) {
+        each(row.name + (n > 1 ? std::to_string(i) : ""),
+             t.unknowns[static_cast<std::size_t>(j - 1)] + row.suffix, row.i_factor * i + row.i_offset,
+             row.j_factor * j + row.j_offset);
+      }
+    }
+  }
+}
+
+std::string answer_of(const JacobianTable& t, const std::string& entry) {
+  for (const auto& [e, a] : t.answers) {
+    if (e == entry) return a;
+  }
+  return "";
+}
+
+}  // namespace
+
+Session JacobianTable::session() const {
+  Session s;
+  for_each_entry(*this, [&](const std::string& q, const std::string& v, int, int) {
+    s.expression(answer_of(*this, q + "." + v));
+  });
+  return s;
+}
+
+Lines JacobianTable::expected(bool asked) const {
+  Lines lines;
+  for_each_entry(*this, [&](const std::string& q, const std::string& v, int i, int j) {
+    const Lines entry = jacobian_entry(q + "." + v, i, j, target, asked ? answer_of(*this, q + "." + v) : "");
+    lines.insert(lines.end(), entry.begin(), entry.end());
+  });
+  return lines;
+}
+
+Lines JacobianTable::questions() const {
+  Lines lines;
+  for_each_entry(*this, [&](const std::string& q, const std::string& v, int, int) {
+    const Lines question = jacobian_question(q, v);
+    lines.insert(lines.end(), question.begin(), question.end());
+  });
+  return lines;
+}
+
 Session joined(std::initializer_list<const Session*> parts) {
   Session all;
   for (const Session* part : parts) all.then(*part);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/driver_sandbox.h"
@@ -86,6 +87,37 @@ class Session {
   };
   Session& add(const std::string& text, std::size_t width);
   std::vector<Entry> entries_;
+};
+
+/// One row of a generator's Jacobian table, as the dialogue asks it for every
+/// equation i and every unknown j: the quantity differentiated, the suffix
+/// after the unknown's name, and the guard's test values, factor*i+offset
+/// and factor*j+offset.
+struct JacobianRow {
+  std::string name;    // "F", "GB"
+  std::string suffix;  // "", "x", "y", ...
+  int i_factor = 1;
+  int i_offset = 0;
+  int j_factor = 1;
+  int j_offset = 0;
+};
+
+/// The Jacobian entries of a table for the unknowns named (their number is
+/// NEQN), equation by equation (outer), unknown by unknown, row by row, with
+/// the answers given by entry ("F1.Ux" -> "1.0"); the other entries keep
+/// their defaults.
+struct JacobianTable {
+  std::vector<JacobianRow> rows;
+  std::vector<std::string> unknowns;
+  std::string target;  // "yd8z", "gd8z"
+  std::vector<std::pair<std::string, std::string>> answers = {};
+
+  /// The answers in the order they are asked.
+  Session session() const;
+  /// The guarded entries; `asked` false writes every one as a model.
+  Lines expected(bool asked = true) const;
+  /// The questions in the order they are asked.
+  Lines questions() const;
 };
 
 /// The sessions one after the other.
