@@ -1008,6 +1008,51 @@ TEST(TwoDGalerkin, TrianglesWithCurvedArcsByParametrizationAndByPoints) {
                                           {refused_integer("in the range 3 to +INFINITY"), shown(190)}})));
 }
 
+// Each curved arc offers a block of its own, copied inside the arc's branch.
+TEST(TwoDGalerkin, CurvedArcsOfferBlocksOfTheirOwn) {
+  DriverSandbox sandbox(numbered_catalog());
+  Dialogue d;
+  d.block_offers = Session().yes_no("y");
+  d.region = Session()
+                 .integer("3")
+                 .integer("4")
+                 .then(repeated("", 8))
+                 .integer("3")
+                 .then(repeated("", 12))
+                 .yes_no("y")
+                 .integer("1")
+                 .yes_no("y")
+                 .yes_no("y")
+                 .fortran_block({"      r = 2.0"})
+                 .expressions({"", "", "r*cos(s)", "r*sin(s)"})
+                 .yes_no("y")
+                 .integer("2")
+                 .yes_no("n")
+                 .yes_no("n")
+                 .integer("2")
+                 .expressions({"0.0", "0.0", "1.0", "1.0"})
+                 .yes_no("n");
+  d.density = Session().integer("3").yes_no("n").expression("").yes_no("n").expression("");
+  d.output_modification = Session().yes_no("n").then(repeated("", 3));
+  d.fixed_arcs = Session().yes_no("y").integer("-1").yes_no("n").expression("U").yes_no("n");
+  const DriverRun run = run_complete(sandbox, d.session());
+  EXPECT_TRUE(contains_block(
+      run.main_f,
+      merged(concat({{"      IARC =          1", kArcGuard},
+                     framed(186),
+                     {pad("      r = 2.0", 72), "           if (i8z.eq.0) then", "           else"},
+                     assignment("X =", "r*cos(s)")}))));
+  EXPECT_TRUE(contains_block(run.main_f, merged(concat({{"      IARC =          2", kArcGuard},
+                                                        framed(187),
+                                                        {"           if (i8z.eq.1) then"}}))));
+  EXPECT_TRUE(contains_block(
+      run.console,
+      concat({{shown(186)}, block_offer("S0,SF,X(S) and Y(S) (on this arc only)"), kFortranBlockHeader})));
+  EXPECT_TRUE(contains_block(run.console, concat({{shown(187)},
+                                                  block_offer("PXY (on this arc only)"),
+                                                  integer_question("NPTS", "in the range 2 to 1000")})));
+}
+
 // Without curved arcs xy8z keeps only its defaults.
 TEST(TwoDGalerkin, TrianglesWithStraightArcsOnlyLeaveXy8zEmpty) {
   DriverSandbox sandbox(numbered_catalog());
