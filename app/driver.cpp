@@ -7,6 +7,7 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "generators/collocation/three_d_collocation.h"
+#include "generators/collocation/two_d_collocation.h"
 #include "generators/galerkin_2d/galerkin_2d_generator.h"
 #include "generators/one_d/one_d_collocation.h"
 #include "generators/one_d/one_d_galerkin.h"
@@ -53,7 +54,8 @@ void run_generator(RunState& state, ProblemClass problem) {
       generate_two_d_galerkin(state);
       return;
     case ProblemClass::TwoDCollocation:
-      throw RunError("vasko: the two-dimensional collocation generator is not available yet");
+      generate_two_d_collocation(state);
+      return;
     case ProblemClass::ThreeD:
       generate_three_d_collocation(state);
       return;

@@ -50,6 +50,7 @@ void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
                                      const CrossSectionPlots& plots) {
   comment(state, "   *******1D CROSS-SECTION PLOTS");
   ask_output_variable(state, plots.variable_message + p.group(), plots.quantities, p.neqn);
+  if (plots.split) write_variable_split(state, plots.quantities);
   show_message(state, DisplayMode::kShown, plots.axis_question);
   const int n = static_cast<int>(plots.coordinates.size());
   const int v = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? n + 1 : n);
@@ -57,7 +58,7 @@ void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
   comment(state, "   " +
                      std::string(along_t ? "T" : plots.coordinates[static_cast<std::size_t>(v - 1)].name) +
                      " IS VARIABLE");
-  statement(state, "ics8z = " + std::to_string(v));
+  statement(state, "ics8z = " + std::to_string(along_t && plots.time_code != 0 ? plots.time_code : v));
   show_message(state, DisplayMode::kShownAndCopied, plots.axis_question + v);
   std::vector<CrossSectionCoordinate> held;  // in the order of the coordinates
   for (int c = 1; c <= n; ++c) {
@@ -65,7 +66,7 @@ void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
   }
   for (const CrossSectionCoordinate& c : held) ask_cross_section_values(state, c);
   if (!along_t) ask_saved_set(state, p.type.kind);
-  write_variable_range(state);
+  write_variable_range(state, plots.range);
   ask_plot_range(state, 126);
   ask_plot_title(state);
   write_cross_section_plot_loops(state, !along_t, held, plots.call);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "run/run_state.h"
+#include "sections/output_menu.h"
 #include "sections/problem.h"
 
 namespace vasko {
@@ -49,11 +50,15 @@ struct CrossSectionPlots {
   int quantities = 1;                                   ///< output quantities per unknown
   int axis_question = 0;  ///< which variable runs along the axis; axis_question + v explains the values
   std::string_view call;  ///< the library's plot call
+  bool split = false;     ///< IVAR is split into quantity and unknown
+  RangeIndex range = RangeIndex::kVariable;
+  int time_code = 0;  ///< ics8z of the plots against T; 0: T's own choice
 };
 
-/// The "1D cross-section plots" output option: IVAR, then the variable v
-/// along the horizontal axis (a coordinate, or T, one past the last, for a
-/// time-dependent problem), "ics8z = v", the values of every other
+/// The "1D cross-section plots" output option: IVAR (and its split), then
+/// the variable v along the horizontal axis (a coordinate, or T, one past
+/// the last, for a time-dependent problem), "ics8z = v" (or the time code
+/// for T), the values of every other
 /// coordinate, the saved solutions (but along T), the range, UMIN, UMAX and
 /// the title, then the plot loops of write_cross_section_plot_loops. Into the
 /// current output (the main-program scratch output), which stays current.

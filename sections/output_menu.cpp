@@ -62,6 +62,15 @@ void write_saved_set_output(RunState& state, std::string_view call) {
   write_continue_line(state, label);
 }
 
+void write_tabular_output(RunState& state, const GeneratorState& p, int message, int quantities,
+                          std::string_view call) {
+  comment(state, "   *******TABULAR OUTPUT");
+  ask_output_variables(state, message, quantities, p.neqn, {"IVAR"});
+  ask_saved_set(state, p.type.kind);
+  ask_plot_title(state);
+  write_saved_set_output(state, call);
+}
+
 void ask_distortion(RunState& state) {
   show_message(state, kShownAndCopied, 260);
   write_flag(state, "NODIST", ask_yes_no(state));
@@ -72,10 +81,19 @@ void write_magnitude(RunState& state, std::string_view name, std::string_view va
   statement(state, std::string(name) + " = max(abs(amin8z(" + v + ")),abs(amax8z(" + v + ")))");
 }
 
-void ask_vector_scale(RunState& state, std::string_view first, std::string_view second) {
+std::string write_range_index(RunState& state, RangeIndex index, std::string_view variable) {
+  const std::string v(variable);
+  if (index == RangeIndex::kVariable) return v;
+  statement(state, v + "8z = 4*(" + v + "b8z-1)+" + v + "a8z");
+  return v + "8z";
+}
+
+void ask_vector_scale(RunState& state, std::string_view first, std::string_view second, RangeIndex index) {
   comment(state, " ");
-  write_magnitude(state, "a1mag", first);
-  write_magnitude(state, "a2mag", second);
+  const std::string first_index = write_range_index(state, index, first);
+  const std::string second_index = write_range_index(state, index, second);
+  write_magnitude(state, "a1mag", first_index);
+  write_magnitude(state, "a2mag", second_index);
   ask_limits(state, 267, {"VR1MAG", "VR2MAG"});
 }
 
@@ -87,10 +105,11 @@ void ask_view_angles(RunState& state) {
   ask_expression(state, "VLON", false);
 }
 
-void write_variable_range(RunState& state) {
+void write_variable_range(RunState& state, RangeIndex index) {
   comment(state, " ");
-  statement(state, "alow = amin8z(ivar)");
-  statement(state, "ahigh = amax8z(ivar)");
+  const std::string i = write_range_index(state, index);
+  statement(state, "alow = amin8z(" + i + ")");
+  statement(state, "ahigh = amax8z(" + i + ")");
 }
 
 void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names) {

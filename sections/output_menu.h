@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "run/run_state.h"
@@ -49,6 +50,12 @@ void write_saved_set_loop(RunState& state, int label);
 /// library `call` and the continue line.
 void write_saved_set_output(RunState& state, std::string_view call);
 
+/// Tables of one variable: the comment "*******TABULAR OUTPUT", the IVAR
+/// message and prompt (`quantities` per unknown) and its split, the saved
+/// set, the title, and `call` over the saved set.
+void write_tabular_output(RunState& state, const GeneratorState& p, int message, int quantities,
+                          std::string_view call);
+
 /// Message 260 and the NODIST flag: whether the plot keeps the region's
 /// proportions.
 void ask_distortion(RunState& state);
@@ -57,19 +64,32 @@ void ask_distortion(RunState& state);
 /// output variable V.
 void write_magnitude(RunState& state, std::string_view name, std::string_view variable);
 
+/// Where amin8z and amax8z hold the range of an output variable: at its
+/// number, or, where a menu offers fewer quantities per unknown than the
+/// library keeps (three of four in two-dimensional collocation), at its
+/// place among four per unknown.
+enum class RangeIndex { kVariable, kFourPerUnknown };
+
+/// The index of output variable `variable` ("ivar", "ivar1") into amin8z
+/// and amax8z: the variable itself, or "ivar8z" after the statement
+/// "ivar8z = 4*(ivarb8z-1)+ivara8z" that computes it from the split.
+std::string write_range_index(RunState& state, RangeIndex index, std::string_view variable = "ivar");
+
 /// The scale of a vector plot whose components are the output variables
-/// `first` and `second`: a blank comment, their magnitudes a1mag and a2mag,
-/// and the limits VR1MAG and VR2MAG with message 267.
-void ask_vector_scale(RunState& state, std::string_view first, std::string_view second);
+/// `first` and `second`: a blank comment, their range indexes, their
+/// magnitudes a1mag and a2mag, and the limits VR1MAG and VR2MAG with
+/// message 267.
+void ask_vector_scale(RunState& state, std::string_view first, std::string_view second,
+                      RangeIndex index = RangeIndex::kVariable);
 
 /// The view of a surface plot: message 127, "VLON = 45.0", "VLAT = 45.0",
 /// and the prompts VLAT, then VLON, with defaults.
 void ask_view_angles(RunState& state);
 
 /// A blank comment and the variable's own range, "alow = amin8z(ivar)" and
-/// "ahigh = amax8z(ivar)", which the message of a following ask_plot_range
-/// refers to.
-void write_variable_range(RunState& state);
+/// "ahigh = amax8z(ivar)" (or at the range index), which the message of a
+/// following ask_plot_range refers to.
+void write_variable_range(RunState& state, RangeIndex index = RangeIndex::kVariable);
 
 /// Limits of an output option that default to 0.0: the message, one
 /// "NAME = 0.0" per name, then one prompt with default per name.

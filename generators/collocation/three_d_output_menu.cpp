@@ -6,6 +6,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "generators/collocation/output_options.h"
 #include "sections/cross_sections.h"
 #include "sections/output_menu.h"
 #include "sections/program_units.h"
@@ -19,7 +20,7 @@ using enum DisplayMode;
 namespace {
 
 // Four output quantities per unknown: the value and the derivatives by x, y, z.
-constexpr int kComponents = 4;
+constexpr OutputVariables kVariables = {.message = 381, .quantities = 4};
 
 struct CrossSection {
   int direction = 1;  // the coordinate held constant
@@ -33,11 +34,6 @@ constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "P1", .loop = "ixv8z
 
 const char* const kDirectionComments[] = {
     "   P1 = CONSTANT CROSS-SECTIONS", "   P2 = CONSTANT CROSS-SECTIONS", "   P3 = CONSTANT CROSS-SECTIONS"};
-
-// IVAR over the four quantities of every unknown, and its split.
-void ask_variable(RunState& state, const CollocationProblem& p) {
-  ask_output_variables(state, 381 + p.group(), kComponents, p.neqn, {"IVAR"});
-}
 
 CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplot) {
   CrossSection s;
@@ -93,19 +89,9 @@ void write_cross_section_plot(RunState& state, const CrossSection& s, std::strin
   write_cross_section_plot_loops(state, true, std::span(kCoordinates).subspan(s.direction - 1, 1), call);
 }
 
-void write_tabular_output(RunState& state, const CollocationProblem& p) {
-  comment(state, "   *******TABULAR OUTPUT");
-  ask_variable(state, p);
-  ask_saved_set(state, p.type.kind);
-  ask_plot_title(state);
-  write_saved_set_output(
-      state,
-      "call dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
-}
-
 void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
   comment(state, "   *******CONTOUR SURFACE PLOT");
-  ask_variable(state, p);
+  ask_variable(state, p, kVariables);
   ask_saved_set(state, p.type.kind);
   ask_view_angles(state);
   show_message(state, kShownAndCopied, 385);
@@ -124,13 +110,9 @@ void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
 
 void write_cross_section_surface_plots(RunState& state, const CollocationProblem& p) {
   comment(state, "   *******CROSS-SECTION SURFACE PLOTS");
-  ask_variable(state, p);
+  ask_variable(state, p, kVariables);
   const CrossSection s = ask_cross_section(state, true, false);
-  ask_saved_set(state, p.type.kind);
-  ask_view_angles(state);
-  write_variable_range(state);
-  ask_plot_range(state, 126);
-  ask_plot_title(state);
+  ask_surface_options(state, p, kVariables);
   write_cross_section_plot(
       state, s,
       "call dtdplo(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,ics8z,ix8z,"
@@ -139,16 +121,10 @@ void write_cross_section_surface_plots(RunState& state, const CollocationProblem
 
 void write_cross_section_contour_plots(RunState& state, CollocationProblem& p) {
   comment(state, "   *******CROSS-SECTION CONTOUR PLOTS");
-  ask_variable(state, p);
+  ask_variable(state, p, kVariables);
   const CrossSection s = ask_cross_section(state, true, true);
   ask_plot_axes(state, p, s, true);
-  ask_saved_set(state, p.type.kind);
-  ask_distortion(state);
-  write_variable_range(state);
-  ask_plot_range(state, 261);
-  show_message(state, kShownAndCopied, 262);
-  write_flag(state, "FILLIN", ask_yes_no(state));
-  ask_plot_title(state);
+  ask_contour_options(state, p, kVariables);
   write_cross_section_plot(
       state, s,
       "call dtdpln(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,jy8z,kz8z,"
@@ -160,10 +136,7 @@ void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
   comment(state, "   *******CROSS-SECTION VECTOR PLOTS");
   const CrossSection s = ask_cross_section(state, false, true);
   ask_plot_axes(state, p, s, false);
-  ask_output_variables(state, 399 + p.group(), kComponents, p.neqn, {"IVAR1", "IVAR2", "IVAR3"});
-  ask_saved_set(state, p.type.kind);
-  ask_distortion(state);
-  ask_vector_scale(state, "ivar1", "ivar2");
+  ask_vector_options(state, p, kVariables, 399, {"IVAR1", "IVAR2", "IVAR3"});
   comment(state, " ");
   statement(state, "a3low = amin8z(ivar3)");
   statement(state, "a3high = amax8z(ivar3)");
@@ -182,8 +155,8 @@ void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
 // against T at points where all three are.
 constexpr CrossSectionPlots kOneDCrossSectionPlots = {
     .coordinates = kCoordinates,
-    .variable_message = 381,
-    .quantities = kComponents,
+    .variable_message = kVariables.message,
+    .quantities = kVariables.quantities,
     .axis_question = 404,
     .call =
         "call dtdppx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,neqn,title,"
@@ -193,7 +166,12 @@ constexpr CrossSectionPlots kOneDCrossSectionPlots = {
 
 void ask_three_d_output_menu(RunState& state, CollocationProblem& p) {
   const std::function<void()> options[] = {
-      [&] { write_tabular_output(state, p); },
+      [&] {
+        write_tabular_output(
+            state, p, kVariables.message + p.group(), kVariables.quantities,
+            "call "
+            "dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+      },
       [&] { write_contour_surface_plot(state, p); },
       [&] { write_cross_section_surface_plots(state, p); },
       [&] { write_cross_section_contour_plots(state, p); },

@@ -55,18 +55,6 @@ void ask_output_variable(RunState& state, const GeneratorState& p, const OneDTai
   ask_output_variable(state, tail.output_message_base + p.group(), kQuantities, p.neqn);
 }
 
-void write_tabular_output(RunState& state, const GeneratorState& p, const OneDTail& tail) {
-  comment(state, "   *******TABULAR OUTPUT");
-  ask_output_variable(state, p, tail);
-  write_variable_split(state, kQuantities);
-  ask_saved_set(state, p.type.kind);
-  ask_plot_title(state);
-  const int label = next_label(state);
-  write_saved_set_loop(state, label);
-  statement(state, "call dtdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
-  write_continue_line(state, label);
-}
-
 void write_line_plots(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   comment(state, "   *******LINE PLOTS");
   ask_output_variable(state, p, tail);
@@ -109,9 +97,13 @@ void write_surface_plot(RunState& state, const GeneratorState& p, const OneDTail
 
 void ask_output_options(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   // The surface plot runs along T: only time-dependent problems have it.
-  const std::function<void()> options[] = {[&] { write_tabular_output(state, p, tail); },
-                                           [&] { write_line_plots(state, p, tail); },
-                                           [&] { write_surface_plot(state, p, tail); }};
+  const std::function<void()> options[] = {
+      [&] {
+        write_tabular_output(state, p, tail.output_message_base + p.group(), kQuantities,
+                             "call dtdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,"
+                             "tout8z(is8z))");
+      },
+      [&] { write_line_plots(state, p, tail); }, [&] { write_surface_plot(state, p, tail); }};
   const bool time_dependent = p.type.kind == ProblemKind::kTimeDependent;
   ask_output_menu(state, 118, std::span(options).first(time_dependent ? 3 : 2));
 }

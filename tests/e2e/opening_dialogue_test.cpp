@@ -2,32 +2,55 @@
 // method, and how the run ends when the console input fails.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/support/expected_text.h"
 #include "tests/support/session.h"
 
 namespace vasko::testing {
 namespace {
 
-TEST(OpeningDialogue, NoVariantThenZeroDimensionsEntersTheZeroDGenerator) {
+// The answers after "no variant" that choose a problem class, the console
+// lines they leave between message 4's prompt and the generator's message
+// 7, and the generator's title.
+struct ClassCase {
+  const char* name;
+  std::vector<std::string> answers;
+  Lines method_question;
+  std::string title;
+};
+
+class OpeningDialogueClass : public ::testing::TestWithParam<ClassCase> {};
+
+// The generator of the class starts, and the input ends at its precision
+// question.
+TEST_P(OpeningDialogueClass, NoVariantThenTheClassEntersItsGenerator) {
+  const ClassCase& c = GetParam();
   DriverSandbox sandbox(numbered_catalog());
-  // The input ends at the precision question of the zero-dimensional generator.
   Session s;
-  s.yes_no("n").integer("0");
+  s.yes_no("n");
+  for (const std::string& answer : c.answers) s.integer(answer);
   const DriverRun run = run_typed(sandbox, s);
 
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
-  EXPECT_EQ(run.console, join_lines({
-                             shown(1),
-                             kYesNo,
-                             shown(4),
-                             integer_prompt("in the range 0 to 3"),
-                             shown(7),
-                             kYesNo,
-                         }));
+  EXPECT_EQ(run.console,
+            join_lines(concat({{shown(1), kYesNo, shown(4), integer_prompt("in the range 0 to 3")},
+                               c.method_question,
+                               {shown(7), kYesNo}})));
   EXPECT_EQ(run.echo, s.echo());
-  EXPECT_EQ(run.main_f, join_lines(concat({kBanner, {comment("*** 0D PROBLEM SOLVED ***")}, framed(7)})));
+  EXPECT_EQ(run.main_f, join_lines(concat({kBanner, {comment(c.title)}, framed(7)})));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, OpeningDialogueClass,
+    ::testing::Values(ClassCase{"ZeroDimensions", {"0"}, {}, "*** 0D PROBLEM SOLVED ***"},
+                      ClassCase{"TwoDimensionsByCollocation",
+                                {"2", "2"},
+                                {shown(6), integer_prompt("in the range 1 to 2")},
+                                "*** 2D PROBLEM SOLVED (COLLOCATION METHOD) ***"}),
+    CaseName());
 
 TEST(OpeningDialogue, VariantMessageIsWrittenAfterTheBannerAndPauses) {
   DriverSandbox sandbox(make_catalog({

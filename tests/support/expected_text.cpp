@@ -230,6 +230,11 @@ Lines nonlinear_steady_state() {
   return concat({{"      LINEAR = .FALSE."}, framed(24), {"      NSTEPS = 15"}});
 }
 
+Lines nonlinear_steady_problem_with_jacobian() {
+  return concat(
+      {kSteadyStateHead, framed(18), nonlinear_steady_state(), framed(27), {"      FDIFF = .FALSE."}});
+}
+
 Lines integral_counts(int nint, int nbint, bool gui) {
   return concat({framed(28),
                  gui ? Lines{kGuiMarker} : Lines{},

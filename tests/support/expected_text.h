@@ -179,6 +179,10 @@ inline const Lines kLinearSteadyState = {"      LINEAR = .TRUE.", comment("   Nu
 /// message 24 and the default NSTEPS.
 Lines nonlinear_steady_state();
 
+/// The whole steady-state branch of a nonlinear problem whose NSTEPS keeps
+/// its default, then message 27 and the answer no: the Jacobian is asked.
+Lines nonlinear_steady_problem_with_jacobian();
+
 /// The counts of the integrals and the boundary integrals of a collocation
 /// pdes8z as the main program gets them: message 28, NINT (after a GUI
 /// marker with `gui`), message 74, NBINT.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "run/run_state.h"
+
+namespace vasko {
+
+/// Two space variables by collocation: writes the whole "main.f" around one
+/// call of the collocation solver, whose third coordinate the program fills
+/// with dummies. Ends the run.
+void generate_two_d_collocation(RunState& state);
+
+}  // namespace vasko
