@@ -32,6 +32,7 @@ constexpr const char* kZeroD = "*** 0D PROBLEM SOLVED ***";
 constexpr const char* kOneDCollocation = "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***";
 constexpr const char* kOneDGalerkin = "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***";
 constexpr const char* kTwoDGalerkin = "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***";
+constexpr const char* kTwoDCollocation = "*** 2D PROBLEM SOLVED (COLLOCATION METHOD) ***";
 constexpr const char* kThreeDCollocation = "*** 3D PROBLEM SOLVED ***";
 
 // The comment of the problem kind in the main program.
@@ -55,6 +56,9 @@ const Example kExamples[] = {
     {"ECircleMeetsHyperbola", "e-circle-meets-hyperbola.in", 'E', kZeroD, kSteadyState},
     {"FTwoByTwoEigenvalues", "f-two-by-two-eigenvalues.in", 'F', kZeroD, kEigenvalue},
     {"GElasticBar", "g-elastic-bar.in", 'G', kOneDGalerkin, kSteadyState},
+    {"HPoissonOnTheUnitSquare", "h-poisson-on-the-unit-square.in", 'H', kTwoDCollocation, kSteadyState},
+    {"ICoolingOfASquarePlate", "i-cooling-of-a-square-plate.in", 'I', kTwoDCollocation, kTimeDependent},
+    {"JVibratingSquareMembrane", "j-vibrating-square-membrane.in", 'J', kTwoDCollocation, kEigenvalue},
     {"KTorsionOfARectangularBar", "k-torsion-of-a-rectangular-bar.in", 'K', kTwoDGalerkin, kSteadyState},
     {"LTemperatureInAQuarterRing", "l-temperature-in-a-quarter-ring.in", 'L', kTwoDGalerkin, kSteadyState},
     {"MSteadyCube", "m-steady-cube.in", 'M', kThreeDCollocation, kSteadyState},
@@ -124,20 +128,68 @@ struct ExampleAnswers {
   std::vector<Lines> hints;
   // Lines main.f must hold for the answers the description lists.
   std::vector<Lines> program;
-  const char* condition = nullptr;  // 3D: G on every one of the six faces
+  const char* condition = nullptr;  // collocation: G on every face
+  std::size_t faces = 6;
 };
 
 std::string integer_answer(const std::string& text) { return pad(text, kLineWidth); }
 std::string expression_answer(const std::string& text) { return pad(text, kExpressionWidth); }
 
-Lines grids_of_six_lines() {
-  Lines lines;
-  for (const std::string c : {"1", "2", "3"}) {
-    lines = concat({lines,
-                    {kRuler, "C     " + pad("NP" + c + "GRID = number of P" + c + "-grid lines", 72) + "#",
-                     kRuler, pad("      PARAMETER (NP" + c + "GRID = 6)", 38)}});
+// The grid sizes of a collocation program, each coordinate with `lines`
+// grid lines, and the output grid of `intervals` in each.
+Lines grid_sizes(int coordinates, int lines) {
+  Lines sizes;
+  for (int c = 1; c <= coordinates; ++c) {
+    const std::string p = std::to_string(c);
+    sizes = concat({sizes,
+                    {kRuler, "C     " + pad("NP" + p + "GRID = number of P" + p + "-grid lines", 72) + "#",
+                     kRuler, pad("      PARAMETER (NP" + p + "GRID = " + std::to_string(lines) + ")", 38)}});
   }
-  return lines;
+  return sizes;
+}
+
+Lines output_grid_sizes(int coordinates, int intervals) {
+  Lines sizes;
+  for (int c = 1; c <= coordinates; ++c) {
+    sizes.push_back(
+        pad("      PARAMETER (NP" + std::to_string(c) + " = " + std::to_string(intervals) + ")", 38));
+  }
+  return sizes;
+}
+
+// The hints of the opening questions of a two-dimensional collocation
+// problem (2 space dimensions, then the method) and of the answers every
+// one of H, I and J gives: ITRANS, the kind, NEQN and the unknown.
+std::vector<Lines> two_d_collocation_hints(char letter, const std::string& kind) {
+  const std::string hint = std::string("Model problem ") + letter + ": ";
+  return {
+      {shown(hint + "2."), integer_prompt("in the range 0 to 3"), integer_answer("2")},
+      {shown(hint + "2."), integer_prompt("in the range 1 to 2"), integer_answer("2")},
+      {shown(hint + "0."), "  ITRANS =", integer_prompt("in the range -3 to 3"), integer_answer("0")},
+      {shown(hint + kind + "."), integer_prompt("in the range 1 to 3"), integer_answer(kind)},
+      {shown(hint + "1."), "  NEQN =", integer_prompt("in the range 1 to 99"), integer_answer("1")},
+      {shown(hint + "U."), " U1 =", "U   "},
+  };
+}
+
+// What every one of H, I and J writes for its answers: grids of 11 lines
+// and an output grid of 10 intervals in P1 and P2, no transformation,
+// ISOLVE 1, IPERDC 0 and the first variable in its output.
+std::vector<Lines> two_d_collocation_program() {
+  return {grid_sizes(2, 11),
+          output_grid_sizes(2, 10),
+          merged({"      ITRANS =          0"}),
+          merged({"      ISOLVE =          1"}),
+          merged({"      IPERDC =          0"}),
+          merged({"      IVAR =          1"})};
+}
+
+// A linear time-dependent problem in one unknown with NSTEPS fixed steps
+// of a matrix formed once, without Crank-Nicolson, C = 1.
+std::vector<Lines> fixed_steps_without_update(const std::string& nsteps) {
+  return {merged({"      LINEAR = .TRUE."}),  merged({"      ADAPT = .FALSE."}),
+          merged({"      NOUPDT = .TRUE."}),  merged(assignment("NSTEPS =", nsteps)),
+          merged({"      CRANKN = .FALSE."}), merged(coefficient("C", "i8z", -101, "yd8z", "1.0"))};
 }
 
 // The boxed comment and PARAMETER statement of a grid count in main.f.
@@ -173,8 +225,10 @@ Lines arc_block(int arc) {
   return {"      IARC = " + right_justified(arc, 10), "                if (iarc8z.eq.iarc) then"};
 }
 
-const Lines kOutputGridOfFive = {pad("      PARAMETER (NP1 = 5)", 38), pad("      PARAMETER (NP2 = 5)", 38),
-                                 pad("      PARAMETER (NP3 = 5)", 38)};
+std::vector<Lines> with(std::vector<Lines> blocks, const std::vector<Lines>& more) {
+  blocks.insert(blocks.end(), more.begin(), more.end());
+  return blocks;
+}
 
 std::vector<ExampleAnswers> examples_with_answers() {
   return {
@@ -216,6 +270,44 @@ std::vector<ExampleAnswers> examples_with_answers() {
                {{"                          if (j8z.eq.0) then"}, coefficient("GB", "i8z", 1, "gd8z", "0")})),
            merged({"      IVAR =          1"}),
        }},
+      {"PoissonOnTheUnitSquare", "h-poisson-on-the-unit-square.in",
+       with(two_d_collocation_hints('H', "1"), {{shown("Model problem H: yes."), kYesNo, "y  "}}),
+       with(two_d_collocation_program(),
+            {
+                merged({"      LINEAR = .TRUE."}),
+                merged(coefficient("F", "i8z", 1, "yd8z", "Uxx + Uyy + 2*(X*(1-X) + Y*(1-Y))")),
+                merged({comment("   *******CONTOUR PLOTS")}),
+                merged({"      NODIST = .TRUE."}),
+                merged({"      FILLIN = .TRUE."}),
+            }),
+       "U", 4},
+      {"CoolingOfASquarePlate", "i-cooling-of-a-square-plate.in",
+       with(two_d_collocation_hints('I', "2"), {{shown("Model problem I: yes."), kYesNo, "y  "},
+                                                concat({{shown("Model problem I: U0 = sin(pi*X)*sin(pi*Y).")},
+                                                        coefficient_question("U0", Blank::kDefaultToZero),
+                                                        {expression_answer("sin(pi*X)*sin(pi*Y)")}})}),
+       with(with(two_d_collocation_program(), fixed_steps_without_update("10")),
+            {
+                {pad("      PARAMETER (NSAVE = 10)", 38)},
+                merged(coefficient("F", "i8z", 1, "yd8z", "Uxx + Uyy")),
+                merged(coefficient("U0", "i8z", 1, "u8z", "sin(pi*X)*sin(pi*Y)")),
+                merged({"      LSQFIT = .FALSE."}),
+                merged({"      RESTRT = .FALSE."}),
+                merged({comment("   *******SURFACE PLOTS")}),
+            }),
+       "U", 4},
+      {"VibratingSquareMembrane", "j-vibrating-square-membrane.in", two_d_collocation_hints('J', "3"),
+       with(two_d_collocation_program(),
+            {
+                merged({"      EVCMPX = .FALSE."}),
+                merged(assignment("EV0R =", "20")),
+                merged({"      NSTEPS = 25"}),
+                merged(coefficient("F", "i8z", 1, "yd8z", "-(Uxx + Uyy)")),
+                merged(assignment("RHO =", "1.0")),
+                merged({"      RESTRT = .FALSE."}),
+                merged({comment("   *******TABULAR OUTPUT")}),
+            }),
+       "U", 4},
       {"TorsionOfARectangularBar",
        "k-torsion-of-a-rectangular-bar.in",
        {
@@ -331,8 +423,8 @@ std::vector<ExampleAnswers> examples_with_answers() {
            {shown("Model problem M: U."), " U1 =", "U   "},
        },
        {
-           grids_of_six_lines(),
-           kOutputGridOfFive,
+           grid_sizes(3, 6),
+           output_grid_sizes(3, 5),
            merged({"      ITRANS =          0"}),
            merged({"      ISOLVE =          1"}),
            merged({"      LINEAR = .TRUE."}),
@@ -358,25 +450,20 @@ std::vector<ExampleAnswers> examples_with_answers() {
                    coefficient_question("U0", Blank::kDefaultToZero),
                    {expression_answer("sin(pi*X)*sin(pi*Y)*sin(pi*Z)")}}),
        },
-       {
-           grids_of_six_lines(),
-           kOutputGridOfFive,
-           {pad("      PARAMETER (NSAVE = 10)", 38)},
-           merged({"      ITRANS =          0"}),
-           merged({"      ISOLVE =          1"}),
-           merged({"      LINEAR = .TRUE."}),
-           merged({"      ADAPT = .FALSE."}),
-           merged({"      NOUPDT = .TRUE."}),
-           merged(assignment("NSTEPS =", "10")),
-           merged({"      CRANKN = .FALSE."}),
-           merged(coefficient("C", "i8z", -101, "yd8z", "1.0")),
-           merged(coefficient("F", "i8z", 1, "yd8z", "Uxx + Uyy + Uzz")),
-           merged(coefficient("U0", "i8z", 1, "u8z", "sin(pi*X)*sin(pi*Y)*sin(pi*Z)")),
-           merged(concat(
-               {{"                          if (j8z.eq.0) then"}, coefficient("G", "i8z", 1, "gd8z", "U")})),
-           merged({"      IPERDC =          0"}),
-           merged({"      IVAR =          1"}),
-       },
+       with(fixed_steps_without_update("10"),
+            {
+                grid_sizes(3, 6),
+                output_grid_sizes(3, 5),
+                {pad("      PARAMETER (NSAVE = 10)", 38)},
+                merged({"      ITRANS =          0"}),
+                merged({"      ISOLVE =          1"}),
+                merged(coefficient("F", "i8z", 1, "yd8z", "Uxx + Uyy + Uzz")),
+                merged(coefficient("U0", "i8z", 1, "u8z", "sin(pi*X)*sin(pi*Y)*sin(pi*Z)")),
+                merged(concat({{"                          if (j8z.eq.0) then"},
+                               coefficient("G", "i8z", 1, "gd8z", "U")})),
+                merged({"      IPERDC =          0"}),
+                merged({"      IVAR =          1"}),
+            }),
        "U"},
   };
 }
@@ -403,7 +490,7 @@ TEST_P(ExampleAnswersTest, GivesTheAnswersTheHintsNameAndTheirLines) {
   for (const Lines& hint : e.hints) EXPECT_TRUE(contains_block(run.console, hint));
   for (const Lines& block : e.program) EXPECT_TRUE(contains_block(run.main_f, block));
   if (e.condition != nullptr) {
-    EXPECT_EQ(count_lines(run.main_f, merged_line("     & " + expression_answer(e.condition))), 6u);
+    EXPECT_EQ(count_lines(run.main_f, merged_line("     & " + expression_answer(e.condition))), e.faces);
   }
 }
 
