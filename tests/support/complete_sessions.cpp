@@ -231,6 +231,26 @@ Session two_d_galerkin_eigenvalue_on_a_mapped_grid() {
   return s;
 }
 
+// ITRANS 2 and IPERDC 3 refused; P1 periodic; output points of the user's
+// own, whose third coordinate the program sets in a loop.
+Session two_d_eigenvalue_transformed_with_own_output_points_and_a_function() {
+  Session s = opening("2", "2");
+  s.yes_no("n").expression("").parameter_name("").yes_no("n");
+  s.integer("2").integer("-3").expression("p1").expression("p2");
+  s.integer("3").expression("0.0").expression("").expression("1.0");
+  s.integer("2").expression("0.0").expression("1.0").integer("1");  // the grids, ISOLVE
+  s.integer("3").pause().yes_no("n").expression("1.0").expression("");
+  s.integer("1").unknown_name("u1").integer("0").integer("0");
+  s.yes_no("n").expression("1.0").expression("1.0");  // F, RHO
+  s.expression("").yes_no("n");                       // U0, restart
+  s.integer("3").integer("1").pause().pause().expression("1.0").expression("1.0");
+  s.then(repeated_expression("", 3));
+  s.integer("4").integer("0").fortran_block({"      p1out8z(0,0)=0"});
+  s.integer("2").integer("1").integer("1").title("T").integer("0").yes_no("n");
+  s.yes_no("y").function_name("f").integer("10").title("T").expression("1.0").integer("1").yes_no("n");
+  return s;
+}
+
 }  // namespace
 
 const std::vector<CompleteSession>& complete_sessions() {
@@ -252,6 +272,8 @@ const std::vector<CompleteSession>& complete_sessions() {
       {"TwoDGalerkinTimeDependentOnTrianglesWithEveryKindOfArc",
        two_d_galerkin_time_dependent_on_triangles_with_every_kind_of_arc()},
       {"TwoDGalerkinEigenvalueOnAMappedGrid", two_d_galerkin_eigenvalue_on_a_mapped_grid()},
+      {"TwoDEigenvalueTransformedWithOwnOutputPointsAndAFunction",
+       two_d_eigenvalue_transformed_with_own_output_points_and_a_function()},
   };
   return table;
 }
