@@ -70,7 +70,8 @@ struct ExpressionNode {
   ExpressionOperator op = ExpressionOperator::kNone;  ///< kUnary and kBinary
   /// Numbers: the digits, point, exponent letter and sign in lower case
   /// ("1.5d-3"); logicals: "true" or "false"; names and references: the name
-  /// in lower case; character constants: the text between the quotes.
+  /// in lower case; character constants: the text between the quotes, a
+  /// doubled quote left doubled.
   std::string text;
   bool has_kind = false;       ///< a constant with a kind suffix ("1.0_8")
   bool parenthesized = false;  ///< written in parentheses of its own

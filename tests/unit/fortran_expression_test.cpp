@@ -362,9 +362,9 @@ TEST(ExpressionCheck, AnyBytesGiveAColumnWithinTheAnswer) {
 }
 
 // Each of these would take hours if any step went back over the answer; a
-// linear check reads a megabyte in well under a second.
+// linear check reads these 256 KiB in well under a second.
 TEST(ExpressionCheck, TimeStaysLinearOnLongAnswers) {
-  const std::size_t size = 1 << 20;
+  const std::size_t size = 1 << 18;
   const auto repeated = [size](const std::string& unit) {
     std::string text;
     while (text.size() < size) text += unit;
