@@ -1,0 +1,345 @@
+#include "dialogue/constant_evaluator.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "dialogue/fortran_expression.h"
+
+namespace vasko {
+
+namespace {
+
+constexpr std::int64_t kIntegerHigh = 2147483647;
+constexpr std::int64_t kIntegerLow = -kIntegerHigh - 1;
+
+// A value with FORTRAN's type: integer or real.
+struct Number {
+  bool integer = false;
+  std::int64_t i = 0;
+  double r = 0;
+  double real() const { return integer ? static_cast<double>(i) : r; }
+};
+
+using Value = std::optional<Number>;
+using Arguments = std::vector<Number>;
+
+Value integer(std::int64_t v) {
+  if (v < kIntegerLow || v > kIntegerHigh) return std::nullopt;
+  return Number{.integer = true, .i = v};
+}
+
+Value real(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  return Number{.integer = false, .r = v};
+}
+
+// Cut towards zero, as an assignment to an integer does.
+Value truncated(double v) {
+  if (!std::isfinite(v) || std::trunc(v) < static_cast<double>(kIntegerLow) ||
+      std::trunc(v) > static_cast<double>(kIntegerHigh))
+    return std::nullopt;
+  return integer(static_cast<std::int64_t>(std::trunc(v)));
+}
+
+Value integer_constant(const std::string& digits) {
+  std::int64_t v = 0;
+  for (const char c : digits) {
+    v = v * 10 + (c - '0');
+    if (v > kIntegerHigh) return std::nullopt;
+  }
+  return integer(v);
+}
+
+// An E exponent (or none) is default real, whose range is single precision.
+Value real_constant(std::string text) {
+  bool single = true;
+  for (char& c : text) {
+    if (c == 'd' || c == 'q') {
+      single = false;
+      c = 'e';
+    }
+  }
+  double v = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (single && std::fabs(v) > FLT_MAX) return std::nullopt;
+  return real(v);
+}
+
+Value integer_power(std::int64_t base, std::int64_t exponent) {
+  if (exponent < 0) {
+    if (base == 0) return std::nullopt;  // division by zero
+    if (base == 1) return integer(1);
+    if (base == -1) return integer(exponent % 2 == 0 ? 1 : -1);
+    return integer(0);
+  }
+  if (base == 0 || base == 1) return integer(exponent == 0 ? 1 : base);
+  if (base == -1) return integer(exponent % 2 == 0 ? 1 : -1);
+  std::int64_t result = 1;
+  for (std::int64_t k = 0; k < exponent; ++k) {
+    result *= base;  // |base| >= 2: out of range within 32 steps
+    if (result < kIntegerLow || result > kIntegerHigh) return std::nullopt;
+  }
+  return integer(result);
+}
+
+Value arithmetic(ExpressionOperator op, const Number& a, const Number& b) {
+  if (a.integer && b.integer) {
+    switch (op) {
+      case ExpressionOperator::kPlus:
+        return integer(a.i + b.i);
+      case ExpressionOperator::kMinus:
+        return integer(a.i - b.i);
+      case ExpressionOperator::kTimes:
+        return integer(a.i * b.i);
+      case ExpressionOperator::kDivide:
+        if (b.i == 0) return std::nullopt;
+        return integer(a.i / b.i);  // C++ truncates towards zero, as FORTRAN does
+      case ExpressionOperator::kPower:
+        return integer_power(a.i, b.i);
+      default:
+        return std::nullopt;
+    }
+  }
+  const double x = a.real();
+  const double y = b.real();
+  switch (op) {
+    case ExpressionOperator::kPlus:
+      return real(x + y);
+    case ExpressionOperator::kMinus:
+      return real(x - y);
+    case ExpressionOperator::kTimes:
+      return real(x * y);
+    case ExpressionOperator::kDivide:
+      if (y == 0) return std::nullopt;
+      return real(x / y);
+    case ExpressionOperator::kPower:
+      // A negative base takes only an integer power; zero no negative one.
+      if ((x < 0 && !b.integer) || (x == 0 && y < 0)) return std::nullopt;
+      return real(std::pow(x, y));
+    default:
+      return std::nullopt;
+  }
+}
+
+// ---- Intrinsics ---------------------------------------------------------------
+
+enum class Takes { kReal, kInteger, kEither };  // every argument, all of one type
+enum class Gives { kSame, kReal, kInteger };    // the result, from the type of the value applied
+
+struct Intrinsic {
+  std::string_view name;
+  Takes takes;
+  int count;  // arguments; 0 for two or more
+  Gives gives;
+  Value (*apply)(const Arguments&);
+};
+
+Value real_if(bool in_domain, double v) { return in_domain ? real(v) : std::nullopt; }
+
+Value extreme(const Arguments& a, bool greatest) {
+  Number best = a[0];
+  for (const Number& n : a) {
+    if (greatest ? n.real() > best.real() : n.real() < best.real()) best = n;
+  }
+  return best;
+}
+
+Value first(const Arguments& a) { return a[0]; }
+Value sine(const Arguments& a) { return real(std::sin(a[0].r)); }
+Value cosine(const Arguments& a) { return real(std::cos(a[0].r)); }
+Value tangent(const Arguments& a) { return real(std::tan(a[0].r)); }
+Value arc_sine(const Arguments& a) { return real_if(std::fabs(a[0].r) <= 1, std::asin(a[0].r)); }
+Value arc_cosine(const Arguments& a) { return real_if(std::fabs(a[0].r) <= 1, std::acos(a[0].r)); }
+Value arc_tangent(const Arguments& a) { return real(std::atan(a[0].r)); }
+Value arc_tangent2(const Arguments& a) {
+  return real_if(a[0].r != 0 || a[1].r != 0, std::atan2(a[0].r, a[1].r));
+}
+Value hyperbolic_sine(const Arguments& a) { return real(std::sinh(a[0].r)); }
+Value hyperbolic_cosine(const Arguments& a) { return real(std::cosh(a[0].r)); }
+Value hyperbolic_tangent(const Arguments& a) { return real(std::tanh(a[0].r)); }
+Value exponential(const Arguments& a) { return real(std::exp(a[0].r)); }
+Value logarithm(const Arguments& a) { return real_if(a[0].r > 0, std::log(a[0].r)); }
+Value logarithm10(const Arguments& a) { return real_if(a[0].r > 0, std::log10(a[0].r)); }
+Value square_root(const Arguments& a) { return real_if(a[0].r >= 0, std::sqrt(a[0].r)); }
+Value absolute(const Arguments& a) {
+  return a[0].integer ? integer(std::abs(a[0].i)) : real(std::fabs(a[0].r));
+}
+Value minimum(const Arguments& a) { return extreme(a, false); }
+Value maximum(const Arguments& a) { return extreme(a, true); }
+Value modulo(const Arguments& a) {
+  if (a[1].real() == 0) return std::nullopt;
+  return a[0].integer ? integer(a[0].i % a[1].i) : real(std::fmod(a[0].r, a[1].r));
+}
+Value transfer_sign(const Arguments& a) {
+  if (a[0].integer) return integer(a[1].i >= 0 ? std::abs(a[0].i) : -std::abs(a[0].i));
+  return real(std::copysign(std::fabs(a[0].r), a[1].r));
+}
+Value nearest(const Arguments& a) { return real(std::round(a[0].r)); }
+
+constexpr Intrinsic kIntrinsics[] = {
+    {"sin", Takes::kReal, 1, Gives::kSame, sine},
+    {"dsin", Takes::kReal, 1, Gives::kSame, sine},
+    {"cos", Takes::kReal, 1, Gives::kSame, cosine},
+    {"dcos", Takes::kReal, 1, Gives::kSame, cosine},
+    {"tan", Takes::kReal, 1, Gives::kSame, tangent},
+    {"dtan", Takes::kReal, 1, Gives::kSame, tangent},
+    {"asin", Takes::kReal, 1, Gives::kSame, arc_sine},
+    {"dasin", Takes::kReal, 1, Gives::kSame, arc_sine},
+    {"acos", Takes::kReal, 1, Gives::kSame, arc_cosine},
+    {"dacos", Takes::kReal, 1, Gives::kSame, arc_cosine},
+    {"atan", Takes::kReal, 1, Gives::kSame, arc_tangent},
+    {"datan", Takes::kReal, 1, Gives::kSame, arc_tangent},
+    {"atan2", Takes::kReal, 2, Gives::kSame, arc_tangent2},
+    {"datan2", Takes::kReal, 2, Gives::kSame, arc_tangent2},
+    {"sinh", Takes::kReal, 1, Gives::kSame, hyperbolic_sine},
+    {"dsinh", Takes::kReal, 1, Gives::kSame, hyperbolic_sine},
+    {"cosh", Takes::kReal, 1, Gives::kSame, hyperbolic_cosine},
+    {"dcosh", Takes::kReal, 1, Gives::kSame, hyperbolic_cosine},
+    {"tanh", Takes::kReal, 1, Gives::kSame, hyperbolic_tangent},
+    {"dtanh", Takes::kReal, 1, Gives::kSame, hyperbolic_tangent},
+    {"exp", Takes::kReal, 1, Gives::kSame, exponential},
+    {"dexp", Takes::kReal, 1, Gives::kSame, exponential},
+    {"log", Takes::kReal, 1, Gives::kSame, logarithm},
+    {"alog", Takes::kReal, 1, Gives::kSame, logarithm},
+    {"dlog", Takes::kReal, 1, Gives::kSame, logarithm},
+    {"log10", Takes::kReal, 1, Gives::kSame, logarithm10},
+    {"alog10", Takes::kReal, 1, Gives::kSame, logarithm10},
+    {"dlog10", Takes::kReal, 1, Gives::kSame, logarithm10},
+    {"sqrt", Takes::kReal, 1, Gives::kSame, square_root},
+    {"dsqrt", Takes::kReal, 1, Gives::kSame, square_root},
+    {"abs", Takes::kEither, 1, Gives::kSame, absolute},
+    {"iabs", Takes::kInteger, 1, Gives::kSame, absolute},
+    {"dabs", Takes::kReal, 1, Gives::kSame, absolute},
+    {"min", Takes::kEither, 0, Gives::kSame, minimum},
+    {"min0", Takes::kInteger, 0, Gives::kSame, minimum},
+    {"amin0", Takes::kInteger, 0, Gives::kReal, minimum},
+    {"min1", Takes::kReal, 0, Gives::kInteger, minimum},
+    {"amin1", Takes::kReal, 0, Gives::kSame, minimum},
+    {"dmin1", Takes::kReal, 0, Gives::kSame, minimum},
+    {"max", Takes::kEither, 0, Gives::kSame, maximum},
+    {"max0", Takes::kInteger, 0, Gives::kSame, maximum},
+    {"amax0", Takes::kInteger, 0, Gives::kReal, maximum},
+    {"max1", Takes::kReal, 0, Gives::kInteger, maximum},
+    {"amax1", Takes::kReal, 0, Gives::kSame, maximum},
+    {"dmax1", Takes::kReal, 0, Gives::kSame, maximum},
+    {"mod", Takes::kEither, 2, Gives::kSame, modulo},
+    {"amod", Takes::kReal, 2, Gives::kSame, modulo},
+    {"dmod", Takes::kReal, 2, Gives::kSame, modulo},
+    {"sign", Takes::kEither, 2, Gives::kSame, transfer_sign},
+    {"isign", Takes::kInteger, 2, Gives::kSame, transfer_sign},
+    {"dsign", Takes::kReal, 2, Gives::kSame, transfer_sign},
+    {"float", Takes::kInteger, 1, Gives::kReal, first},
+    {"dble", Takes::kEither, 1, Gives::kReal, first},
+    {"real", Takes::kEither, 1, Gives::kReal, first},
+    {"sngl", Takes::kReal, 1, Gives::kSame, first},
+    {"int", Takes::kEither, 1, Gives::kInteger, first},
+    {"ifix", Takes::kReal, 1, Gives::kInteger, first},
+    {"idint", Takes::kReal, 1, Gives::kInteger, first},
+    {"nint", Takes::kReal, 1, Gives::kInteger, nearest},
+    {"idnint", Takes::kReal, 1, Gives::kInteger, nearest},
+};
+
+Value call(std::string_view name, const Arguments& arguments) {
+  for (const Intrinsic& f : kIntrinsics) {
+    if (f.name != name) continue;
+    const bool count_fits = f.count == 0 ? arguments.size() >= 2 : arguments.size() == std::size_t(f.count);
+    if (!count_fits) return std::nullopt;
+    for (const Number& a : arguments) {
+      const bool type_fits = f.takes == Takes::kEither ? a.integer == arguments[0].integer
+                                                       : a.integer == (f.takes == Takes::kInteger);
+      if (!type_fits) return std::nullopt;
+    }
+    const Value v = f.apply(arguments);
+    if (!v || f.gives == Gives::kSame) return v;
+    return f.gives == Gives::kReal ? real(v->real()) : truncated(v->real());
+  }
+  return std::nullopt;  // a user function or an array element
+}
+
+Value name_value(const std::string& name, const ConstantLookup& lookup) {
+  if (name == "pi") return real(std::numbers::pi);
+  const std::optional<double> v = lookup(name);
+  if (!v) return std::nullopt;
+  // Implicit typing: I to N are integers.
+  return name[0] >= 'i' && name[0] <= 'n' ? truncated(*v) : real(*v);
+}
+
+// Operands precede their node in the list, so one pass in order values every
+// node without recursion, however deep the tree.
+Value evaluate(const ParsedExpression& parsed, const ConstantLookup& lookup) {
+  std::vector<Value> values(parsed.nodes.size());
+  for (std::size_t k = 0; k < parsed.nodes.size(); ++k) {
+    const ExpressionNode& node = parsed.nodes[k];
+    Arguments operands;
+    bool known = true;
+    for (const int o : node.operands) {
+      if (values[static_cast<std::size_t>(o)]) {
+        operands.push_back(*values[static_cast<std::size_t>(o)]);
+      } else {
+        known = false;
+      }
+    }
+    if (!known || node.has_kind) continue;
+    switch (node.kind) {
+      case ExpressionNodeKind::kInteger:
+        values[k] = integer_constant(node.text);
+        break;
+      case ExpressionNodeKind::kReal:
+        values[k] = real_constant(node.text);
+        break;
+      case ExpressionNodeKind::kName:
+        values[k] = name_value(node.text, lookup);
+        break;
+      case ExpressionNodeKind::kReference:
+        values[k] = call(node.text, operands);
+        break;
+      case ExpressionNodeKind::kUnary:
+        if (node.op == ExpressionOperator::kMinus) {
+          values[k] = operands[0].integer ? integer(-operands[0].i) : real(-operands[0].r);
+        } else if (node.op == ExpressionOperator::kPlus) {
+          values[k] = operands[0];
+        }
+        break;
+      case ExpressionNodeKind::kBinary:
+        values[k] = arithmetic(node.op, operands[0], operands[1]);
+        break;
+      default:  // logical and character constants
+        break;
+    }
+  }
+  return parsed.root >= 0 ? values[static_cast<std::size_t>(parsed.root)] : std::nullopt;
+}
+
+std::optional<double> as_double(const Value& v) {
+  if (!v) return std::nullopt;
+  return v->real();
+}
+
+}  // namespace
+
+std::optional<double> evaluate_constant(std::string_view expression, const ConstantLookup& lookup) {
+  const ParsedExpression parsed = parse_expression(expression);
+  if (parsed.verdict != ExpressionVerdict::kValid) return std::nullopt;
+  return as_double(evaluate(parsed, lookup));
+}
+
+std::optional<double> plain_constant(std::string_view answer) {
+  const ParsedExpression parsed = parse_expression(answer);
+  if (parsed.verdict != ExpressionVerdict::kValid) return std::nullopt;
+  const ExpressionNode* node = &parsed.nodes[static_cast<std::size_t>(parsed.root)];
+  if (node->kind == ExpressionNodeKind::kUnary && node->op != ExpressionOperator::kNot &&
+      !node->parenthesized)
+    node = &parsed.nodes[static_cast<std::size_t>(node->operands[0])];
+  if ((node->kind != ExpressionNodeKind::kInteger && node->kind != ExpressionNodeKind::kReal) ||
+      node->parenthesized)
+    return std::nullopt;
+  return as_double(evaluate(parsed, [](std::string_view) { return std::optional<double>(); }));
+}
+
+}  // namespace vasko

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace vasko {
+
+/// Gives the value of a name the caller knows (a global parameter whose
+/// value is itself constant, say), or nothing. The name comes in lower case.
+using ConstantLookup = std::function<std::optional<double>(std::string_view name)>;
+
+/// The value of a constant FORTRAN expression, in double precision, or
+/// nothing when it cannot be known. Integer operands follow FORTRAN's integer
+/// arithmetic (7/2 = 3, 2**-1 = 0, mod with the sign of the first argument);
+/// a name beginning with I to N is an integer, its looked-up value cut
+/// towards zero as an assignment would. Known: numbers, pi, names the lookup
+/// gives, + - * / **, parentheses and the intrinsics sin cos tan asin acos
+/// atan atan2 sinh cosh tanh exp log log10 sqrt abs min max mod sign with
+/// their D-forms (dsin ... dsqrt, dabs, dmin1, dmax1, dmod, dsign), alog
+/// alog10 amod amin0 amax0 amin1 amax1 min0 max0 min1 max1 iabs isign, and
+/// the conversions float dble real sngl int ifix idint nint idnint. Anything
+/// else (an unknown name, a user function, an argument of the wrong type, a
+/// domain error, division by zero, an integer beyond 32 bits, a constant
+/// beyond its kind) gives nothing. Kinds are not told apart: single and
+/// double precision constants are both taken in double.
+std::optional<double> evaluate_constant(std::string_view expression, const ConstantLookup& lookup);
+
+/// The value of an answer that is a plain, optionally signed, integer or
+/// real constant ("2", "-0.5", "1.D0", " + 3 "), blanks not counting; nothing
+/// for anything else (a name, an expression, a kind suffix).
+std::optional<double> plain_constant(std::string_view answer);
+
+}  // namespace vasko
