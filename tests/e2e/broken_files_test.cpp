@@ -207,12 +207,12 @@ TEST(CatalogText, ATabIsTextNotABinaryByte) {
   s.yes_no("y").integer("1").pause().integer("0");
   const DriverRun run = run_typed(sandbox, s);
   EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
-  EXPECT_EQ(run.console, join_lines({shown("Variant?"), kYesNo, shown("Which variant?"),
-                                     integer_prompt("in the range 0 to 15"), shown("Model\tproblem"), kPauseLine,
-                                     shown("Dimensions?"), integer_prompt("in the range 0 to 3"), kYesNo}));
-  EXPECT_EQ(run.main_f, join_lines(concat({kBanner,
-                                           framed("Model\tproblem"),
-                                           {comment("*** 0D PROBLEM SOLVED ***")}})));
+  EXPECT_EQ(run.console,
+            join_lines({shown("Variant?"), kYesNo, shown("Which variant?"),
+                        integer_prompt("in the range 0 to 15"), shown("Model\tproblem"), kPauseLine,
+                        shown("Dimensions?"), integer_prompt("in the range 0 to 3"), kYesNo}));
+  EXPECT_EQ(run.main_f,
+            join_lines(concat({kBanner, framed("Model\tproblem"), {comment("*** 0D PROBLEM SOLVED ***")}})));
   EXPECT_EQ(run.echo, s.echo());
 }
 
@@ -221,8 +221,7 @@ TEST(CatalogText, ATabIsTextNotABinaryByte) {
 // where the first is missing.
 TEST(CatalogSearch, TheCopyBesideTheExecutableComesBeforeTheInstalledOne) {
   DriverSandbox sandbox(make_catalog({{1, ' ', "BESIDE THE EXECUTABLE"}}));
-  const fs::path installed = sandbox.root() / "share" / "vasko" / "VASKO.ITL" / "VASKO.SEQ";
-  fs::create_directories(installed.parent_path());
+  fs::create_directories(sandbox.root() / "share" / "vasko" / "VASKO.ITL");
   sandbox.write_work_file("../share/vasko/VASKO.ITL/VASKO.SEQ", make_catalog({{1, ' ', "INSTALLED"}}));
   Session s;
   s.yes_no("n");

@@ -73,10 +73,11 @@ TEST_P(CommandLineTest, AnswersWithoutTouchingAnyFile) {
       // The places searched, in the order they are tried: beside this
       // executable, in the installed layout relative to it, at the root.
       const fs::path root = fs::canonical(sandbox.root());
-      EXPECT_TRUE(contains_block(run.console, {"The message catalog VASKO.ITL/VASKO.SEQ is looked for, in this order, at",
-                                               "  " + (root / "bin/VASKO.ITL/VASKO.SEQ").string(),
-                                               "  " + (root / "share/vasko/VASKO.ITL/VASKO.SEQ").string(),
-                                               "  /VASKO.ITL/VASKO.SEQ", ""}))
+      EXPECT_TRUE(contains_block(
+          run.console,
+          {"The message catalog VASKO.ITL/VASKO.SEQ is looked for, in this order, at",
+           "  " + (root / "bin/VASKO.ITL/VASKO.SEQ").string(),
+           "  " + (root / "share/vasko/VASKO.ITL/VASKO.SEQ").string(), "  /VASKO.ITL/VASKO.SEQ", ""}))
           << run.console;
       break;
     }
@@ -107,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"AFileName", {"vasko.in"}, Answer::kUsageError, "'vasko.in'"},
         CommandLineCase{"EmptyArgument", {""}, Answer::kUsageError, "unknown argument ''"},
         CommandLineCase{"LineBreaksStayOnOneLine", {"a\nb\rc"}, Answer::kUsageError, "'a?b?c'"},
-        CommandLineCase{"BlankInsideAnArgumentIsShownAsItStands", {"a b"}, Answer::kUsageError,
+        CommandLineCase{"BlankInsideAnArgumentIsShownAsItStands",
+                        {"a b"},
+                        Answer::kUsageError,
                         "unknown argument 'a b';"},
         CommandLineCase{"LongArgumentShortened",
                         {std::string(500, 'x')},

@@ -234,17 +234,17 @@ TEST_P(TwoDCollocationOneDPlotAxes, RunAlongACoordinateOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TwoDCollocationOneDPlotAxes,
-    ::testing::Values(
-        OneDPlotAxesCase{.name = "SteadyState",
-                         .problem = CollocationDialogue(2).problem,
-                         .coefficients = CollocationDialogue(2).coefficients,
-                         .initial_values = CollocationDialogue(2).initial_values},
-        // Real eigenvalues near the library's EV0R, NSTEPS kept; F, RHO; U0
-        // kept, no restart.
-        OneDPlotAxesCase{.name = "Eigenvalue",
-                         .problem = Session().integer("3").pause().yes_no("n").expression("").expression(""),
-                         .coefficients = Session().yes_no("n").expression("Uxx+Uyy").expression("1.0"),
-                         .initial_values = Session().expression("").yes_no("n")}),
+    ::testing::Values(OneDPlotAxesCase{.name = "SteadyState",
+                                       .problem = CollocationDialogue(2).problem,
+                                       .coefficients = CollocationDialogue(2).coefficients,
+                                       .initial_values = CollocationDialogue(2).initial_values},
+                      // Real eigenvalues, EV0R and NSTEPS kept; F and RHO; U0 kept, no
+                      // restart.
+                      OneDPlotAxesCase{
+                          .name = "Eigenvalue",
+                          .problem = Session().integer("3").pause().yes_no("n").expression("").expression(""),
+                          .coefficients = Session().yes_no("n").expression("Uxx+Uyy").expression("1.0"),
+                          .initial_values = Session().expression("").yes_no("n")}),
     CaseName());
 
 }  // namespace

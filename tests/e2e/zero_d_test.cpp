@@ -976,7 +976,8 @@ TEST_P(ZeroDTimeCoefficientNames, IndexWidthFollowsTheNumberOfEquations) {
   for (int i = 1; i <= c.neqn; ++i) {
     for (int j = 1; j <= c.neqn; ++j) {
       const std::string name = "C(" + right_justified(i, c.width) + "," + right_justified(j, c.width) + ")";
-      definitions = concat({definitions, coefficient(name, "i8z", -(100 * i + j), "yd8z", i == j ? "1.0" : "")});
+      definitions =
+          concat({definitions, coefficient(name, "i8z", -(100 * i + j), "yd8z", i == j ? "1.0" : "")});
       questions = concat({questions, coefficient_question(name, Blank::kDefaultToZero)});
     }
     const std::string f = "F" + std::to_string(i);

@@ -226,8 +226,8 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     dup2(err, 2);
     if (conditions.echo_log_on_full_file_system) {
       if (const int error = bind_echo_log_of_a_full_file_system(full, work_dir() / "echo.out")) {
-        const std::string report = std::string("sandbox: no full file system for echo.out: ") +
-                                   std::strerror(error) + "\n";
+        const std::string report =
+            std::string("sandbox: no full file system for echo.out: ") + std::strerror(error) + "\n";
         write_all(2, report);
         _exit(127);
       }
