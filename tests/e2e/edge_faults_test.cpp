@@ -200,6 +200,23 @@ TEST(UnwritableEchoLog, ALongReplayStopsAtTheFirstFailedWrite) {
   EXPECT_LT(refusals, 1000u);
 }
 
+// A batch replay short enough for the log's buffer never reads the console,
+// so nothing is written to the log before the dialogue has ended: its
+// last flush is the one that meets the full file system, and the run that
+// has shown the whole dialogue still ends with the report and status 1.
+TEST(UnwritableEchoLog, AShortBatchReplayFailsAtItsLastFlush) {
+  DriverSandbox sandbox(numbered_catalog());
+  const Session& s = zero_d_session();
+  ASSERT_EQ(s.replay_console(), "#\n") << "the session must never pause";
+  const DriverRun plain = run_replayed(sandbox, s);
+  ASSERT_EQ(plain.status, 0) << plain.errors;
+
+  const DriverRun run = sandbox.run(s.replay_console(), {.echo_log_on_full_file_system = true});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "vasko: cannot write echo.out: No space left on device\n");
+  EXPECT_EQ(run.console, plain.console);
+}
+
 // --- A catalog that is not a regular file ---------------------------------
 
 struct OddCatalog {
