@@ -12,7 +12,7 @@
 #include "generators/one_d/one_d_collocation.h"
 #include "generators/one_d/one_d_galerkin.h"
 #include "generators/zero_d/zero_d_generator.h"
-#include "run/line_reader.h"
+#include "run/console.h"
 #include "run/run_error.h"
 #include "writer/writers.h"
 
@@ -65,10 +65,10 @@ void run_generator(RunState& state, ProblemClass problem) {
 // Output that never reached the disk or the screen is a failure, not a
 // finished program.
 void check_written(RunState& state) {
-  flush_echo_log(state);
-  state.main_f.flush();
-  if (!state.main_f) throw RunError("vasko: cannot write " + (state.work_dir / "main.f").string());
-  flush_console(state);
+  state.console.flush_echo_log();
+  state.main_f.stream.flush();
+  if (!state.main_f.stream) throw RunError("vasko: cannot write " + state.main_f.path);
+  state.console.flush_console();
 }
 
 }  // namespace

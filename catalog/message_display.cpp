@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "run/line_reader.h"
+#include "run/console.h"
 #include "writer/writers.h"
 
 namespace vasko {
@@ -73,11 +73,11 @@ void show_message(RunState& state, DisplayMode mode, int number) {
       text = substitute_names(state, std::move(text));
     }
     if (to_console) {
-      state.console_out << "   " << text << '\n';
+      state.console.print("   ", text, '\n');
       ++screen_lines;
     }
     if (to_program) write_line(state, "C     " + text + "#");
-    if (screen_lines == state.page_length) {
+    if (screen_lines == state.console.page_length()) {
       pause_for_return(state);
       screen_lines = 0;
     }
@@ -86,8 +86,8 @@ void show_message(RunState& state, DisplayMode mode, int number) {
 }
 
 void pause_for_return(RunState& state) {
-  state.console_out << std::string(70, ' ') << "[RETURN]\n";
-  read_pause_line(state);
+  state.console.print(std::string(70, ' '), "[RETURN]\n");
+  state.console.read_pause_line();
 }
 
 }  // namespace vasko

@@ -37,10 +37,10 @@ void ask_coefficient(RunState& state, const Coefficient& c) {
   std::string expression;
   bool answered = false;
   if (mode != kNoQuestion) {
-    state.console_out << ' ' << name << " =";
-    if (mode == kDefault) state.console_out << std::string(9, ' ') << "(Press [RETURN] to default)";
-    if (mode == kDefaultZero) state.console_out << std::string(9, ' ') << "(Press [RETURN] to default to 0)";
-    state.console_out << '\n';
+    state.console.print(' ', name, " =");
+    if (mode == kDefault) state.console.print(std::string(9, ' '), "(Press [RETURN] to default)");
+    if (mode == kDefaultZero) state.console.print(std::string(9, ' '), "(Press [RETURN] to default to 0)");
+    state.console.print('\n');
     answered = read_expression(state, mode == kRequired, expression);
   }
   write_line(state, kMarkerIndent + name + " DEFINED");
@@ -62,7 +62,7 @@ void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
     prompt.reserve(64 + 2 * entry.size());
     prompt.append(" ").append(entry).append(" =   (Press [RETURN] to default, if ").append(name);
     prompt.append(" is a linear function of ").append(e.unknown).append(")\n");
-    state.console_out.write(prompt.data(), static_cast<std::streamsize>(prompt.size()));
+    state.console.print(prompt);
     answered = read_expression(state, false, expression);
   }
   std::string marker = kMarkerIndent;

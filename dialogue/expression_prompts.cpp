@@ -2,7 +2,7 @@
 
 #include "dialogue/expression_input.h"
 #include "dialogue/prompts.h"
-#include "run/line_reader.h"
+#include "run/console.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -28,15 +28,15 @@ const std::string kExpressionCut =
 const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at most 40 characters";
 
 Answer read_field(RunState& state, int width, const std::string& cut_notice) {
-  Answer answer = read_answer(state, width);
-  if (answer.nonblank_beyond_width) state.console_out << cut_notice << '\n';
+  Answer answer = state.console.read_answer(width);
+  if (answer.nonblank_beyond_width) state.console.print(cut_notice, '\n');
   return answer;
 }
 
 }  // namespace
 
 bool read_expression(RunState& state, bool required, std::string& text) {
-  state.console_out.write(kExpressionBarLine.data(), static_cast<std::streamsize>(kExpressionBarLine.size()));
+  state.console.print(kExpressionBarLine);
   for (;;) {
     Answer answer = read_field(state, kExpressionWidth, kExpressionCut);
     if (!answer.blank) {
@@ -44,7 +44,7 @@ bool read_expression(RunState& state, bool required, std::string& text) {
       return true;
     }
     if (!required) return false;
-    state.console_out << kExpressionRefusal << '\n';
+    state.console.print(kExpressionRefusal, '\n');
   }
 }
 
@@ -65,16 +65,16 @@ void ask_labelled_element(RunState& state, const std::string& label, bool requir
   prompt.append("  ").append(label);
   if (!required) prompt.append("   ").append(kDefaultHint);
   prompt.push_back('\n');
-  state.console_out.write(prompt.data(), static_cast<std::streamsize>(prompt.size()));
+  state.console.print(prompt);
   std::string expression;
   if (read_expression(state, required, expression)) write_definition(state, label, expression);
 }
 
 // "  NAME =", with the default hint when a blank answer is allowed.
 void show_name_line(RunState& state, std::string_view name, bool required) {
-  state.console_out << "  " << name << " =";
-  if (!required) state.console_out << std::string(13, ' ') << kDefaultHint;
-  state.console_out << '\n';
+  state.console.print("  ", name, " =");
+  if (!required) state.console.print(std::string(13, ' '), kDefaultHint);
+  state.console.print('\n');
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void ask_expression(RunState& state, std::string_view name, bool required) {
 
 void ask_title(RunState& state, std::string_view name, bool required) {
   show_name_line(state, name, required);
-  state.console_out << kTitleBar << '\n';
+  state.console.print(kTitleBar, '\n');
   for (;;) {
     const Answer answer = read_field(state, kTitleWidth, kTitleCut);
     if (!answer.blank) {
@@ -97,7 +97,7 @@ void ask_title(RunState& state, std::string_view name, bool required) {
       return;
     }
     if (!required) return;
-    state.console_out << kTitleRefusal << '\n';
+    state.console.print(kTitleRefusal, '\n');
   }
 }
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "run/catalog_data.h"
+#include "run/console.h"
+#include "run/driver_environment.h"
+#include "run/output_file.h"
 
 namespace vasko {
 
@@ -31,45 +34,20 @@ struct GlobalParameters {
   int count() const { return static_cast<int>(entries.size()); }
 };
 
-/// Where the driver finds its console and files. Supplied by the caller so
-/// that whole dialogues can run in-process (tests, fuzzing).
-struct DriverEnvironment {
-  std::istream* console_in = nullptr;
-  std::ostream* console_out = nullptr;
-  std::filesystem::path work_dir;                    ///< echo.out, main.f, vasko.in
-  std::vector<std::filesystem::path> catalog_paths;  ///< tried in order
-};
-
 /// The one record of a run, passed by reference to every routine.
 struct RunState {
   static constexpr int kMaxUnknowns = 99;
 
   explicit RunState(const DriverEnvironment& env);
 
-  // Console and files.
-  std::istream& console_in;
-  std::ostream& console_out;
-  std::filesystem::path work_dir;
-  /// Buffers of echo.out and main.f, larger than the streams' own: a long
-  /// replay writes megabytes, and every buffer-full costs a system call.
-  static constexpr std::size_t kOutputBufferSize = 1 << 16;
-  std::unique_ptr<char[]> echo_buffer;
-  std::unique_ptr<char[]> main_f_buffer;
-  std::ofstream echo_log;
-  std::ifstream replay_script;
-  std::ofstream main_f;
+  Console console;
+  OutputFile main_f;
   std::string main_scratch;
   std::string sub_scratch;
   Output current = Output::MainF;
 
-  // Line reader state.
-  bool script_active = false;
-  bool script_opened = false;
-  bool gui_input = false;
-
   // Catalog and display.
   Catalog catalog;
-  int page_length = 22;
   int variant = 0;
 
   /// Limits of the solver-choice answers of the 2D/3D generators.

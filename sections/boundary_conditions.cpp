@@ -48,11 +48,11 @@ void write_boundary_face(RunState& state, const GeneratorState& p, const Boundar
   if (face.message != 0) show_message(state, kShownAndCopied, face.message);
   if (face.pause_after_message) pause_for_return(state);
   if (face.kind == FaceKind::kPeriodic) {
-    state.console_out << "\n   IPERDC = " << int_field(face.periodicity, 1)
-                      << ", so periodic boundary conditions set automatically\n";
+    state.console.print("\n   IPERDC = ", int_field(face.periodicity, 1),
+                        ", so periodic boundary conditions set automatically\n");
     pause_for_return(state);
   } else if (face.kind == FaceKind::kDegenerate) {
-    state.console_out << "\n   No boundary conditions required on this face\n";
+    state.console.print("\n   No boundary conditions required on this face\n");
     pause_for_return(state);
   }
   const bool asked = face.kind == FaceKind::kAsked;

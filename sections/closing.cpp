@@ -29,12 +29,12 @@ void merge_scratch(RunState& state, std::string& scratch) {
     const std::size_t length = std::min<std::size_t>(end - start, kMergedLineWidth);
     block.append(scratch, start, length).append(kMergedLineWidth - length, ' ').push_back('\n');
     if (block.size() >= kBlock) {
-      state.main_f.write(block.data(), static_cast<std::streamsize>(block.size()));
+      state.main_f.stream.write(block.data(), static_cast<std::streamsize>(block.size()));
       block.clear();
     }
     start = end + 1;
   }
-  state.main_f.write(block.data(), static_cast<std::streamsize>(block.size()));
+  state.main_f.stream.write(block.data(), static_cast<std::streamsize>(block.size()));
   std::string().swap(scratch);
 }
 

@@ -25,7 +25,7 @@ void ask_print_replacement(RunState& state, const PrintReplacement& r, int k, in
   } else {
     shown.assign(r.coefficient).append(neqn >= 2 ? std::to_string(k) : "");
   }
-  state.console_out << "      Replace " << shown << " for postprocessing?\n";
+  state.console.print("      Replace ", shown, " for postprocessing?\n");
   ask_elements(state, r.array, k, k, false);
 }
 

@@ -5,7 +5,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
-#include "run/line_reader.h"
+#include "run/console.h"
 #include "sections/program_units.h"
 #include "writer/writers.h"
 
@@ -19,10 +19,10 @@ namespace {
 // library call as typed.
 std::string ask_function_name(RunState& state, std::string_view letters) {
   for (;;) {
-    state.console_out << " Function name =\n";
-    const Answer answer = read_answer(state, 6);
+    state.console.print(" Function name =\n");
+    const Answer answer = state.console.read_answer(6);
     if (!answer.blank && letters.find(answer.text[0]) != std::string_view::npos) return answer.text;
-    state.console_out << "|---- Illegal function name, re-enter in columns 1-6\n";
+    state.console.print("|---- Illegal function name, re-enter in columns 1-6\n");
   }
 }
 

@@ -26,8 +26,8 @@ void append_line(std::string& scratch, std::string_view line) {
 void write_line(RunState& state, std::string_view line) {
   switch (state.current) {
     case Output::MainF:
-      state.main_f.write(line.data(), static_cast<std::streamsize>(line.size()));
-      state.main_f.put('\n');
+      state.main_f.stream.write(line.data(), static_cast<std::streamsize>(line.size()));
+      state.main_f.stream.put('\n');
       break;
     case Output::MainScratch:
       append_line(state.main_scratch, line);
@@ -76,12 +76,12 @@ void write_comment(RunState& state, CommentStyle style, std::string_view text) {
 }
 
 void write_separator(RunState& state) {
-  state.console_out << "\n\n";
+  state.console.print("\n\n");
   write_line(state, "C" + std::string(77, ' '));
 }
 
 void write_gui_marker(RunState& state) {
-  if (!state.gui_input) return;
+  if (!state.console.gui_input()) return;
   write_line(state, "C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-'));
 }
 

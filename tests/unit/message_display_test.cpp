@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/line_reader.h"
+#include "run/console.h"
 #include "run/run_error.h"
 #include "tests/unit/test_state.h"
 
@@ -176,7 +176,8 @@ TEST(MessageDisplay, PausesEveryTwentyTwoScreenLines) {
       }
     }
     EXPECT_EQ(pauses, c.pauses_after) << c.label;
-    EXPECT_EQ(read_answer(t.state(), 4).text, "next") << c.label << ": pauses read exactly one line each";
+    EXPECT_EQ(t.state().console.read_answer(4).text, "next")
+        << c.label << ": pauses read exactly one line each";
     EXPECT_EQ(t.echo(), Lines{"next"}) << c.label << ": pauses are not logged";
   }
 }
@@ -184,7 +185,7 @@ TEST(MessageDisplay, PausesEveryTwentyTwoScreenLines) {
 TEST(MessageDisplay, PauseOnShortPageLength) {
   TestState t("\n\n");
   t.state().catalog = catalog_from(one_message({{' ', "a"}, {' ', "b"}, {' ', "c"}, {' ', "d"}}));
-  t.state().page_length = 2;
+  t.state().console.set_page_length(2);
   show_message(t.state(), kShown, 1);
   EXPECT_EQ(t.console(), (Lines{shown("a"), shown("b"), kPause, shown("c"), shown("d"), kPause}));
 }

@@ -129,6 +129,8 @@ class TestState {
   TestState& operator=(const TestState&) = delete;
 
   RunState& state() { return *state_; }
+  // The console input, whose buffer a test may replace.
+  std::istream& console_input() { return in_; }
   const std::filesystem::path& dir() const { return dir_; }
 
   void write_script(const std::string& text) const {
@@ -137,11 +139,11 @@ class TestState {
 
   std::vector<std::string> console() const { return split_lines(out_.str()); }
   std::vector<std::string> echo() {
-    state_->echo_log.flush();
+    state_->console.flush_echo_log();
     return split_lines(read_file(dir_ / "echo.out"));
   }
   std::vector<std::string> main_f() {
-    state_->main_f.flush();
+    state_->main_f.stream.flush();
     return split_lines(read_file(dir_ / "main.f"));
   }
   std::vector<std::string> main_scratch() const { return split_lines(state_->main_scratch); }

@@ -105,11 +105,14 @@ TEST(SeparatorWriter, TwoEmptyConsoleLinesAndOneBlankComment) {
 }
 
 TEST(GuiMarker, WrittenOnlyWhenTheFlagIsSet) {
-  TestState t;
+  // A console line beginning with "#@" sets the flag (and, without a
+  // script, the answer comes from the next console line).
+  TestState t("#@\nx\n");
   t.state().current = Output::MainScratch;
   write_gui_marker(t.state());
   EXPECT_EQ(t.main_scratch(), Lines{});
-  t.state().gui_input = true;
+  t.state().console.read_answer(3);
+  ASSERT_TRUE(t.state().console.gui_input());
   write_gui_marker(t.state());
   const std::string marker = "C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-');
   EXPECT_EQ(t.main_scratch(), Lines{marker});
