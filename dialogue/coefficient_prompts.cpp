@@ -24,8 +24,8 @@ void write_guarded(RunState& state, const std::string& guard, bool answered, con
   if (answered) {
     write_definition(state, guard, expression);
   } else {
-    write_line(state, "C     " + guard);
-    write_line(state, kInactiveTail);
+    state.program.write_line("C     " + guard);
+    state.program.write_line(kInactiveTail);
   }
 }
 
@@ -43,7 +43,7 @@ void ask_coefficient(RunState& state, const Coefficient& c) {
     state.console.print('\n');
     answered = read_expression(state, mode == kRequired, expression);
   }
-  write_line(state, kMarkerIndent + name + " DEFINED");
+  state.program.write_line(kMarkerIndent + name + " DEFINED");
   const std::string guard = "if (" + std::string(c.index_variable) + ".eq." + int_field(c.test_value, 5) +
                             ") " + std::string(c.target) + " =";
   write_guarded(state, guard, answered, expression);
@@ -67,7 +67,7 @@ void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
   }
   std::string marker = kMarkerIndent;
   marker.append(entry).append(" DEFINED");
-  write_line(state, marker);
+  state.program.write_line(marker);
   std::string guard = "if (i8z.eq.";
   guard.append(int_field(e.i, 5)).append(".and.j8z.eq.").append(int_field(e.j, 5)).append(") ");
   guard.append(e.target).append(" =");

@@ -53,7 +53,7 @@ void write_definition(RunState& state, std::string_view head, const std::string&
   std::string lines;
   lines.reserve(6 + head.size() + 8 + expression.size());
   lines.append("      ").append(head).append("\n     & ").append(expression);
-  write_line(state, lines);
+  state.program.write_line(lines);
 }
 
 namespace {
@@ -93,7 +93,7 @@ void ask_title(RunState& state, std::string_view name, bool required) {
   for (;;) {
     const Answer answer = read_field(state, kTitleWidth, kTitleCut);
     if (!answer.blank) {
-      write_line(state, "      " + std::string(name) + " = '" + answer.text + "'");
+      state.program.write_line("      " + std::string(name) + " = '" + answer.text + "'");
       return;
     }
     if (!required) return;

@@ -83,7 +83,7 @@ int ask_integer(RunState& state, std::string_view name, int low, int high) {
     }
     state.console.print("|---- Illegal input.  Re-enter integer ", range, '\n');
   }
-  if (named) write_line(state, "      " + std::string(name) + " = " + int_field(value, 10));
+  if (named) state.program.write_line("      " + std::string(name) + " = " + int_field(value, 10));
   return value;
 }
 
@@ -93,7 +93,7 @@ int ask_parameter(RunState& state, std::string_view name, int low, int high) {
   std::string field = "(";
   field.append(text_field(name, 7)).append("$=$").append(int_field(value, 10)).append(")");
   const std::string text = compacted(field, 22);
-  write_line(state, "      PARAMETER " + text);
+  state.program.write_line("      PARAMETER " + text);
   return value;
 }
 

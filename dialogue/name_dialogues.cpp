@@ -42,10 +42,10 @@ std::string fortran_name(std::string_view name) {
 // unknown, makes the generated program invalid or silently wrong.
 bool is_name_taken(const RunState& state, std::string_view name) {
   const std::string key = fortran_name(name);
-  for (const std::string& entry : state.parameters.entries) {
+  for (const std::string& entry : state.answers.parameters.entries) {
     if (fortran_name(std::string_view(entry).substr(1)) == key) return true;
   }
-  for (const UnknownName& unknown : state.unknowns) {
+  for (const UnknownName& unknown : state.answers.unknowns.entries) {
     if (unknown.length > 0 && fortran_name(unknown.text) == key) return true;
   }
   return false;
@@ -58,8 +58,8 @@ bool names_an_integer(char first) {
 }  // namespace
 
 void ask_parameter_names(RunState& state, const NameRules& rules) {
-  switch_output(state, Output::MainScratch);
-  state.parameters.entries.clear();
+  const OutputScope main_program = state.program.write_to(Output::MainScratch);
+  state.answers.parameters.entries.clear();
   for (;;) {
     state.console.print(" Parameter name = (type blank line to terminate)\n");
     const Answer answer = state.console.read_answer(kParameterNameWidth);
@@ -74,14 +74,14 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
     if (names_an_integer(name[0])) {
       const std::string note = " Note: " + name + " must be an integer.";
       state.console.print(note, '\n');
-      write_comment(state, CommentStyle::kPlainComment, note);
+      write_comment(state.program, CommentStyle::kPlainComment, note);
     }
     state.console.print("  ", name, " =\n");
     std::string expression;
     read_expression(state, true, expression);
     write_definition(state, name + " =", expression);
-    state.parameters.entries.push_back("," + name);
-    if (state.parameters.count() == GlobalParameters::kLimit) {
+    state.answers.parameters.entries.push_back("," + name);
+    if (state.answers.parameters.count() == GlobalParameters::kLimit) {
       state.console.print(" Limit on number of global parameters reached\n");
       return;
     }
@@ -100,8 +100,7 @@ void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
         continue;
       }
       const int length = typed[1] == ' ' ? 1 : (typed[2] == ' ' ? 2 : 3);
-      state.unknowns[static_cast<std::size_t>(k)] = {typed.substr(0, static_cast<std::size_t>(length)),
-                                                     length};
+      state.answers.unknowns[k] = {typed.substr(0, static_cast<std::size_t>(length)), length};
       break;
     }
   }
@@ -109,7 +108,7 @@ void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
 
 void ask_fortran_block(RunState& state, int level, std::string_view subject) {
   if (level != 0) {
-    if (level > state.fortran_block_level) return;
+    if (level > state.answers.fortran_block_level) return;
     state.console.print("\n  Do you want to write a FORTRAN block to define some parameters to be\n",
                         "   used in the definition of ", subject, "?\n");
     if (!ask_yes_no(state)) return;
@@ -119,7 +118,7 @@ void ask_fortran_block(RunState& state, int level, std::string_view subject) {
   for (;;) {
     const Answer answer = state.console.read_answer(72);
     if (answer.blank) return;
-    write_line(state, answer.text);
+    state.program.write_line(answer.text);
   }
 }
 

@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 
 namespace vasko {
 
 // The prompts every generator is built from. They read through the line
 // reader (console or replay script, logged to "echo.out"), repeat until the
-// answer is valid, and write what they define to the current output, which
-// they leave current (except the parameter-name dialogue, which makes the
-// main-program scratch output current).
+// answer is valid, and write what they define to the current output
+// (except the parameter-name dialogue, which writes to the main-program
+// scratch output whatever is current).
 
 /// Bounds at or beyond these values are open.
 constexpr int kOpenLow = -10000;
@@ -79,9 +79,9 @@ struct NameRules {
 // a global parameter or an unknown of this run, compared as FORTRAN does:
 // without regard to case and blanks.
 
-/// Defines global parameters until a blank name (or the 176th); fills
-/// state.parameters and writes their definitions, and the note on integer
-/// names, to the main-program scratch output, which it leaves current.
+/// Defines global parameters until a blank name (or the 176th); fills the
+/// answers' parameters and writes their definitions, and the note on
+/// integer names, to the main-program scratch output.
 void ask_parameter_names(RunState& state, const NameRules& rules);
 
 /// Asks the names of unknowns 1..neqn into state.unknowns. Writes nothing

@@ -25,16 +25,19 @@ struct IntegralSet {
 };
 
 int ask_integral_set(RunState& state, const IntegralSet& set, int help_message, bool gui_markers) {
-  switch_output(state, Output::MainScratch);
-  show_message(state, kShownAndCopied, set.count_message);
-  write_gui_marker_if(state, gui_markers);
-  const int count = ask_integer(state, set.count_name, 0, 20);
-  switch_output(state, Output::SubScratch);
+  state.program.expect(Output::SubScratch);
+  int count = 0;
+  {
+    const OutputScope main_program = state.program.write_to(Output::MainScratch);
+    show_message(state, kShownAndCopied, set.count_message);
+    write_gui_marker_if(state, gui_markers);
+    count = ask_integer(state, set.count_name, 0, 20);
+  }
   if (count == 0) {
     show_message(state, kCopied, help_message);
-    write_line(state, "C" + std::string(50, ' ') + std::string(set.name) + "1 DEFINED");
-    write_line(state, "C     if (kint8z.eq." + std::string(set.sign < 0 ? "-1" : "1") + ") yd8z =");
-    write_line(state, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
+    state.program.write_line("C" + std::string(50, ' ') + std::string(set.name) + "1 DEFINED");
+    state.program.write_line("C     if (kint8z.eq." + std::string(set.sign < 0 ? "-1" : "1") + ") yd8z =");
+    state.program.write_line("C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
     return 0;
   }
   show_message(state, kShownAndCopied, help_message);
@@ -60,27 +63,27 @@ bool ask_finite_difference_jacobian(RunState& state, bool linear, bool forced) {
     show_message(state, kShownAndCopied, 27);
     fdiff = ask_yes_no(state);
   }
-  write_flag(state, "FDIFF", fdiff);
+  write_flag(state.program, "FDIFF", fdiff);
   return fdiff;
 }
 
 void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h) {
   const int neqn = p.neqn;
   const bool eigenvalue = p.type.kind == ProblemKind::kEigenvalue;
-  switch_output(state, Output::SubScratch);
+  state.program.expect(Output::SubScratch);
   begin_subprogram(state, h.heading);
-  write_line(state, "      parameter (neqnmx=  99)");
-  if (eigenvalue) write_line(state, "      parameter (NEQN=" + int_field(neqn, 4) + ")");
-  if (h.ndelmx) write_line(state, "      parameter (ndelmx=  20)");
-  for (auto text : h.comments) comment(state, text);
-  for (auto text : h.declarations) statement(state, text);
-  if (eigenvalue && neqn >= 2) statement(state, "dimension rho(neqn,neqn)");
+  state.program.write_line("      parameter (neqnmx=  99)");
+  if (eigenvalue) state.program.write_line("      parameter (NEQN=" + int_field(neqn, 4) + ")");
+  if (h.ndelmx) state.program.write_line("      parameter (ndelmx=  20)");
+  for (auto text : h.comments) comment(state.program, text);
+  for (auto text : h.declarations) statement(state.program, text);
+  if (eigenvalue && neqn >= 2) statement(state.program, "dimension rho(neqn,neqn)");
   write_parameter_common(state);
-  for (auto text : h.after_common) statement(state, text);
+  for (auto text : h.after_common) statement(state.program, text);
   write_unknown_bindings(state, neqn, h.bindings);
   if (h.after_bindings) h.after_bindings();
-  statement(state, "                    if (i8z.eq.0) then");
-  statement(state, "yd8z = 0.0");
+  statement(state.program, "                    if (i8z.eq.0) then");
+  statement(state.program, "yd8z = 0.0");
 }
 
 int ask_integrals(RunState& state, int help_message, bool gui_markers) {
@@ -122,7 +125,7 @@ void ask_time_coefficients(RunState& state, int i, int neqn, bool gui_marker) {
 
 void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker) {
   write_gui_marker_if(state, gui_marker);
-  comment(state, std::string(45, ' ') + "RHO DEFINED");
+  comment(state.program, std::string(45, ' ') + "RHO DEFINED");
   if (neqn == 1) {
     ask_expression(state, "RHO", true);
   } else {
@@ -134,7 +137,7 @@ void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int
                        std::string_view target, CoefficientMode mode) {
   for (int i = 1; i <= neqn; ++i) {
     for (int j = 1; j <= neqn; ++j) {
-      const std::string& unknown = state.unknowns[static_cast<std::size_t>(j)].text;
+      const std::string& unknown = state.answers.unknowns[j].text;
       for (const JacobianTerm& term : terms) {
         const std::string entry = unknown + std::string(term.suffix);
         ask_jacobian_entry(state, {.name = term.name,
@@ -152,19 +155,20 @@ void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int
 
 void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<const JacobianTerm> terms) {
   if (p.asks_jacobian()) ask_jacobian_rows(state, terms, p.neqn, "yd8z", CoefficientMode::kRequired);
-  statement(state, "          endif");
-  statement(state, "                    endif");
+  statement(state.program, "          endif");
+  statement(state.program, "                    endif");
   end_program_unit(state);
 }
 
 void ask_pde_coefficients(RunState& state, const GeneratorState& p, const PdeCoefficients& c) {
+  state.program.expect(Output::SubScratch);
   const ProblemKind kind = p.type.kind;
   const int per_equation = static_cast<int>(c.names.size());
-  statement(state, "                    else");
+  statement(state.program, "                    else");
   show_message(state, kShownAndCopied, p.group() + c.messages.for_kind(kind));
   ask_fortran_block(state, 2, "these coefficients");
-  statement(state, "          if (j8z.eq.0) then");
-  statement(state, "yd8z = 0.0");
+  statement(state.program, "          if (j8z.eq.0) then");
+  statement(state.program, "yd8z = 0.0");
   for (int i = 1; i <= p.neqn; ++i) {
     if (kind == ProblemKind::kTimeDependent) ask_time_coefficients(state, i, p.neqn, c.gui_markers);
     for (int d = 0; d < per_equation; ++d) {
@@ -180,10 +184,10 @@ void ask_pde_coefficients(RunState& state, const GeneratorState& p, const PdeCoe
     if (kind == ProblemKind::kEigenvalue) ask_rho_row(state, i, p.neqn, c.gui_markers);
   }
   if (kind == ProblemKind::kEigenvalue) {
-    statement(state, "call " + std::string(c.eigenvalue_routine) + " (yd8z,i8z,uu8z,un8z,rho," +
-                         std::to_string(c.solution_rows) + ",neqn)");
+    statement(state.program, "call " + std::string(c.eigenvalue_routine) + " (yd8z,i8z,uu8z,un8z,rho," +
+                                 std::to_string(c.solution_rows) + ",neqn)");
   }
-  statement(state, "          else");
+  statement(state.program, "          else");
   end_pde_subroutine(state, p, c.jacobian);
 }
 

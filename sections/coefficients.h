@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogue/prompts.h"
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 #include "sections/problem.h"
 #include "sections/unknown_bindings.h"
 
@@ -34,8 +34,7 @@ struct PdeHeading {
   std::function<void()> after_bindings{};        ///< writes the generator's lines after the bindings
 };
 
-/// Switches to the subprogram scratch output (it stays current) and writes
-/// the heading of pdes8z: two blank statements, the heading, the implicit
+/// The heading of pdes8z, into the subprogram scratch output: two blank statements, the heading, the implicit
 /// statement, the PARAMETER lines (NEQN too for an eigenvalue problem), the
 /// generator's comments and declarations, "dimension rho(neqn,neqn)" for an
 /// eigenvalue system, the parameter-common line and the generator's
@@ -44,9 +43,9 @@ struct PdeHeading {
 /// "yd8z = 0.0".
 void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h);
 
-/// The integrals: message 28 and NINT (0..20) in the main-program scratch
-/// output; then, in the subprogram scratch output, which it leaves current,
-/// either the help message (copied only) and the inactive model of
+/// The integrals, entered with the subprogram scratch output current:
+/// message 28 and NINT (0..20) into the main-program scratch output; then,
+/// into the subprogram scratch output, either the help message (copied only) and the inactive model of
 /// INTEGRAL1, or the help message, a FORTRAN block and one required
 /// definition per integral (test value k). `gui_markers`: a GUI marker
 /// before NINT and before every definition. Returns NINT.
@@ -125,7 +124,7 @@ struct PdeCoefficients {
 };
 
 /// The rest of pdes8z after its integrals (and point sources), into the
-/// current output (the subprogram scratch output, which stays current):
+/// subprogram scratch output:
 /// "else", the message of the kind plus g, the FORTRAN block, then per
 /// equation C(i,j) (time-dependent problems), the coefficients and RHO
 /// (eigenvalue problems); for an eigenvalue problem the call of the

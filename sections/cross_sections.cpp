@@ -19,46 +19,47 @@ void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c) 
 }
 
 void write_cross_section_loop(RunState& state, const CrossSectionCoordinate& c, int label) {
-  write_line(state, "      do " + int_field(label, 5) + " " + std::string(c.loop) + "=1,n" +
-                        lower_case(c.name) + "vals");
+  state.program.write_line("      do " + int_field(label, 5) + " " + std::string(c.loop) + "=1,n" +
+                           lower_case(c.name) + "vals");
 }
 
 void write_slice_call(RunState& state, const CrossSectionCoordinate& c) {
   const std::string p = lower_case(c.name);
-  statement(state, "call dtdpzx(" + p + "cross(" + std::string(c.loop) + ")," + p + "a," + p + "b,n" + p +
-                       "," + std::string(c.index) + ")");
+  statement(state.program, "call dtdpzx(" + p + "cross(" + std::string(c.loop) + ")," + p + "a," + p + "b,n" +
+                               p + "," + std::string(c.index) + ")");
 }
 
 void write_cross_section_plot_loops(RunState& state, bool over_saved_set,
                                     std::span<const CrossSectionCoordinate> held, std::string_view call) {
   std::vector<int> labels;  // innermost first
   for (std::size_t k = 0; k < held.size() + (over_saved_set ? 1 : 0); ++k)
-    labels.push_back(next_label(state));
+    labels.push_back(state.program.next_label());
   std::size_t outer = labels.size();
   if (over_saved_set) {
     write_saved_set_loop(state, labels[--outer]);
   } else {
-    statement(state, "is8z = 0");
+    statement(state.program, "is8z = 0");
   }
   for (const CrossSectionCoordinate& c : held) write_cross_section_loop(state, c, labels[--outer]);
   for (const CrossSectionCoordinate& c : held) write_slice_call(state, c);
-  statement(state, call);
+  statement(state.program, call);
   for (int label : labels) write_continue_line(state, label);
 }
 
 void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
                                      const CrossSectionPlots& plots) {
-  comment(state, "   *******1D CROSS-SECTION PLOTS");
+  comment(state.program, "   *******1D CROSS-SECTION PLOTS");
   ask_output_variable(state, plots.variable_message + p.group(), plots.quantities, p.neqn);
   if (plots.split) write_variable_split(state, plots.quantities);
   show_message(state, DisplayMode::kShown, plots.axis_question);
   const int n = static_cast<int>(plots.coordinates.size());
   const int v = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? n + 1 : n);
   const bool along_t = v > n;
-  comment(state, "   " +
-                     std::string(along_t ? "T" : plots.coordinates[static_cast<std::size_t>(v - 1)].name) +
-                     " IS VARIABLE");
-  statement(state, "ics8z = " + std::to_string(along_t && plots.time_code != 0 ? plots.time_code : v));
+  comment(state.program,
+          "   " + std::string(along_t ? "T" : plots.coordinates[static_cast<std::size_t>(v - 1)].name) +
+              " IS VARIABLE");
+  statement(state.program,
+            "ics8z = " + std::to_string(along_t && plots.time_code != 0 ? plots.time_code : v));
   show_message(state, DisplayMode::kShownAndCopied, plots.axis_question + v);
   std::vector<CrossSectionCoordinate> held;  // in the order of the coordinates
   for (int c = 1; c <= n; ++c) {

@@ -10,24 +10,23 @@ namespace vasko {
 
 void write_grid_call(RunState& state, std::string_view coordinate, int stage) {
   const std::string array = lower_case(coordinate) + "grid";
-  statement(state, "call dtdpwx(" + array + ",n" + array + "," + std::to_string(stage) + ")");
+  statement(state.program, "call dtdpwx(" + array + ",n" + array + "," + std::to_string(stage) + ")");
 }
 
 int ask_count_parameter(RunState& state, std::string_view name, std::string_view meaning, int fewest,
                         bool gui_marker) {
-  switch_output(state, Output::MainF);
-  write_comment(state, CommentStyle::kBoxComment, std::string(name) + " = " + std::string(meaning));
+  state.program.expect(Output::MainScratch);
+  const OutputScope main_f = state.program.write_to(Output::MainF);
+  write_comment(state.program, CommentStyle::kBoxComment, std::string(name) + " = " + std::string(meaning));
   write_gui_marker_if(state, gui_marker);
-  const int count = ask_parameter(state, name, fewest, kOpenHigh);
-  switch_output(state, Output::MainScratch);
-  return count;
+  return ask_parameter(state, name, fewest, kOpenHigh);
 }
 
 int ask_grid_lines(RunState& state, std::string_view coordinate, int fewest, bool gui_markers) {
   const std::string c(coordinate);
   const std::string count = "N" + c + "GRID";
   const int lines = ask_count_parameter(state, count, "number of " + c + "-grid lines", fewest, gui_markers);
-  comment(state, "   " + c + "GRID DEFINED");
+  comment(state.program, "   " + c + "GRID DEFINED");
   write_gui_marker_if(state, gui_markers);
   ask_expression(state, c + "GRID(1)", true);
   ask_elements(state, c + "GRID", 2, lines - 1, false);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 
 namespace vasko {
 
@@ -15,17 +15,17 @@ namespace vasko {
 /// stage 1 after them.
 void write_grid_call(RunState& state, std::string_view coordinate, int stage);
 
-/// A count the program is dimensioned by: into "main.f" the boxed comment
+/// A count the program is dimensioned by, asked while the main-program
+/// scratch output is current: into "main.f" the boxed comment
 /// "NAME = meaning", the GUI marker when wanted and the PARAMETER prompt NAME
-/// (at least `fewest`, no upper limit); then the main-program scratch output
-/// is current. Returns the count.
+/// (at least `fewest`, no upper limit). Returns the count.
 int ask_count_parameter(RunState& state, std::string_view name, std::string_view meaning, int fewest,
                         bool gui_marker);
 
 /// The lines of one coordinate: into "main.f" the boxed comment
 /// "N<c>GRID = number of <c>-grid lines", the GUI marker and the PARAMETER
 /// prompt N<c>GRID (at least `fewest` lines); then into the main-program
-/// scratch output, which it leaves current, the comment "   <c>GRID DEFINED",
+/// scratch output, current on entry, the comment "   <c>GRID DEFINED",
 /// the required <c>GRID(1), the interior lines with defaults and, when there
 /// are two lines or more, the required <c>GRID(N<c>GRID), the first and the
 /// last after a GUI marker each. Returns the number of lines.

@@ -4,21 +4,20 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
 
 // The initial-value function u8z.
 
-/// The function u8z up to its definitions, into the current output (the
-/// subprogram scratch output): two blank statements, the heading, the
-/// implicit statement, the parameter-common line, the generator's
-/// `statements` (the point's coordinates, for instance) and the default value;
-/// then, unless a linear steady-state problem needs none (it returns false),
-/// the message of the kind, a FORTRAN block and U0 of every unknown. Leaves
-/// the main-program scratch output current for the restart choices;
-/// end_initial_value_function closes u8z afterwards.
+/// The function u8z up to its definitions, into the subprogram scratch
+/// output: two blank statements, the heading, the implicit statement, the
+/// parameter-common line, the generator's `statements` (the point's
+/// coordinates, for instance) and the default value; then, unless a linear
+/// steady-state problem needs none (it returns false), the message of the
+/// kind, a FORTRAN block and U0 of every unknown. The restart choices follow
+/// in the main program; end_initial_value_function closes u8z afterwards.
 bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
                                 const KindMessages& messages, bool gui_markers,
                                 std::span<const std::string_view> statements = {});
@@ -27,8 +26,7 @@ bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::s
 /// problem, default 0 otherwise), into the current output.
 void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_markers);
 
-/// Switches to the subprogram scratch output (it stays current) and writes
-/// "return" and "end" of u8z.
+/// "return" and "end" of u8z, into the subprogram scratch output.
 void end_initial_value_function(RunState& state);
 
 // The restart choices, written into the main program (the main-program
@@ -58,10 +56,10 @@ struct InitialValueFunction {
   int gridid_message = 97;  ///< about the grid at a restart (307 in two and three dimensions)
 };
 
-/// u8z with its initial values (ask_initial_value_function); then in the
-/// main-program scratch output the LSQFIT choice where the generator has it
-/// and the restart choices, which a linear steady-state problem does without;
-/// then the end of u8z. Leaves the subprogram scratch output current.
+/// u8z with its initial values (ask_initial_value_function) into the
+/// subprogram scratch output; then into the main-program scratch output the
+/// LSQFIT choice where the generator has it and the restart choices, which a
+/// linear steady-state problem does without; then the end of u8z.
 void write_initial_value_function(RunState& state, const GeneratorState& p, const InitialValueFunction& f);
 
 }  // namespace vasko

@@ -9,46 +9,49 @@ namespace vasko {
 
 using enum DisplayMode;
 
-void write_opening(RunState& state, std::string_view title, bool with_ndelmx,
-                   const std::function<void()>& declarations) {
-  comment(state, title);
+void write_opening(RunState& state, const Opening& opening) {
+  state.program.expect(Output::MainF);
+  comment(state.program, opening.title);
   show_message(state, kShownAndCopied, 7);
-  state.double_precision = ask_yes_no(state);
-  write_implicit(state);
-  write_line(state, "      parameter (neqnmx=  99)");
-  if (with_ndelmx) write_line(state, "      parameter (ndelmx=  20)");
-  switch_output(state, Output::MainScratch);
-  declarations();
+  state.program.set_double_precision(ask_yes_no(state));
+  write_implicit(state.program);
+  state.program.write_line("      parameter (neqnmx=  99)");
+  if (opening.ndelmx_line) state.program.write_line("      parameter (ndelmx=  20)");
 }
 
 void write_allocatable_declarations(RunState& state) {
-  statement(state, "allocatable iwrk8z(:),rwrk8z(:)");
-  comment(state, " dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)");
-  statement(state, "character*40 title");
+  statement(state.program, "allocatable iwrk8z(:),rwrk8z(:)");
+  comment(state.program, " dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)");
+  statement(state.program, "character*40 title");
 }
 
 int write_problem_loop(RunState& state) {
+  state.program.expect(Output::MainScratch);
   show_message(state, kShownAndCopied, 8);
-  statement(state, "NPROB = 1");
+  statement(state.program, "NPROB = 1");
   ask_expression(state, "NPROB", false);
-  const int label = next_label(state);
-  write_line(state, "      do " + int_field(label, 5) + " iprob=1,nprob");
+  const int label = state.program.next_label();
+  state.program.write_line("      do " + int_field(label, 5) + " iprob=1,nprob");
   return label;
 }
 
 void ask_global_parameters(RunState& state, int message, bool gui_marker, const NameRules& rules) {
+  state.program.expect(Output::MainScratch);
   show_message(state, kShownAndCopied, message);
   write_gui_marker_if(state, gui_marker);
   ask_parameter_names(state, rules);
   show_message(state, kShown, 10);
-  state.fortran_block_level = ask_yes_no(state) ? 3 : 2;
+  state.answers.fortran_block_level = ask_yes_no(state) ? 3 : 2;
 }
 
 int ask_number_of_equations(RunState& state, int names_message, const NameRules& rules) {
-  switch_output(state, Output::MainF);
-  show_message(state, kShownAndCopied, 25);
-  const int neqn = ask_parameter(state, "NEQN", 1, RunState::kMaxUnknowns);
-  switch_output(state, Output::MainScratch);
+  state.program.expect(Output::MainScratch);
+  int neqn = 0;
+  {
+    const OutputScope main_f = state.program.write_to(Output::MainF);
+    show_message(state, kShownAndCopied, 25);
+    neqn = ask_parameter(state, "NEQN", 1, UnknownNames::kMax);
+  }
   show_message(state, kShown, names_message);
   ask_unknown_names(state, rules, neqn);
   return neqn;

@@ -36,35 +36,35 @@ void ask_output_variables(RunState& state, int message, int quantities, int neqn
 void write_variable_split(RunState& state, int quantities, std::string_view variable) {
   const std::string q = std::to_string(quantities);
   const std::string v(variable);
-  statement(state, v + "a8z = mod(" + v + "-1," + q + ")+1");
-  statement(state, v + "b8z = (" + v + "-1)/" + q + "+1");
+  statement(state.program, v + "a8z = mod(" + v + "-1," + q + ")+1");
+  statement(state.program, v + "b8z = (" + v + "-1)/" + q + "+1");
 }
 
 void ask_saved_set(RunState& state, ProblemKind kind) {
   if (kind == ProblemKind::kTimeDependent) {
     show_message(state, kShownAndCopied, 123);
-    for (auto text : {"ISET1 = 0", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
+    for (auto text : {"ISET1 = 0", "ISET2 = NSAVE", "ISINC = 1"}) statement(state.program, text);
     for (auto name : {"ISET1", "ISET2", "ISINC"}) ask_expression(state, name, false);
   } else {
-    for (auto text : {"ISET1 = 1", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
+    for (auto text : {"ISET1 = 1", "ISET2 = NSAVE", "ISINC = 1"}) statement(state.program, text);
   }
 }
 
 void write_saved_set_loop(RunState& state, int label) {
-  statement(state, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
-  write_line(state, "      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
+  statement(state.program, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
+  state.program.write_line("      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
 }
 
 void write_saved_set_output(RunState& state, std::string_view call) {
-  const int label = next_label(state);
+  const int label = state.program.next_label();
   write_saved_set_loop(state, label);
-  statement(state, call);
+  statement(state.program, call);
   write_continue_line(state, label);
 }
 
 void write_tabular_output(RunState& state, const GeneratorState& p, int message, int quantities,
                           std::string_view call) {
-  comment(state, "   *******TABULAR OUTPUT");
+  comment(state.program, "   *******TABULAR OUTPUT");
   ask_output_variables(state, message, quantities, p.neqn, {"IVAR"});
   ask_saved_set(state, p.type.kind);
   ask_plot_title(state);
@@ -73,23 +73,23 @@ void write_tabular_output(RunState& state, const GeneratorState& p, int message,
 
 void ask_distortion(RunState& state) {
   show_message(state, kShownAndCopied, 260);
-  write_flag(state, "NODIST", ask_yes_no(state));
+  write_flag(state.program, "NODIST", ask_yes_no(state));
 }
 
 void write_magnitude(RunState& state, std::string_view name, std::string_view variable) {
   const std::string v(variable);
-  statement(state, std::string(name) + " = max(abs(amin8z(" + v + ")),abs(amax8z(" + v + ")))");
+  statement(state.program, std::string(name) + " = max(abs(amin8z(" + v + ")),abs(amax8z(" + v + ")))");
 }
 
 std::string write_range_index(RunState& state, RangeIndex index, std::string_view variable) {
   const std::string v(variable);
   if (index == RangeIndex::kVariable) return v;
-  statement(state, v + "8z = 4*(" + v + "b8z-1)+" + v + "a8z");
+  statement(state.program, v + "8z = 4*(" + v + "b8z-1)+" + v + "a8z");
   return v + "8z";
 }
 
 void ask_vector_scale(RunState& state, std::string_view first, std::string_view second, RangeIndex index) {
-  comment(state, " ");
+  comment(state.program, " ");
   const std::string first_index = write_range_index(state, index, first);
   const std::string second_index = write_range_index(state, index, second);
   write_magnitude(state, "a1mag", first_index);
@@ -99,22 +99,22 @@ void ask_vector_scale(RunState& state, std::string_view first, std::string_view 
 
 void ask_view_angles(RunState& state) {
   show_message(state, kShownAndCopied, 127);
-  statement(state, "VLON = 45.0");
-  statement(state, "VLAT = 45.0");
+  statement(state.program, "VLON = 45.0");
+  statement(state.program, "VLAT = 45.0");
   ask_expression(state, "VLAT", false);
   ask_expression(state, "VLON", false);
 }
 
 void write_variable_range(RunState& state, RangeIndex index) {
-  comment(state, " ");
+  comment(state.program, " ");
   const std::string i = write_range_index(state, index);
-  statement(state, "alow = amin8z(" + i + ")");
-  statement(state, "ahigh = amax8z(" + i + ")");
+  statement(state.program, "alow = amin8z(" + i + ")");
+  statement(state.program, "ahigh = amax8z(" + i + ")");
 }
 
 void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names) {
   show_message(state, kShownAndCopied, message);
-  for (auto name : names) statement(state, std::string(name) + " = 0.0");
+  for (auto name : names) statement(state.program, std::string(name) + " = 0.0");
   for (auto name : names) ask_expression(state, name, false);
 }
 
@@ -122,7 +122,7 @@ void ask_plot_range(RunState& state, int message) { ask_limits(state, message, {
 
 void ask_plot_title(RunState& state) {
   show_message(state, kShownAndCopied, 59);
-  statement(state, "TITLE = ' ' ");
+  statement(state.program, "TITLE = ' ' ");
   ask_title(state, "TITLE", false);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {

@@ -21,7 +21,7 @@ namespace {
 void ask_print_replacement(RunState& state, const PrintReplacement& r, int k, int neqn) {
   std::string shown;
   if (r.coefficient.empty()) {
-    shown.assign(state.unknowns[static_cast<std::size_t>(k)].text).append(r.suffix);
+    shown.assign(state.answers.unknowns[k].text).append(r.suffix);
   } else {
     shown.assign(r.coefficient).append(neqn >= 2 ? std::to_string(k) : "");
   }
@@ -32,23 +32,23 @@ void ask_print_replacement(RunState& state, const PrintReplacement& r, int k, in
 }  // namespace
 
 void write_output_modification(RunState& state, const OutputModification& m, int neqn) {
-  switch_output(state, Output::SubScratch);
+  state.program.expect(Output::SubScratch);
   begin_subprogram(state, m.heading);
-  for (auto text : m.declarations) statement(state, text);
-  statement(state, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
+  for (auto text : m.declarations) statement(state.program, text);
+  statement(state.program, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
   write_parameter_common(state);
-  for (auto text : m.after_common) statement(state, text);
+  for (auto text : m.after_common) statement(state.program, text);
   for (int k = 1; k <= neqn; ++k) {
     write_unknown_binding(state, k, m.bindings);
     for (const CoefficientBinding& c : m.coefficients) {
-      write_line(state, "      " + std::string(c.letter) + std::to_string(k) + " = upr8z(" +
-                            std::to_string(c.row) + "," + int_field(k, 2) + ")");
+      state.program.write_line("      " + std::string(c.letter) + std::to_string(k) + " = upr8z(" +
+                               std::to_string(c.row) + "," + int_field(k, 2) + ")");
     }
   }
   if (m.after_bindings) m.after_bindings();
   show_message(state, kShownAndCopied, m.message);
   ask_fortran_block(state, 3, "these variables");
-  comment(state, m.define_comment);
+  comment(state.program, m.define_comment);
   for (int k = 1; k <= neqn; ++k) {
     for (const PrintReplacement& r : m.replacements) ask_print_replacement(state, r, k, neqn);
   }

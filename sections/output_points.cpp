@@ -10,15 +10,15 @@ using enum DisplayMode;
 
 void ask_output_grid(RunState& state, const OutputGrid& grid) {
   show_message(state, kShownAndCopied, grid.message);
-  comment(state, grid.defaults_comment);
-  for (auto text : grid.defaults) statement(state, text);
-  comment(state, grid.define_comment);
+  comment(state.program, grid.defaults_comment);
+  for (auto text : grid.defaults) statement(state.program, text);
+  comment(state.program, grid.define_comment);
   for (auto name : grid.bounds) ask_expression(state, name, false);
-  statement(state, grid.grid_call);
+  statement(state.program, grid.grid_call);
 }
 
 void ask_output_points_in_block(RunState& state, std::string_view count_statement, int message) {
-  statement(state, count_statement);
+  statement(state.program, count_statement);
   show_message(state, kShownAndCopied, message);
   ask_fortran_block(state, 0, " ");
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 
 namespace vasko {
 

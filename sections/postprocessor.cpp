@@ -8,12 +8,12 @@
 namespace vasko {
 
 void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& routines) {
-  switch_output(state, Output::SubScratch);
-  comment(state, "   dummy routines");
+  state.program.expect(Output::SubScratch);
+  comment(state.program, "   dummy routines");
   for (const DummyRoutine& routine : routines) {
-    statement(state, routine.heading);
-    write_implicit(state);
-    if (!routine.body.empty()) statement(state, routine.body);
+    statement(state.program, routine.heading);
+    write_implicit(state.program);
+    if (!routine.body.empty()) statement(state.program, routine.body);
     end_program_unit(state);
   }
 }
@@ -40,24 +40,25 @@ void write_postprocessor_template(RunState& state, const PostprocessorTemplate& 
       {CommentStyle::kDormantStatement, write_neqn},
   };
   auto write_template_line = [&state](const TemplateLine& line) {
-    write_comment(state, line.style, precision_form(state, line.text));
+    write_comment(state.program, line.style, state.program.precision_form(line.text));
   };
 
+  state.program.expect(Output::SubScratch);
   begin_subprogram(state, t.heading);
-  for (auto dimension : t.dimensions) statement(state, dimension);
+  for (auto dimension : t.dimensions) statement(state.program, dimension);
   write_parameter_common(state);
-  statement(state, "common /dtdp27/ itask,npes,icomm");
-  statement(state, "common /dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z");
-  statement(state, "data lun,lud/0,47/");
-  statement(state, "if (itask.gt.0) return");
-  for (auto text : t.layout_comments) comment(state, text);
-  comment(state, "  ******* ADD POSTPROCESSING CODE HERE:");
-  comment(state, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,");
-  comment(state, " vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)");
+  statement(state.program, "common /dtdp27/ itask,npes,icomm");
+  statement(state.program, "common /dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z");
+  statement(state.program, "data lun,lud/0,47/");
+  statement(state.program, "if (itask.gt.0) return");
+  for (auto text : t.layout_comments) comment(state.program, text);
+  comment(state.program, "  ******* ADD POSTPROCESSING CODE HERE:");
+  comment(state.program, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,");
+  comment(state.program, " vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)");
   for (const TemplateLine& line : example_head) write_template_line(line);
   for (const TemplateLine& line : t.example_tail) write_template_line(line);
-  comment(state, "  ******* WRITE vasko.m ");
-  write_comment(state, CommentStyle::kDormantStatement,
+  comment(state.program, "  ******* WRITE vasko.m ");
+  write_comment(state.program, CommentStyle::kDormantStatement,
                 " call " + std::string(t.plot_writer) + "(itype,lun)");
   end_program_unit(state);
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 #include "writer/writers.h"
 
 namespace vasko {
@@ -17,8 +17,8 @@ struct DummyRoutine {
   std::string_view body;  ///< "NAME = 0" for a function, empty for a subroutine
 };
 
-/// Switches to the subprogram scratch output (it stays current) and writes
-/// the "dummy routines" comment and each routine: heading, implicit
+/// The "dummy routines" comment and each routine, into the subprogram
+/// scratch output: heading, implicit
 /// statement, body, "return", "end".
 void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& routines);
 
@@ -38,8 +38,8 @@ struct PostprocessorTemplate {
   std::string_view plot_writer;            ///< "mtdp0d"
 };
 
-/// The subroutine postpr with its dormant plot-file example, into the current
-/// output (the subprogram scratch output), which stays current.
+/// The subroutine postpr with its dormant plot-file example, into the
+/// subprogram scratch output.
 void write_postprocessor_template(RunState& state, const PostprocessorTemplate& t);
 
 }  // namespace vasko

@@ -11,90 +11,91 @@ using enum DisplayMode;
 namespace {
 
 void ask_steady_state(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state, "   *******STEADY-STATE PROBLEM");
+  comment(state.program, "   *******STEADY-STATE PROBLEM");
   for (auto text : {"itype = 1", "t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .false."}) {
-    statement(state, text);
+    statement(state.program, text);
   }
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
   type.linear = ask_yes_no(state);
-  if (style.write_linear) write_flag(state, "LINEAR", type.linear);
+  if (style.write_linear) write_flag(state.program, "LINEAR", type.linear);
   if (type.linear) {
-    comment(state, "   Number of Newton iterations");
-    statement(state, "NSTEPS = 1");
+    comment(state.program, "   Number of Newton iterations");
+    statement(state.program, "NSTEPS = 1");
   } else {
     show_message(state, kShownAndCopied, 24);
-    statement(state, "NSTEPS = 15");
+    statement(state.program, "NSTEPS = 15");
     ask_expression(state, "NSTEPS", false);
   }
 }
 
 void ask_time_dependent(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state, "   *******TIME-DEPENDENT PROBLEM");
-  statement(state, "itype = 2");
+  comment(state.program, "   *******TIME-DEPENDENT PROBLEM");
+  statement(state.program, "itype = 2");
   show_message(state, kShownAndCopied, 17);
-  statement(state, "T0 = 0.0");
+  statement(state.program, "T0 = 0.0");
   write_gui_marker_if(state, style.gui_markers);
   ask_expression(state, "T0", false);
   write_gui_marker_if(state, style.gui_markers);
   ask_expression(state, "TF", true);
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
   type.linear = ask_yes_no(state);
-  if (style.write_linear) write_flag(state, "LINEAR", type.linear);
+  if (style.write_linear) write_flag(state.program, "LINEAR", type.linear);
   show_message(state, kShownAndCopied, 19);
   type.adaptive = ask_yes_no(state);
   write_gui_marker_if(state, style.gui_markers);
-  write_flag(state, "ADAPT", type.adaptive);
-  statement(state, "TOLER(1) = 0.01");
+  write_flag(state.program, "ADAPT", type.adaptive);
+  statement(state.program, "TOLER(1) = 0.01");
   if (type.adaptive) {
     ask_expression(state, "TOLER(1)", false);
     if (type.linear) show_message(state, kCopied, 20);
-    statement(state, "NOUPDT = .FALSE.");
+    statement(state.program, "NOUPDT = .FALSE.");
     show_message(state, kShownAndCopied, 21);
   } else {
     if (type.linear) {
       show_message(state, kShownAndCopied, 20);
       const bool no_update = ask_yes_no(state);
       write_gui_marker_if(state, style.gui_markers);
-      write_flag(state, "NOUPDT", no_update);
+      write_flag(state.program, "NOUPDT", no_update);
     } else {
-      statement(state, "NOUPDT = .FALSE.");
+      statement(state.program, "NOUPDT = .FALSE.");
     }
     show_message(state, kShownAndCopied, 22);
   }
   write_gui_marker_if(state, style.gui_markers);
   ask_expression(state, "NSTEPS", true);
-  statement(state, "dt = (tf-t0)/max(nsteps,1)");
+  statement(state.program, "dt = (tf-t0)/max(nsteps,1)");
   show_message(state, kShownAndCopied, style.crank_nicolson_message);
-  write_flag(state, "CRANKN", ask_yes_no(state));
+  write_flag(state.program, "CRANKN", ask_yes_no(state));
 }
 
 void ask_eigenvalue(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state, "   *******EIGENVALUE PROBLEM");
+  comment(state.program, "   *******EIGENVALUE PROBLEM");
   show_message(state, kShownAndCopied, 12);
-  pause_for_return(state);
-  statement(state, "ITYPE = 3");
-  comment(state, " ");
-  comment(state, " P8Z = 0.0");
+  pause_for_return(state.console);
+  statement(state.program, "ITYPE = 3");
+  comment(state.program, " ");
+  comment(state.program, " P8Z = 0.0");
   type.linear = true;
-  if (style.write_linear) statement(state, "linear = .true.");
-  for (auto text : {"t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .true."}) statement(state, text);
+  if (style.write_linear) statement(state.program, "linear = .true.");
+  for (auto text : {"t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .true."})
+    statement(state.program, text);
   show_message(state, kShownAndCopied, 13);
   const bool complex_values = ask_yes_no(state);
-  write_flag(state, "EVCMPX", complex_values);
+  write_flag(state.program, "EVCMPX", complex_values);
   if (complex_values) {
     show_message(state, kShownAndCopied, 15);
-    statement(state, "EV0R = 0.0");
-    statement(state, "EV0I = 0.0");
+    statement(state.program, "EV0R = 0.0");
+    statement(state.program, "EV0I = 0.0");
     ask_expression(state, "EV0R", false);
     ask_expression(state, "EV0I", false);
   } else {
     show_message(state, kShownAndCopied, 14);
-    statement(state, "EV0R = 0.0");
+    statement(state.program, "EV0R = 0.0");
     write_gui_marker_if(state, style.gui_markers);
     ask_expression(state, "EV0R", false);
   }
   show_message(state, kShownAndCopied, 16);
-  statement(state, "NSTEPS = 25");
+  statement(state.program, "NSTEPS = 25");
   ask_expression(state, "NSTEPS", false);
 }
 

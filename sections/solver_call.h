@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
@@ -11,20 +11,19 @@ namespace vasko {
 // The main program around the solver call: work arrays, NSAVE, workspace,
 // the call itself and the jumps after it.
 
-/// Switches to "main.f" and writes the work-array comments and the IRWK8Z and
-/// IIWK8Z PARAMETER lines. "main.f" stays current: most generators write a
-/// PARAMETER line of their own right after them.
+/// The work-array comments and the IRWK8Z and IIWK8Z PARAMETER lines, into
+/// "main.f" (most generators write a PARAMETER line of their own right after
+/// them).
 void write_work_array_parameters(RunState& state);
 
-/// NSAVE: message 53 and the PARAMETER prompt into "main.f" for a
-/// time-dependent problem; otherwise "PARAMETER (NSAVE = 1)" into "main.f"
-/// and the NOUT lines into the main-program scratch output. Leaves the
-/// main-program scratch output current.
+/// NSAVE, entered with the main-program scratch output current: message 53
+/// and the PARAMETER prompt into "main.f" for a time-dependent problem;
+/// otherwise "PARAMETER (NSAVE = 1)" into "main.f" and the NOUT lines into
+/// the main-program scratch output.
 void write_nsave(RunState& state, ProblemKind kind);
 
 /// Workspace sizing, allocation, the generator's settings, the solver call
-/// and the deallocation, into the current output (the main-program scratch
-/// output), which stays current.
+/// and the deallocation, into the main-program scratch output.
 void write_workspace_and_solver(RunState& state, std::string_view sizing_call,
                                 const std::function<void()>& settings, std::string_view solver_call);
 

@@ -8,7 +8,7 @@
 namespace vasko {
 
 void write_unknown_binding(RunState& state, int k, std::span<const BindingForm> forms, BindingLayout layout) {
-  const std::string& name = state.unknowns[static_cast<std::size_t>(k)].text;
+  const std::string& name = state.answers.unknowns[k].text;
   const std::string unknown = int_field(k, 2);
   std::string line;
   for (const BindingForm& form : forms) {
@@ -16,7 +16,7 @@ void write_unknown_binding(RunState& state, int k, std::span<const BindingForm> 
     const bool row_first = layout == BindingLayout::kRowFirst;
     line.assign("      ").append(name).append(padded(form.suffix, 2)).append("= uu8z(");
     line.append(row_first ? row : unknown).append(",").append(row_first ? unknown : row).append(")");
-    write_line(state, line);
+    state.program.write_line(line);
   }
 }
 

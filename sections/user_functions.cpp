@@ -29,24 +29,24 @@ std::string ask_function_name(RunState& state, std::string_view letters) {
 void write_user_function(RunState& state, const UserFunctions& f) {
   show_message(state, kShown, f.name_message);
   const std::string name = ask_function_name(state, f.name_letters);
-  write_line(state, "");
-  write_line(state, "");
-  write_line(state, "      function " + name + std::string(f.arguments));
-  write_implicit(state);
+  state.program.write_line("");
+  state.program.write_line("");
+  state.program.write_line("      function " + name + std::string(f.arguments));
+  write_implicit(state.program);
   show_message(state, kShownAndCopied, f.work_message);
   ask_parameter(state, "NWORK", f.min_work, kOpenHigh);
-  statement(state, "dimension work(nwork)");
-  statement(state, "character*40 fname");
-  statement(state, state.double_precision ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
+  statement(state.program, "dimension work(nwork)");
+  statement(state.program, "character*40 fname");
+  statement(state.program, state.program.double_precision() ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
   show_message(state, kShownAndCopied, f.fname_message);
   ask_title(state, "FNAME", true);
   show_message(state, kShownAndCopied, 132);
-  statement(state, "ISET = 1");
+  statement(state.program, "ISET = 1");
   ask_expression(state, "ISET", false);
   show_message(state, kShownAndCopied, 133);
   ask_integer(state, "KDEG", 1, 3);
   // The rule must not touch the user's own name.
-  write_line(state, "      " + name + precision_form(state, f.library_call));
+  state.program.write_line("      " + name + state.program.precision_form(f.library_call));
   end_program_unit(state);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dialogue/prompts.h"
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 #include "sections/coefficients.h"
 #include "sections/postprocessor.h"
 #include "sections/problem.h"

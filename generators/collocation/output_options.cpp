@@ -24,7 +24,7 @@ void ask_contour_options(RunState& state, const CollocationProblem& p, const Out
   write_variable_range(state, v.range);
   ask_plot_range(state, 261);
   show_message(state, DisplayMode::kShownAndCopied, 262);
-  write_flag(state, "FILLIN", ask_yes_no(state));
+  write_flag(state.program, "FILLIN", ask_yes_no(state));
   ask_plot_title(state);
 }
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "dialogue/run_state.h"
 #include "generators/collocation/collocation_geometry.h"
-#include "run/run_state.h"
 #include "sections/output_menu.h"
 
 namespace vasko {

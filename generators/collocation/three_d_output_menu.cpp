@@ -39,8 +39,8 @@ CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplo
   CrossSection s;
   show_message(state, kShown, 388);
   s.direction = ask_integer(state, " ", 1, 3);
-  comment(state, kDirectionComments[s.direction - 1]);
-  statement(state, "ics8z = " + std::to_string(s.direction));
+  comment(state.program, kDirectionComments[s.direction - 1]);
+  statement(state.program, "ics8z = " + std::to_string(s.direction));
   show_message(state, kShownAndCopied, 388 + s.direction);
   write_gui_marker_if(state, gui_marker);
   ask_cross_section_values(state, kCoordinates[s.direction - 1]);
@@ -52,34 +52,36 @@ CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplo
 }
 
 void write_axis_limits(RunState& state) {
-  for (auto text : {"A1MIN = 0.0", "A1MAX = 0.0", "A2MIN = 0.0", "A2MAX = 0.0"}) statement(state, text);
+  for (auto text : {"A1MIN = 0.0", "A1MAX = 0.0", "A2MIN = 0.0", "A2MAX = 0.0"})
+    statement(state.program, text);
 }
 
 // The plot number ical8z and, with ITPLOT = 2, the user's axes of this plot
 // in axis8z and their ranges.
 void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s, bool gui_markers) {
   const int plot = ++p.cross_section_plots;
-  write_line(state, "      ical8z = " + int_field(plot, 4));
+  state.program.write_line("      ical8z = " + int_field(plot, 4));
   if (s.itplot != 2) {
     write_axis_limits(state);
     return;
   }
-  switch_output(state, Output::SubScratch);
-  write_line(state, std::string(16, ' ') + "if (ical8z.eq." + int_field(plot, 4) + ") then");
-  show_message(state, kShownAndCopied, 394 + s.direction);
-  ask_fortran_block(state, 3, "A1 and A2");
-  for (int l = 1; l <= 2; ++l) {
-    write_gui_marker_if(state, gui_markers);
-    ask_coefficient(state, {.name = "A",
-                            .index = l,
-                            .count = 2,
-                            .test_value = l,
-                            .target = "axis8z",
-                            .mode = CoefficientMode::kRequired,
-                            .index_variable = "i8z"});
+  {
+    const OutputScope axis_function = state.program.write_to(Output::SubScratch);
+    state.program.write_line(std::string(16, ' ') + "if (ical8z.eq." + int_field(plot, 4) + ") then");
+    show_message(state, kShownAndCopied, 394 + s.direction);
+    ask_fortran_block(state, 3, "A1 and A2");
+    for (int l = 1; l <= 2; ++l) {
+      write_gui_marker_if(state, gui_markers);
+      ask_coefficient(state, {.name = "A",
+                              .index = l,
+                              .count = 2,
+                              .test_value = l,
+                              .target = "axis8z",
+                              .mode = CoefficientMode::kRequired,
+                              .index_variable = "i8z"});
+    }
+    statement(state.program, "          endif");
   }
-  statement(state, "          endif");
-  switch_output(state, Output::MainScratch);
   ask_limits(state, 398, {"A1MIN", "A1MAX", "A2MIN", "A2MAX"});
 }
 
@@ -90,15 +92,15 @@ void write_cross_section_plot(RunState& state, const CrossSection& s, std::strin
 }
 
 void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
-  comment(state, "   *******CONTOUR SURFACE PLOT");
+  comment(state.program, "   *******CONTOUR SURFACE PLOT");
   ask_variable(state, p, kVariables);
   ask_saved_set(state, p.type.kind);
   ask_view_angles(state);
   show_message(state, kShownAndCopied, 385);
-  statement(state, "NC = 4");
+  statement(state.program, "NC = 4");
   ask_expression(state, "NC", false);
   show_message(state, kShownAndCopied, 386);
-  write_flag(state, "SOLID", ask_yes_no(state));
+  write_flag(state.program, "SOLID", ask_yes_no(state));
   write_variable_range(state);
   ask_plot_range(state, 387);
   ask_plot_title(state);
@@ -109,7 +111,7 @@ void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
 }
 
 void write_cross_section_surface_plots(RunState& state, const CollocationProblem& p) {
-  comment(state, "   *******CROSS-SECTION SURFACE PLOTS");
+  comment(state.program, "   *******CROSS-SECTION SURFACE PLOTS");
   ask_variable(state, p, kVariables);
   const CrossSection s = ask_cross_section(state, true, false);
   ask_surface_options(state, p, kVariables);
@@ -120,7 +122,7 @@ void write_cross_section_surface_plots(RunState& state, const CollocationProblem
 }
 
 void write_cross_section_contour_plots(RunState& state, CollocationProblem& p) {
-  comment(state, "   *******CROSS-SECTION CONTOUR PLOTS");
+  comment(state.program, "   *******CROSS-SECTION CONTOUR PLOTS");
   ask_variable(state, p, kVariables);
   const CrossSection s = ask_cross_section(state, true, true);
   ask_plot_axes(state, p, s, true);
@@ -133,13 +135,13 @@ void write_cross_section_contour_plots(RunState& state, CollocationProblem& p) {
 }
 
 void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
-  comment(state, "   *******CROSS-SECTION VECTOR PLOTS");
+  comment(state.program, "   *******CROSS-SECTION VECTOR PLOTS");
   const CrossSection s = ask_cross_section(state, false, true);
   ask_plot_axes(state, p, s, false);
   ask_vector_options(state, p, kVariables, 399, {"IVAR1", "IVAR2", "IVAR3"});
-  comment(state, " ");
-  statement(state, "a3low = amin8z(ivar3)");
-  statement(state, "a3high = amax8z(ivar3)");
+  comment(state.program, " ");
+  statement(state.program, "a3low = amin8z(ivar3)");
+  statement(state.program, "a3high = amax8z(ivar3)");
   ask_limits(state, 403, {"VR3MIN", "VR3MAX"});
   ask_plot_title(state);
   write_cross_section_plot(state, s,
@@ -165,6 +167,7 @@ constexpr CrossSectionPlots kOneDCrossSectionPlots = {
 }  // namespace
 
 void ask_three_d_output_menu(RunState& state, CollocationProblem& p) {
+  state.program.expect(Output::MainScratch);
   const std::function<void()> options[] = {
       [&] {
         write_tabular_output(

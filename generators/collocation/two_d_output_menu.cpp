@@ -42,14 +42,14 @@ constexpr GridPlot kContourPlots = {
     "zr8z,zr8z,zr8z,zr8z,2,ical8z)"};
 
 void write_grid_plot(RunState& state, const CollocationProblem& p, const GridPlot& plot) {
-  comment(state, plot.comment);
+  comment(state.program, plot.comment);
   ask_variable(state, p, kVariables);
   plot.ask_options(state, p, kVariables);
   write_saved_set_output(state, plot.call);
 }
 
 void write_vector_plots(RunState& state, const CollocationProblem& p) {
-  comment(state, "   *******VECTOR PLOTS");
+  comment(state.program, "   *******VECTOR PLOTS");
   ask_vector_options(state, p, kVariables, 331, {"IVAR1", "IVAR2"});
   ask_plot_title(state);
   write_saved_set_output(
@@ -77,6 +77,7 @@ constexpr CrossSectionPlots kOneDCrossSectionPlots = {
 }  // namespace
 
 void ask_two_d_output_menu(RunState& state, CollocationProblem& p) {
+  state.program.expect(Output::MainScratch);
   const std::function<void()> options[] = {
       [&] {
         write_tabular_output(

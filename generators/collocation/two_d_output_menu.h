@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogue/run_state.h"
 #include "generators/collocation/collocation_geometry.h"
-#include "run/run_state.h"
 
 namespace vasko {
 

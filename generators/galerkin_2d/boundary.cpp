@@ -50,9 +50,9 @@ void ask_arc_conditions(RunState& state, const TwoDGalerkinProblem& p, const Arc
   show_message(state, kShown, arcs.question);
   if (!ask_yes_no(state)) {
     const std::string sign(arcs.sign);
-    comment(state, "   NO BOUNDARY CONDITIONS DEFINED ON " + sign + " ARCS.");
-    comment(state, "   TO ADD BCs FOR " + sign + " ARCS, USE BLOCK BELOW AS MODEL");
-    statement(state, "IARC = 0");
+    comment(state.program, "   NO BOUNDARY CONDITIONS DEFINED ON " + sign + " ARCS.");
+    comment(state.program, "   TO ADD BCs FOR " + sign + " ARCS, USE BLOCK BELOW AS MODEL");
+    statement(state.program, "IARC = 0");
     arc.kind = FaceKind::kModel;
     write_boundary_face(state, p, arcs.conditions, arc);
     return;
@@ -74,10 +74,10 @@ constexpr PrintReplacement kPrintReplacements[] = {
 }  // namespace
 
 void write_fixed_conditions(RunState& state, const TwoDGalerkinProblem& p) {
-  switch_output(state, Output::SubScratch);
+  state.program.expect(Output::SubScratch);
   begin_subprogram(state, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
   write_parameter_common(state);
-  statement(state, "fb8z = 0.0");
+  statement(state.program, "fb8z = 0.0");
   // An eigenvalue problem has no fixed conditions other than 0.
   if (p.type.kind == ProblemKind::kEigenvalue) {
     show_message(state, kShownAndCopied, 100);

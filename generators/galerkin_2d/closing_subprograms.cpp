@@ -1,6 +1,5 @@
 // The closing subprograms: the dummy axis8z, the postpr template for output
-// over the region, the user's block and the table functions of (x,y); then
-// the end of the main program and the merge.
+// over the region, the user's block and the table functions of (x,y).
 #include <vector>
 
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
@@ -50,7 +49,7 @@ std::vector<TemplateLine> postprocessor_example_tail() {
 
 }  // namespace
 
-void write_closing(RunState& state, const TwoDGalerkinProblem& p) {
+void write_closing_subprograms(RunState& state) {
   write_dummy_routines(state, {{"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"}});
   write_postprocessor_template(
       state,
@@ -71,7 +70,6 @@ void write_closing(RunState& state, const TwoDGalerkinProblem& p) {
                              .min_work = 10,
                              .fname_message = 278,
                              .library_call = " = dtdpt(fname,iset,work,nwork,kdeg,x,y)"});
-  finish_program(state, p.loop_label);
 }
 
 }  // namespace vasko

@@ -27,7 +27,7 @@ constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "X", .loop = "ixv8z"
 // The head of an option of one variable: its comment, IVAR over the
 // quantities of every unknown with its split, and the saved solutions.
 void begin_option(RunState& state, const TwoDGalerkinProblem& p, std::string_view heading) {
-  comment(state, heading);
+  comment(state.program, heading);
   ask_output_variables(state, 256 + p.group(), kQuantities, p.neqn, {"IVAR"});
   ask_saved_set(state, p.type.kind);
 }
@@ -57,7 +57,7 @@ void write_contour_plot(RunState& state, const TwoDGalerkinProblem& p) {
   write_variable_range(state);
   ask_plot_range(state, 261);
   show_message(state, kShownAndCopied, 262);
-  write_flag(state, "FILLIN", ask_yes_no(state));
+  write_flag(state.program, "FILLIN", ask_yes_no(state));
   ask_plot_title(state);
   write_saved_set_output(
       state,
@@ -66,7 +66,7 @@ void write_contour_plot(RunState& state, const TwoDGalerkinProblem& p) {
 }
 
 void write_vector_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state, "   *******VECTOR FIELD PLOT");
+  comment(state.program, "   *******VECTOR FIELD PLOT");
   ask_output_variables(state, 263 + p.group(), kQuantities, p.neqn, {"IVARX", "IVARY"});
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
@@ -91,15 +91,15 @@ constexpr CrossSectionPlots kCrossSectionPlots = {
         "umin,umax,ix8z,jy8z,is8z)"};
 
 void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state, "   *******STRESS FIELD PLOT");
+  comment(state.program, "   *******STRESS FIELD PLOT");
   ask_output_variables(state, 271 + p.group(), kQuantities, p.neqn, {"IVAR11", "IVAR22", "IVAR12"});
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
-  comment(state, " ");
+  comment(state.program, " ");
   write_magnitude(state, "a11m8z", "ivar11");
   write_magnitude(state, "a22m8z", "ivar22");
   write_magnitude(state, "a12m8z", "ivar12");
-  statement(state, "astrmx = max(a11m8z,a22m8z)+a12m8z");
+  statement(state.program, "astrmx = max(a11m8z,a22m8z)+a12m8z");
   ask_limits(state, 275, {"STRMAX"});
   ask_plot_title(state);
   write_saved_set_output(state,
@@ -113,7 +113,7 @@ void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
 }  // namespace
 
 void ask_output_options(RunState& state, const TwoDGalerkinProblem& p) {
-  switch_output(state, Output::MainScratch);
+  state.program.expect(Output::MainScratch);
   const std::function<void()> options[] = {
       [&] { write_tabular_output(state, p); },
       [&] { write_surface_plot(state, p); },

@@ -21,8 +21,8 @@ constexpr std::string_view kPositions[] = {"XD0", "YD0"};
 void write_bindings_with_normal_derivative(RunState& state, int neqn) {
   for (int k = 1; k <= neqn; ++k) {
     write_unknown_binding(state, k, kTwoDGalerkinBindings);
-    const std::string& u = state.unknowns[static_cast<std::size_t>(k)].text;
-    write_line(state, "      " + u + "norm = " + u + "x*normx + " + u + "y*normy");
+    const std::string& u = state.answers.unknowns[k].text;
+    state.program.write_line("      " + u + "norm = " + u + "x*normx + " + u + "y*normy");
   }
 }
 

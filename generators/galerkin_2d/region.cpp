@@ -24,8 +24,8 @@ namespace {
 void write_transformation(RunState& state, bool user_defined) {
   begin_subprogram(state, "subroutine tran8z(p,q,x,y)");
   if (user_defined) write_parameter_common(state);
-  statement(state, "x = p");
-  statement(state, "y = q");
+  statement(state.program, "x = p");
+  statement(state.program, "y = q");
   if (user_defined) {
     show_message(state, kShownAndCopied, 178);
     ask_fortran_block(state, 3, "X and Y");
@@ -39,47 +39,47 @@ void write_transformation(RunState& state, bool user_defined) {
 void ask_curved_arc(RunState& state) {
   show_message(state, kShownAndCopied, 184);
   ask_integer(state, "IARC", kOpenLow, kOpenHigh);
-  statement(state, "          if (iarc8z.eq.iarc) then");
+  statement(state.program, "          if (iarc8z.eq.iarc) then");
   show_message(state, kShown, 185);
   if (ask_yes_no(state)) {
     show_message(state, kShownAndCopied, 186);
     ask_fortran_block(state, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
-    statement(state, "     if (i8z.eq.0) then");
+    statement(state.program, "     if (i8z.eq.0) then");
     ask_expression(state, "S0", false);
     ask_expression(state, "SF", false);
-    statement(state, "     else");
+    statement(state.program, "     else");
     ask_expression(state, "X", true);
     ask_expression(state, "Y", true);
   } else {
     show_message(state, kShownAndCopied, 187);
     ask_fortran_block(state, 3, "PXY (on this arc only)");
-    statement(state, "     if (i8z.eq.1) then");
+    statement(state.program, "     if (i8z.eq.1) then");
     const int points = ask_integer(state, "NPTS", 2, 1000);
     ask_matrix_elements(state, "PXY", 1, 2, 1, points, true);
-    statement(state, "call dtdpw(npts, pxy, s, x, y)");
+    statement(state.program, "call dtdpw(npts, pxy, s, x, y)");
   }
-  statement(state, "     endif");
-  statement(state, "          endif");
+  statement(state.program, "     endif");
+  statement(state.program, "          endif");
 }
 
 // tran8z and xy8z, the routine that gives the points of the curved arcs;
 // with grids of P and Q lines their sides follow the transformation.
 void write_region_subprograms(RunState& state, InitialTriangulation intri) {
-  switch_output(state, Output::SubScratch);
+  state.program.expect(Output::SubScratch);
   write_transformation(state, intri == kMappedPQGrid);
   begin_subprogram(state, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
-  if (intri == kMappedPQGrid) statement(state, "common /dtdp66/ p1,pn,q1,qn,ip1,ip2,iq1,iq2");
+  if (intri == kMappedPQGrid) statement(state.program, "common /dtdp66/ p1,pn,q1,qn,ip1,ip2,iq1,iq2");
   if (intri == kTriangles) {
-    statement(state, "dimension pxy(2,1000)");
+    statement(state.program, "dimension pxy(2,1000)");
     write_parameter_common(state);
   }
-  statement(state, "x = 0.0");
-  statement(state, "y = 0.0");
+  statement(state.program, "x = 0.0");
+  statement(state.program, "y = 0.0");
   if (intri == kMappedPQGrid) {
     for (auto text :
          {"if (iarc8z.eq.ip1) call tran8z(p1,s,x,y)", "if (iarc8z.eq.ip2) call tran8z(pn,s,x,y)",
           "if (iarc8z.eq.iq1) call tran8z(s,q1,x,y)", "if (iarc8z.eq.iq2) call tran8z(s,qn,x,y)"}) {
-      statement(state, text);
+      statement(state.program, text);
     }
   }
   if (intri == kTriangles) {
@@ -99,7 +99,7 @@ void write_region_subprograms(RunState& state, InitialTriangulation intri) {
 // of initial triangles: four in each grid rectangle.
 int ask_grid_region(RunState& state, std::string_view first, std::string_view second, int grid_message,
                     int arc_message) {
-  switch_output(state, Output::MainScratch);
+  state.program.expect(Output::MainScratch);
   show_message(state, kShownAndCopied, grid_message);
   write_grid_call(state, first, 0);
   write_grid_call(state, second, 0);
@@ -118,9 +118,9 @@ int ask_grid_region(RunState& state, std::string_view first, std::string_view se
 // The vertices and the triangles, each with its arc number, into the main
 // program. Returns the number of triangles.
 int ask_triangles(RunState& state) {
-  switch_output(state, Output::MainScratch);
+  state.program.expect(Output::MainScratch);
   show_message(state, kShownAndCopied, 181);
-  statement(state, "call dtdpwx(vxy,2*nv0,0)");
+  statement(state.program, "call dtdpwx(vxy,2*nv0,0)");
   const int vertices =
       ask_count_parameter(state, "NV0", "number of vertices in initial triangulation", 4, false);
   ask_matrix_elements(state, "VXY", 1, 2, 1, vertices, false);
@@ -131,42 +131,44 @@ int ask_triangles(RunState& state) {
     ask_matrix_elements(state, "IABC", 1, 3, t, t, false);
     ask_elements(state, "IARC", t, t, false);
   }
-  statement(state, "call dtdpu(vxy,nv0,iabc,iarc,nt0)");
+  statement(state.program, "call dtdpu(vxy,nv0,iabc,iarc,nt0)");
   return triangles;
 }
 
-// The counts of the two options not chosen are 0 in "main.f".
-void write_unused_counts(RunState& state, std::string_view counts) {
-  switch_output(state, Output::MainF);
-  statement(state, "parameter (" + std::string(counts) + ")");
+// The counts of the two options not chosen, which are 0.
+std::string_view unused_counts(InitialTriangulation intri) {
+  switch (intri) {
+    case kXYGrid:
+      return "nv0=0,nt0=0,npgrid=0,nqgrid=0";
+    case kMappedPQGrid:
+      return "nv0=0,nt0=0,nxgrid=0,nygrid=0";
+    default:
+      return "nxgrid=0,nygrid=0,npgrid=0,nqgrid=0";
+  }
 }
 
 }  // namespace
 
 void ask_region(RunState& state, TwoDGalerkinProblem& p) {
-  comment(state, "   *******INITIAL TRIANGULATION OPTION");
+  state.program.expect(Output::MainScratch);
+  comment(state.program, "   *******INITIAL TRIANGULATION OPTION");
   show_message(state, kShown, 175);
   p.intri = static_cast<InitialTriangulation>(ask_integer(state, "INTRI", 1, 3));
-  comment(state, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE vasko.tri");
-  statement(state, "IOTRI = 0");
-  switch (p.intri) {
-    case kXYGrid:
-      write_unused_counts(state, "nv0=0,nt0=0,npgrid=0,nqgrid=0");
-      write_region_subprograms(state, p.intri);
-      p.ntf_minimum = ask_grid_region(state, "X", "Y", 176, 177);
-      break;
-    case kMappedPQGrid:
-      write_unused_counts(state, "nv0=0,nt0=0,nxgrid=0,nygrid=0");
-      write_region_subprograms(state, p.intri);
-      p.ntf_minimum = ask_grid_region(state, "P", "Q", 179, 180);
-      break;
-    case kTriangles:
-      write_unused_counts(state, "nxgrid=0,nygrid=0,npgrid=0,nqgrid=0");
-      p.ntf_minimum = ask_triangles(state);
-      write_region_subprograms(state, p.intri);
-      switch_output(state, Output::MainScratch);
-      break;
+  comment(state.program, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE vasko.tri");
+  statement(state.program, "IOTRI = 0");
+  {
+    const OutputScope main_f = state.program.write_to(Output::MainF);
+    statement(state.program, "parameter (" + std::string(unused_counts(p.intri)) + ")");
   }
+  // The vertices and triangles are asked before tran8z and xy8z, the grids
+  // after them.
+  if (p.intri == kTriangles) p.ntf_minimum = ask_triangles(state);
+  {
+    const OutputScope subprograms = state.program.write_to(Output::SubScratch);
+    write_region_subprograms(state, p.intri);
+  }
+  if (p.intri == kXYGrid) p.ntf_minimum = ask_grid_region(state, "X", "Y", 176, 177);
+  if (p.intri == kMappedPQGrid) p.ntf_minimum = ask_grid_region(state, "P", "Q", 179, 180);
 }
 
 }  // namespace vasko

@@ -39,11 +39,13 @@ std::string solver_call(const TwoDGalerkinProblem& p) {
 }  // namespace
 
 void ask_output_points(RunState& state, TwoDGalerkinProblem& p) {
-  switch_output(state, Output::MainF);
-  show_message(state, kShownAndCopied, 252);
-  ask_parameter(state, "NX", 1, kOpenHigh);
-  p.ny = ask_parameter(state, "NY", 0, kOpenHigh);
-  switch_output(state, Output::MainScratch);
+  state.program.expect(Output::MainScratch);
+  {
+    const OutputScope main_f = state.program.write_to(Output::MainF);
+    show_message(state, kShownAndCopied, 252);
+    ask_parameter(state, "NX", 1, kOpenHigh);
+    p.ny = ask_parameter(state, "NY", 0, kOpenHigh);
+  }
   if (p.ny == 0) {
     ask_output_points_in_block(state, "npts8z = nx+1", 253);
     return;
@@ -61,9 +63,9 @@ void write_solver_call(RunState& state, const TwoDGalerkinProblem& p) {
   write_workspace_and_solver(
       state, "call dtdpzz(ntf,ideg,isolve,symm,neqn,ii8z,ir8z)",
       [&state] {
-        comment(state, "   *******DRAW TRIANGULATION PLOTS (OVER");
-        comment(state, "   *******RECTANGLE (XA,XB) x (YA,YB))?");
-        statement(state, "PLOT = .TRUE.");
+        comment(state.program, "   *******DRAW TRIANGULATION PLOTS (OVER");
+        comment(state.program, "   *******RECTANGLE (XA,XB) x (YA,YB))?");
+        statement(state.program, "PLOT = .TRUE.");
       },
       solver_call(p));
   write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);

@@ -100,31 +100,45 @@ void write_boundary_conditions(RunState& state, const Problem& p) {
 }  // namespace
 
 void generate_one_d_collocation(RunState& state) {
+  ProgramText& program = state.program;
   Problem p;
-  write_opening(state, "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***", false,
-                [&state] { write_declarations(state); });
-  p.loop_label = write_problem_loop(state);
-  ask_global_parameters(state, 135, true, kParameterRules);
-  ask_x_grid(state, 136, 2, true);
-  p.type = ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = true, .write_linear = true});
-  p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
-  p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
-  write_pde_subroutine(state, p);
-  write_initial_value_function(state, p,
-                               {.heading = "function u8z(i8z,x,t0)",
-                                .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94},
-                                .gui_markers = true,
-                                .least_squares_fit = true});
-  p.periodic = ask_periodicity(state, 159, 1);
-  write_boundary_conditions(state, p);
-  write_output_modification(state,
-                            {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
-                             .declarations = {"dimension uu8z(3,*),uprint(*),uxprint(*)"},
-                             .bindings = kOneDBindings,
-                             .message = 166 + p.group(),
-                             .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
-                             .replacements = kOneDReplacements},
-                            p.neqn);
+  write_opening(state, {.title = "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***"});
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    write_declarations(state);
+    p.loop_label = write_problem_loop(state);
+    ask_global_parameters(state, 135, true, kParameterRules);
+    ask_x_grid(state, 136, 2, true);
+    p.type =
+        ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = true, .write_linear = true});
+    p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
+    p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_pde_subroutine(state, p);
+    write_initial_value_function(state, p,
+                                 {.heading = "function u8z(i8z,x,t0)",
+                                  .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94},
+                                  .gui_markers = true,
+                                  .least_squares_fit = true});
+  }
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    p.periodic = ask_periodicity(state, 159, 1);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_boundary_conditions(state, p);
+    write_output_modification(state,
+                              {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
+                               .declarations = {"dimension uu8z(3,*),uprint(*),uxprint(*)"},
+                               .bindings = kOneDBindings,
+                               .message = 166 + p.group(),
+                               .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
+                               .replacements = kOneDReplacements},
+                              p.neqn);
+  }
   write_one_d_tail(state, p,
                    {.work_arrays = true,
                     .sizing_call = "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",

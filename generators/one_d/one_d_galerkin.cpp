@@ -142,15 +142,15 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
 // FIXL and FIXR, and the arc numbers that tell the library which ends are
 // fixed.
 void ask_fixed_endpoints(RunState& state, Problem& p) {
-  switch_output(state, Output::MainScratch);
   for (Endpoint& end : p.ends) {
     show_message(state, kShownAndCopied, end.fixed_question);
     end.fixed = ask_yes_no(state);
-    write_flag(state, end.flag, end.fixed);
-    comment(state, " ");
+    write_flag(state.program, end.flag, end.fixed);
+    comment(state.program, " ");
     const std::string arc = "ixarc(" + std::to_string(end.number) + ")";
-    statement(state, arc + " = " + std::to_string(end.number));
-    statement(state, "if (" + std::string(end.variable) + ") " + arc + " = -" + std::to_string(end.number));
+    statement(state.program, arc + " = " + std::to_string(end.number));
+    statement(state.program,
+              "if (" + std::string(end.variable) + ") " + arc + " = -" + std::to_string(end.number));
   }
 }
 
@@ -167,13 +167,12 @@ std::vector<std::string> model_notes(const Endpoint& end) {
 // fb8z: the fixed conditions FB of the fixed endpoints, models at the free
 // ones; nothing for an eigenvalue problem.
 void write_fixed_conditions(RunState& state, const Problem& p) {
-  switch_output(state, Output::SubScratch);
   begin_subprogram(state, "function fb8z(i8z,iarc8z,x,t)");
   write_parameter_common(state);
-  statement(state, "fb8z = 0.0");
+  statement(state.program, "fb8z = 0.0");
   if (p.type.kind == ProblemKind::kEigenvalue) {
     show_message(state, kShownAndCopied, 100);
-    pause_for_return(state);
+    pause_for_return(state.console);
   } else {
     for (const Endpoint& end : p.ends) {
       write_boundary_face(state, p, kFixedConditions,
@@ -215,40 +214,56 @@ void write_free_conditions(RunState& state, const Problem& p) {
 }  // namespace
 
 void generate_one_d_galerkin(RunState& state) {
+  ProgramText& program = state.program;
   Problem p;
-  write_opening(state, "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***", true,
-                [&state] { write_declarations(state); });
-  p.loop_label = write_problem_loop(state);
-  ask_global_parameters(state, 62, false, kParameterRules);
-  ask_x_grid(state, 63, 3, false);
-  show_message(state, kShownAndCopied, 64);
-  ask_integer(state, "IDEG", 1, 4);
-  p.type =
-      ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
-  p.neqn = ask_number_of_equations(state, 66, kUnknownRules);
-  ask_symmetry(
-      state, KindMessages{.steady_state = 68, .time_dependent = 69, .eigenvalue = 67}.for_kind(p.type.kind));
-  p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
-  write_one_d_work_arrays(state);
-  write_pde_subroutine(state, p);
-  write_initial_value_function(state, p,
-                               {.heading = "function u8z(i8z,x,t0)",
-                                .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}});
-  ask_fixed_endpoints(state, p);
-  write_fixed_conditions(state, p);
-  write_free_conditions(state, p);
-  write_output_modification(
-      state,
-      {.heading = "subroutine pmod8z(x,t,a)",
-       .declarations = {"parameter (neqnmx=  99)", "common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)",
-                        "common/dtdp68/upr8z(2,neqnmx),uab8z(2,neqnmx)",
-                        "common/dtdp9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)"},
-       .bindings = kBindings,
-       .coefficients = kCoefficientBindings,
-       .message = 111 + p.group(),
-       .define_comment = "   DEFINE UPRINT(*),APRINT(*) HERE:",
-       .replacements = kPrintReplacements},
-      p.neqn);
+  write_opening(state, {.title = "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***", .ndelmx_line = true});
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    write_declarations(state);
+    p.loop_label = write_problem_loop(state);
+    ask_global_parameters(state, 62, false, kParameterRules);
+    ask_x_grid(state, 63, 3, false);
+    show_message(state, kShownAndCopied, 64);
+    ask_integer(state, "IDEG", 1, 4);
+    p.type =
+        ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
+    p.neqn = ask_number_of_equations(state, 66, kUnknownRules);
+    ask_symmetry(state, KindMessages{.steady_state = 68, .time_dependent = 69, .eigenvalue = 67}.for_kind(
+                            p.type.kind));
+    p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
+  }
+  {
+    const OutputScope main_f = program.write_to(Output::MainF);
+    write_one_d_work_arrays(state);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_pde_subroutine(state, p);
+    write_initial_value_function(state, p,
+                                 {.heading = "function u8z(i8z,x,t0)",
+                                  .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}});
+  }
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    ask_fixed_endpoints(state, p);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_fixed_conditions(state, p);
+    write_free_conditions(state, p);
+    write_output_modification(
+        state,
+        {.heading = "subroutine pmod8z(x,t,a)",
+         .declarations = {"parameter (neqnmx=  99)", "common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)",
+                          "common/dtdp68/upr8z(2,neqnmx),uab8z(2,neqnmx)",
+                          "common/dtdp9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)"},
+         .bindings = kBindings,
+         .coefficients = kCoefficientBindings,
+         .message = 111 + p.group(),
+         .define_comment = "   DEFINE UPRINT(*),APRINT(*) HERE:",
+         .replacements = kPrintReplacements},
+        p.neqn);
+  }
   write_one_d_tail(state, p,
                    {.work_arrays = false,
                     .sizing_call = "call dtdpzg(nxgrid,ideg,symm,neqn,ii8z,ir8z)",

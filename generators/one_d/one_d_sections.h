@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
 #include "sections/postprocessor.h"
 #include "sections/problem.h"
 
@@ -12,8 +12,8 @@ namespace vasko {
 // Sections that both one-dimensional generators write, parameterised by the
 // generator's own values.
 
-/// The declarations of a one-dimensional main program, into the current
-/// output (the main-program scratch output), which stays current: the
+/// The declarations of a one-dimensional main program, into the
+/// main-program scratch output: the
 /// generator's dimension statement, the restart arrays' comment, the
 /// allocatable arrays and title, its logical statement, the library's common
 /// blocks in the order of their numbers with the generator's own among them
@@ -22,15 +22,15 @@ namespace vasko {
 void write_one_d_declarations(RunState& state, std::string_view dimension, std::string_view logicals,
                               std::string_view own_common_block);
 
-/// The X grid: the message and the first dtdpwx call in the main-program
-/// scratch output, NXGRID (at least `min_points`) into "main.f", then
-/// XGRID(1), the interior points with defaults, XGRID(NXGRID) and the second
-/// dtdpwx call in the main-program scratch output, which it leaves current.
-/// Returns NXGRID.
+/// The X grid, entered with the main-program scratch output current: the
+/// message and the first dtdpwx call there, NXGRID (at least `min_points`)
+/// into "main.f", then XGRID(1), the interior points with defaults,
+/// XGRID(NXGRID) and the second dtdpwx call in the main-program scratch
+/// output. Returns NXGRID.
 int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers);
 
 /// The work-array PARAMETER lines of a one-dimensional program, into
-/// "main.f", which stays current.
+/// "main.f".
 void write_one_d_work_arrays(RunState& state);
 
 /// The generator's own values in the common tail.

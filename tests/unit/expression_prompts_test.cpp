@@ -17,7 +17,7 @@ std::string continuation(const std::string& expression) { return "     & " + pad
 
 TEST(ExpressionPrompt, AnswerIsWrittenAsNameLineAndContinuation) {
   TestState t("x**2\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_expression(t.state(), "NAME", false);
   EXPECT_EQ(t.console(), (Lines{"  NAME =" + std::string(13, ' ') + kHint, kBar}));
   // The whole 65-character answer: x**2 and 61 blanks, 72 columns in all.
@@ -27,7 +27,7 @@ TEST(ExpressionPrompt, AnswerIsWrittenAsNameLineAndContinuation) {
 
 TEST(ExpressionPrompt, BlankAnswerKeepsTheDefaultWhenNotRequired) {
   TestState t("\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_expression(t.state(), "NPROB", false);
   EXPECT_EQ(t.main_scratch(), Lines{});
   EXPECT_EQ(t.console().size(), 2u);  // question and bar, no refusal
@@ -36,7 +36,7 @@ TEST(ExpressionPrompt, BlankAnswerKeepsTheDefaultWhenNotRequired) {
 
 TEST(ExpressionPrompt, RequiredAnswerRefusesBlankLines) {
   TestState t("\n   \n tf*2 \n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_expression(t.state(), "TF", true);
   EXPECT_EQ(t.console(), (Lines{"  TF =", kBar, kRefusal, kRefusal}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      TF =", continuation(" tf*2 ")}));
@@ -52,7 +52,7 @@ const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at mo
 TEST(ExpressionPrompt, LongAnswerIsCutToSixtyFiveCharactersAndTheCutIsSaid) {
   const std::string typed(80, 'a');
   TestState t(typed + "\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_expression(t.state(), "X", true);
   EXPECT_EQ(t.console(), (Lines{"  X =", kBar, kExpressionCut}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      X =", "     & " + std::string(65, 'a')}));
@@ -108,7 +108,7 @@ TEST(FieldCut, EveryExpressionAndTitlePromptSaysWhenTextWasCut) {
       for (const std::string& tail : {std::string("+c"), std::string(30, ' ')}) {
         TestState t(from_script ? "#\n" : field + tail + "\n");
         if (from_script) t.write_script(field + tail + "\n");
-        t.state().current = Output::MainScratch;
+        const OutputScope main_program = t.program().write_to(Output::MainScratch);
         c.ask(t.state());
         Lines console = c.console_before;
         if (from_script) console.push_back(field);  // the replayed answer is shown
@@ -141,7 +141,7 @@ TEST(TitlePrompt, QuotesTheFortyCharacterAnswer) {
   };
   for (const Case& c : cases) {
     TestState t(c.typed + "\n");
-    t.state().current = Output::MainScratch;
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
     ask_title(t.state(), "TITLE", false);
     Lines console = {"  TITLE =" + std::string(13, ' ') + kHint, "|----Enter title or name---------------|"};
     if (c.typed.size() > 40) console.push_back(kTitleCut);
@@ -153,7 +153,7 @@ TEST(TitlePrompt, QuotesTheFortyCharacterAnswer) {
 TEST(TitlePrompt, BlankAnswerRefusedOnlyWhenRequired) {
   {
     TestState t("\nRun 1\n");
-    t.state().current = Output::MainScratch;
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
     ask_title(t.state(), "TITLE", true);
     EXPECT_EQ(t.console(), (Lines{"  TITLE =", "|----Enter title or name---------------|",
                                   "|----Illegal blank line. Re-enter------|"}));
@@ -161,7 +161,7 @@ TEST(TitlePrompt, BlankAnswerRefusedOnlyWhenRequired) {
   }
   {
     TestState t("\n");
-    t.state().current = Output::MainScratch;
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
     ask_title(t.state(), "TITLE", false);
     EXPECT_EQ(t.main_scratch(), Lines{});
     EXPECT_EQ(t.echo(), Lines{pad("", 40)});
@@ -170,7 +170,7 @@ TEST(TitlePrompt, BlankAnswerRefusedOnlyWhenRequired) {
 
 TEST(ElementPrompt, LastBelowFirstAsksNothing) {
   TestState t("");  // any read would end the input
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   EXPECT_NO_THROW(ask_elements(t.state(), "UPRINT", 2, 1, true));
   EXPECT_EQ(t.console(), Lines{});
   EXPECT_EQ(t.main_scratch(), Lines{});
@@ -178,7 +178,7 @@ TEST(ElementPrompt, LastBelowFirstAsksNothing) {
 
 TEST(ElementPrompt, AsksEachIndexAndSkipsAllowedBlanks) {
   TestState t("a\n\nc\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_elements(t.state(), "UPRINT", 1, 3, false);
   const std::string hint = "   " + kHint;
   EXPECT_EQ(t.console(),
@@ -190,7 +190,7 @@ TEST(ElementPrompt, AsksEachIndexAndSkipsAllowedBlanks) {
 
 TEST(ElementPrompt, RequiredElementRefusesBlankAndCutsLongNames) {
   TestState t("\n1.5\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_elements(t.state(), "ABCDEFGHIJ", 12, 12, true);
   EXPECT_EQ(t.console(), (Lines{"  " + pad("ABCDEFG(12) =", 21), kBar, kRefusal}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      " + pad("ABCDEFG(12) =", 21), continuation("1.5")}));
@@ -198,7 +198,7 @@ TEST(ElementPrompt, RequiredElementRefusesBlankAndCutsLongNames) {
 
 TEST(MatrixElementPrompt, SingleRowHasNoSeparators) {
   TestState t("a\nb\nc\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_matrix_elements(t.state(), "RHO", 1, 1, 1, 3, true);
   EXPECT_EQ(t.console(), (Lines{"  " + pad("RHO(1,1) =", 32), kBar, "  " + pad("RHO(1,2) =", 32), kBar,
                                 "  " + pad("RHO(1,3) =", 32), kBar}));
@@ -209,7 +209,7 @@ TEST(MatrixElementPrompt, SingleRowHasNoSeparators) {
 
 TEST(MatrixElementPrompt, FirstIndexVariesFastestWithASeparatorPerGroup) {
   TestState t("11\n21\n12\n\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_matrix_elements(t.state(), "RHO", 1, 2, 1, 2, false);
   const std::string hint = "   " + kHint;
   EXPECT_EQ(
@@ -224,12 +224,12 @@ TEST(MatrixElementPrompt, FirstIndexVariesFastestWithASeparatorPerGroup) {
 
 TEST(MatrixElementPrompt, TwoColumnIndexesAndEmptyRanges) {
   TestState t("x\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_matrix_elements(t.state(), "RHO", 10, 10, 1, 1, true);
   EXPECT_EQ(t.main_scratch(), (Lines{"      " + pad("RHO(10,1) =", 32), continuation("x")}));
 
   TestState u("");
-  u.state().current = Output::MainScratch;
+  const OutputScope u_main_program = u.program().write_to(Output::MainScratch);
   EXPECT_NO_THROW(ask_matrix_elements(u.state(), "RHO", 1, 2, 3, 2, true));
   EXPECT_NO_THROW(ask_matrix_elements(u.state(), "RHO", 2, 1, 1, 2, true));
   EXPECT_EQ(u.console(), Lines{});

@@ -19,7 +19,7 @@ Lines concat(Lines a, const Lines& b) {
 }
 
 struct LevelCase {
-  int run_level;   // chosen by the answer to message 10
+  int run_level;  // chosen by the answer to message 10
   int call_level;
   bool asks;
 };
@@ -30,8 +30,8 @@ TEST(FortranBlock, OfferDependsOnTheLevels) {
   };
   for (const LevelCase& c : cases) {
     TestState t(c.asks ? "no\n" : "");
-    t.state().fortran_block_level = c.run_level;
-    t.state().current = Output::SubScratch;
+    t.state().answers.fortran_block_level = c.run_level;
+    const OutputScope subprograms = t.program().write_to(Output::SubScratch);
     ask_fortran_block(t.state(), c.call_level, "the initial values");
     EXPECT_EQ(t.console(), c.asks ? kOffer : Lines{}) << c.run_level << " " << c.call_level;
     EXPECT_EQ(t.sub_scratch(), Lines{});
@@ -40,22 +40,23 @@ TEST(FortranBlock, OfferDependsOnTheLevels) {
 }
 
 TEST(FortranBlock, LinesAreCopiedVerbatimInSeventyTwoColumns) {
-  const std::string long_line = "      x = 1.0 + 2.0 + 3.0 + 4.0 + 5.0 + 6.0 + 7.0 + 8.0 + 9.0 + 10.0 + 11.0 + 12.0";
+  const std::string long_line =
+      "      x = 1.0 + 2.0 + 3.0 + 4.0 + 5.0 + 6.0 + 7.0 + 8.0 + 9.0 + 10.0 + 11.0 + 12.0";
   TestState t(" y\nyes\n      a = 1\nC a comment\n" + long_line + "\n     &  + 2\n\n");
-  t.state().fortran_block_level = 3;
-  t.state().current = Output::SubScratch;
+  t.state().answers.fortran_block_level = 3;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_fortran_block(t.state(), 3, "the initial values");
   Lines expected_console = kOffer;
   expected_console.push_back("|---- What?  yes or no, starting in first column please.");
   EXPECT_EQ(t.console(), concat(expected_console, kInstructions));
-  EXPECT_EQ(t.sub_scratch(),
-            (Lines{pad("      a = 1", 72), pad("C a comment", 72), long_line.substr(0, 72), pad("     &  + 2", 72)}));
+  EXPECT_EQ(t.sub_scratch(), (Lines{pad("      a = 1", 72), pad("C a comment", 72), long_line.substr(0, 72),
+                                    pad("     &  + 2", 72)}));
 }
 
 TEST(FortranBlock, LevelZeroReadsAtOnceAndABlankFirstLineWritesNothing) {
   TestState t("\n");
-  t.state().fortran_block_level = 2;
-  t.state().current = Output::SubScratch;
+  t.state().answers.fortran_block_level = 2;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_fortran_block(t.state(), 0, " ");
   EXPECT_EQ(t.console(), kInstructions);
   EXPECT_EQ(t.sub_scratch(), Lines{});

@@ -155,7 +155,7 @@ TEST(LineReader, PauseReadsTheConsoleEvenWhileTheScriptIsActiveAndIsNotLogged) {
   TestState t("#\npause answer\n");
   t.write_script("s1\ns2\n");
   EXPECT_EQ(t.state().console.read_answer(2).text, "s1");
-  pause_for_return(t.state());
+  pause_for_return(t.state().console);
   EXPECT_TRUE(t.state().console.replaying());
   EXPECT_EQ(t.state().console.read_answer(2).text, "s2");
   EXPECT_EQ(t.echo(), (Lines{"s1", "s2"}));
@@ -183,8 +183,8 @@ TEST(LineReader, APauseAtTheEndOfTheConsoleInputPassesAndTheNextConsoleAnswerFai
   TestState t("#\n");
   t.write_script("s1\ns2\n");
   EXPECT_EQ(t.state().console.read_answer(2).text, "s1");
-  pause_for_return(t.state());
-  pause_for_return(t.state());
+  pause_for_return(t.state().console);
+  pause_for_return(t.state().console);
   EXPECT_EQ(t.state().console.read_answer(2).text, "s2");
   EXPECT_EQ(t.console(),
             (Lines{"s1", std::string(70, ' ') + "[RETURN]", std::string(70, ' ') + "[RETURN]", "s2"}));
