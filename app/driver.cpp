@@ -76,7 +76,7 @@ void check_written(RunState& state) {
 
 ProblemClass run_opening_dialogue(RunState& state) {
   show_message(state, kShown, 1);
-  if (ask_yes_no(state)) {
+  if (ask_yes_no(state.console)) {
     show_message(state, kShown, 2);
     state.answers.variant = ask_integer(state, " ", 0, 15);
   }

@@ -20,12 +20,13 @@ std::string shown_name(std::string_view name, int index, int count) {
 
 // The guard with its definition, or the same guard commented out when the
 // default (written earlier by the caller) is to stay in force.
-void write_guarded(RunState& state, const std::string& guard, bool answered, const std::string& expression) {
+void write_guarded(ProgramText& program, const std::string& guard, bool answered,
+                   const std::string& expression) {
   if (answered) {
-    write_definition(state, guard, expression);
+    write_definition(program, guard, expression);
   } else {
-    state.program.write_line("C     " + guard);
-    state.program.write_line(kInactiveTail);
+    program.write_line("C     " + guard);
+    program.write_line(kInactiveTail);
   }
 }
 
@@ -41,12 +42,12 @@ void ask_coefficient(RunState& state, const Coefficient& c) {
     if (mode == kDefault) state.console.print(std::string(9, ' '), "(Press [RETURN] to default)");
     if (mode == kDefaultZero) state.console.print(std::string(9, ' '), "(Press [RETURN] to default to 0)");
     state.console.print('\n');
-    answered = read_expression(state, mode == kRequired, expression);
+    answered = read_expression(state.console, mode == kRequired, expression);
   }
   state.program.write_line(kMarkerIndent + name + " DEFINED");
   const std::string guard = "if (" + std::string(c.index_variable) + ".eq." + int_field(c.test_value, 5) +
                             ") " + std::string(c.target) + " =";
-  write_guarded(state, guard, answered, expression);
+  write_guarded(state.program, guard, answered, expression);
 }
 
 // A system of n equations asks n*n entries: the prompt, the marker and the
@@ -63,7 +64,7 @@ void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
     prompt.append(" ").append(entry).append(" =   (Press [RETURN] to default, if ").append(name);
     prompt.append(" is a linear function of ").append(e.unknown).append(")\n");
     state.console.print(prompt);
-    answered = read_expression(state, false, expression);
+    answered = read_expression(state.console, false, expression);
   }
   std::string marker = kMarkerIndent;
   marker.append(entry).append(" DEFINED");
@@ -71,7 +72,7 @@ void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
   std::string guard = "if (i8z.eq.";
   guard.append(int_field(e.i, 5)).append(".and.j8z.eq.").append(int_field(e.j, 5)).append(") ");
   guard.append(e.target).append(" =");
-  write_guarded(state, guard, answered, expression);
+  write_guarded(state.program, guard, answered, expression);
 }
 
 }  // namespace vasko

@@ -12,10 +12,10 @@ namespace vasko {
 /// Shows the expression bar and reads a 65-character answer; a blank answer
 /// is refused and asked again when `required`. Returns false for an allowed
 /// blank answer.
-bool read_expression(RunState& state, bool required, std::string& text);
+bool read_expression(Console& console, bool required, std::string& text);
 
 /// "      <head>" followed by "     & <expression>", in one write to the
 /// current output.
-void write_definition(RunState& state, std::string_view head, const std::string& expression);
+void write_definition(ProgramText& program, std::string_view head, const std::string& expression);
 
 }  // namespace vasko

@@ -27,33 +27,33 @@ const std::string kExpressionCut =
     "|---- Only columns 1-65 kept; a FORTRAN block can define a longer expression";
 const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at most 40 characters";
 
-Answer read_field(RunState& state, int width, const std::string& cut_notice) {
-  Answer answer = state.console.read_answer(width);
-  if (answer.nonblank_beyond_width) state.console.print(cut_notice, '\n');
+Answer read_field(Console& console, int width, const std::string& cut_notice) {
+  Answer answer = console.read_answer(width);
+  if (answer.nonblank_beyond_width) console.print(cut_notice, '\n');
   return answer;
 }
 
 }  // namespace
 
-bool read_expression(RunState& state, bool required, std::string& text) {
-  state.console.print(kExpressionBarLine);
+bool read_expression(Console& console, bool required, std::string& text) {
+  console.print(kExpressionBarLine);
   for (;;) {
-    Answer answer = read_field(state, kExpressionWidth, kExpressionCut);
+    Answer answer = read_field(console, kExpressionWidth, kExpressionCut);
     if (!answer.blank) {
       text = std::move(answer.text);
       return true;
     }
     if (!required) return false;
-    state.console.print(kExpressionRefusal, '\n');
+    console.print(kExpressionRefusal, '\n');
   }
 }
 
-void write_definition(RunState& state, std::string_view head, const std::string& expression) {
+void write_definition(ProgramText& program, std::string_view head, const std::string& expression) {
   // Both lines in one write: this runs once for every array element asked.
   std::string lines;
   lines.reserve(6 + head.size() + 8 + expression.size());
   lines.append("      ").append(head).append("\n     & ").append(expression);
-  state.program.write_line(lines);
+  program.write_line(lines);
 }
 
 namespace {
@@ -67,31 +67,32 @@ void ask_labelled_element(RunState& state, const std::string& label, bool requir
   prompt.push_back('\n');
   state.console.print(prompt);
   std::string expression;
-  if (read_expression(state, required, expression)) write_definition(state, label, expression);
+  if (read_expression(state.console, required, expression))
+    write_definition(state.program, label, expression);
 }
 
 // "  NAME =", with the default hint when a blank answer is allowed.
-void show_name_line(RunState& state, std::string_view name, bool required) {
-  state.console.print("  ", name, " =");
-  if (!required) state.console.print(std::string(13, ' '), kDefaultHint);
-  state.console.print('\n');
+void show_name_line(Console& console, std::string_view name, bool required) {
+  console.print("  ", name, " =");
+  if (!required) console.print(std::string(13, ' '), kDefaultHint);
+  console.print('\n');
 }
 
 }  // namespace
 
 void ask_expression(RunState& state, std::string_view name, bool required) {
-  show_name_line(state, name, required);
+  show_name_line(state.console, name, required);
   std::string expression;
-  if (read_expression(state, required, expression)) {
-    write_definition(state, std::string(name) + " =", expression);
+  if (read_expression(state.console, required, expression)) {
+    write_definition(state.program, std::string(name) + " =", expression);
   }
 }
 
 void ask_title(RunState& state, std::string_view name, bool required) {
-  show_name_line(state, name, required);
+  show_name_line(state.console, name, required);
   state.console.print(kTitleBar, '\n');
   for (;;) {
-    const Answer answer = read_field(state, kTitleWidth, kTitleCut);
+    const Answer answer = read_field(state.console, kTitleWidth, kTitleCut);
     if (!answer.blank) {
       state.program.write_line("      " + std::string(name) + " = '" + answer.text + "'");
       return;

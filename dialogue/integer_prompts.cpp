@@ -97,13 +97,13 @@ int ask_parameter(RunState& state, std::string_view name, int low, int high) {
   return value;
 }
 
-bool ask_yes_no(RunState& state) {
-  state.console.print("|---- Enter yes or no\n");
+bool ask_yes_no(Console& console) {
+  console.print("|---- Enter yes or no\n");
   for (;;) {
-    const char first = state.console.read_answer(3).text[0];
+    const char first = console.read_answer(3).text[0];
     if (first == 'y' || first == 'Y') return true;
     if (first == 'n' || first == 'N') return false;
-    state.console.print("|---- What?  yes or no, starting in first column please.\n");
+    console.print("|---- What?  yes or no, starting in first column please.\n");
   }
 }
 

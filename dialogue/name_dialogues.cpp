@@ -78,8 +78,8 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
     }
     state.console.print("  ", name, " =\n");
     std::string expression;
-    read_expression(state, true, expression);
-    write_definition(state, name + " =", expression);
+    read_expression(state.console, true, expression);
+    write_definition(state.program, name + " =", expression);
     state.answers.parameters.entries.push_back("," + name);
     if (state.answers.parameters.count() == GlobalParameters::kLimit) {
       state.console.print(" Limit on number of global parameters reached\n");
@@ -111,7 +111,7 @@ void ask_fortran_block(RunState& state, int level, std::string_view subject) {
     if (level > state.answers.fortran_block_level) return;
     state.console.print("\n  Do you want to write a FORTRAN block to define some parameters to be\n",
                         "   used in the definition of ", subject, "?\n");
-    if (!ask_yes_no(state)) return;
+    if (!ask_yes_no(state.console)) return;
   }
   state.console.print(" Remember to begin FORTRAN statements in column 7\n",
                       "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n");

@@ -36,7 +36,7 @@ int ask_integer(RunState& state, std::string_view name, int low, int high);
 int ask_parameter(RunState& state, std::string_view name, int low, int high);
 
 /// "|---- Enter yes or no"; only the first character counts. Writes nothing.
-bool ask_yes_no(RunState& state);
+bool ask_yes_no(Console& console);
 
 // ---- Expressions, titles, array elements -------------------------------------
 // Without `required`, a blank answer writes nothing and the default statement
@@ -84,7 +84,7 @@ struct NameRules {
 /// integer names, to the main-program scratch output.
 void ask_parameter_names(RunState& state, const NameRules& rules);
 
-/// Asks the names of unknowns 1..neqn into state.unknowns. Writes nothing
+/// Asks the names of unknowns 1..neqn into the answers. Writes nothing
 /// into the program.
 void ask_unknown_names(RunState& state, const NameRules& rules, int neqn);
 

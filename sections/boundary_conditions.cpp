@@ -22,14 +22,14 @@ int ask_periodicity(RunState& state, int message, int highest, std::span<const i
 
 void write_boundary_heading(RunState& state, const GeneratorState& p, const BoundaryHeading& h) {
   state.program.expect(Output::SubScratch);
-  begin_subprogram(state, h.heading);
+  begin_subprogram(state.program, h.heading);
   state.program.write_line("      parameter (neqnmx=  99)");
   if (!h.dimension.empty()) statement(state.program, h.dimension);
   for (auto text : h.comments) comment(state.program, text);
   for (auto text : h.declarations) statement(state.program, text);
-  write_parameter_common(state);
+  write_parameter_common(state.program, state.answers.parameters);
   for (auto text : h.after_common) statement(state.program, text);
-  write_unknown_bindings(state, p.neqn, h.bindings, h.layout);
+  write_unknown_bindings(state.program, state.answers.unknowns, p.neqn, h.bindings, h.layout);
   if (h.after_bindings) h.after_bindings();
   statement(state.program, "if (j8z.eq.0) gd8z = 0.0");
   if (h.message != 0) show_message(state, kShownAndCopied, h.message);

@@ -61,7 +61,7 @@ bool ask_finite_difference_jacobian(RunState& state, bool linear, bool forced) {
   bool fdiff = !linear && forced;
   if (!linear && !forced) {
     show_message(state, kShownAndCopied, 27);
-    fdiff = ask_yes_no(state);
+    fdiff = ask_yes_no(state.console);
   }
   write_flag(state.program, "FDIFF", fdiff);
   return fdiff;
@@ -71,16 +71,16 @@ void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeadin
   const int neqn = p.neqn;
   const bool eigenvalue = p.type.kind == ProblemKind::kEigenvalue;
   state.program.expect(Output::SubScratch);
-  begin_subprogram(state, h.heading);
+  begin_subprogram(state.program, h.heading);
   state.program.write_line("      parameter (neqnmx=  99)");
   if (eigenvalue) state.program.write_line("      parameter (NEQN=" + int_field(neqn, 4) + ")");
   if (h.ndelmx) state.program.write_line("      parameter (ndelmx=  20)");
   for (auto text : h.comments) comment(state.program, text);
   for (auto text : h.declarations) statement(state.program, text);
   if (eigenvalue && neqn >= 2) statement(state.program, "dimension rho(neqn,neqn)");
-  write_parameter_common(state);
+  write_parameter_common(state.program, state.answers.parameters);
   for (auto text : h.after_common) statement(state.program, text);
-  write_unknown_bindings(state, neqn, h.bindings);
+  write_unknown_bindings(state.program, state.answers.unknowns, neqn, h.bindings);
   if (h.after_bindings) h.after_bindings();
   statement(state.program, "                    if (i8z.eq.0) then");
   statement(state.program, "yd8z = 0.0");
@@ -157,7 +157,7 @@ void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<cons
   if (p.asks_jacobian()) ask_jacobian_rows(state, terms, p.neqn, "yd8z", CoefficientMode::kRequired);
   statement(state.program, "          endif");
   statement(state.program, "                    endif");
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 void ask_pde_coefficients(RunState& state, const GeneratorState& p, const PdeCoefficients& c) {

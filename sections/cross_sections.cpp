@@ -18,39 +18,39 @@ void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c) 
   ask_elements(state, name + "CROSS", 1, count, true);
 }
 
-void write_cross_section_loop(RunState& state, const CrossSectionCoordinate& c, int label) {
-  state.program.write_line("      do " + int_field(label, 5) + " " + std::string(c.loop) + "=1,n" +
-                           lower_case(c.name) + "vals");
+void write_cross_section_loop(ProgramText& program, const CrossSectionCoordinate& c, int label) {
+  program.write_line("      do " + int_field(label, 5) + " " + std::string(c.loop) + "=1,n" +
+                     lower_case(c.name) + "vals");
 }
 
-void write_slice_call(RunState& state, const CrossSectionCoordinate& c) {
+void write_slice_call(ProgramText& program, const CrossSectionCoordinate& c) {
   const std::string p = lower_case(c.name);
-  statement(state.program, "call dtdpzx(" + p + "cross(" + std::string(c.loop) + ")," + p + "a," + p + "b,n" +
-                               p + "," + std::string(c.index) + ")");
+  statement(program, "call dtdpzx(" + p + "cross(" + std::string(c.loop) + ")," + p + "a," + p + "b,n" + p +
+                         "," + std::string(c.index) + ")");
 }
 
-void write_cross_section_plot_loops(RunState& state, bool over_saved_set,
+void write_cross_section_plot_loops(ProgramText& program, bool over_saved_set,
                                     std::span<const CrossSectionCoordinate> held, std::string_view call) {
   std::vector<int> labels;  // innermost first
   for (std::size_t k = 0; k < held.size() + (over_saved_set ? 1 : 0); ++k)
-    labels.push_back(state.program.next_label());
+    labels.push_back(program.next_label());
   std::size_t outer = labels.size();
   if (over_saved_set) {
-    write_saved_set_loop(state, labels[--outer]);
+    write_saved_set_loop(program, labels[--outer]);
   } else {
-    statement(state.program, "is8z = 0");
+    statement(program, "is8z = 0");
   }
-  for (const CrossSectionCoordinate& c : held) write_cross_section_loop(state, c, labels[--outer]);
-  for (const CrossSectionCoordinate& c : held) write_slice_call(state, c);
-  statement(state.program, call);
-  for (int label : labels) write_continue_line(state, label);
+  for (const CrossSectionCoordinate& c : held) write_cross_section_loop(program, c, labels[--outer]);
+  for (const CrossSectionCoordinate& c : held) write_slice_call(program, c);
+  statement(program, call);
+  for (int label : labels) write_continue_line(program, label);
 }
 
 void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
                                      const CrossSectionPlots& plots) {
   comment(state.program, "   *******1D CROSS-SECTION PLOTS");
   ask_output_variable(state, plots.variable_message + p.group(), plots.quantities, p.neqn);
-  if (plots.split) write_variable_split(state, plots.quantities);
+  if (plots.split) write_variable_split(state.program, plots.quantities);
   show_message(state, DisplayMode::kShown, plots.axis_question);
   const int n = static_cast<int>(plots.coordinates.size());
   const int v = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? n + 1 : n);
@@ -67,10 +67,10 @@ void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
   }
   for (const CrossSectionCoordinate& c : held) ask_cross_section_values(state, c);
   if (!along_t) ask_saved_set(state, p.type.kind);
-  write_variable_range(state, plots.range);
+  write_variable_range(state.program, plots.range);
   ask_plot_range(state, 126);
   ask_plot_title(state);
-  write_cross_section_plot_loops(state, !along_t, held, plots.call);
+  write_cross_section_plot_loops(state.program, !along_t, held, plots.call);
 }
 
 }  // namespace vasko

@@ -10,7 +10,7 @@ using enum DisplayMode;
 
 bool ask_symmetry(RunState& state, int message) {
   show_message(state, kShownAndCopied, message);
-  const bool symmetric = ask_yes_no(state);
+  const bool symmetric = ask_yes_no(state.console);
   write_flag(state.program, "SYMM", symmetric);
   return symmetric;
 }
@@ -23,7 +23,7 @@ void ask_point_sources(RunState& state, const GeneratorState& p, const PointSour
     bool wanted = false;
     if (p.type.kind != ProblemKind::kEigenvalue) {
       show_message(state, kShown, sources.question_message);
-      wanted = ask_yes_no(state);
+      wanted = ask_yes_no(state.console);
     }
     if (!wanted) {
       statement(state.program, "ndel = 0");

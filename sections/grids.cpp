@@ -8,9 +8,9 @@
 
 namespace vasko {
 
-void write_grid_call(RunState& state, std::string_view coordinate, int stage) {
+void write_grid_call(ProgramText& program, std::string_view coordinate, int stage) {
   const std::string array = lower_case(coordinate) + "grid";
-  statement(state.program, "call dtdpwx(" + array + ",n" + array + "," + std::to_string(stage) + ")");
+  statement(program, "call dtdpwx(" + array + ",n" + array + "," + std::to_string(stage) + ")");
 }
 
 int ask_count_parameter(RunState& state, std::string_view name, std::string_view meaning, int fewest,

@@ -13,7 +13,7 @@ namespace vasko {
 /// "call dtdpwx(<c>grid,n<c>grid,<stage>)" for the coordinate c (its name in
 /// lower case), into the current output: stage 0 before the user's lines,
 /// stage 1 after them.
-void write_grid_call(RunState& state, std::string_view coordinate, int stage);
+void write_grid_call(ProgramText& program, std::string_view coordinate, int stage);
 
 /// A count the program is dimensioned by, asked while the main-program
 /// scratch output is current: into "main.f" the boxed comment

@@ -14,8 +14,8 @@ bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::s
                                 std::span<const std::string_view> statements) {
   state.program.expect(Output::SubScratch);
   const ProblemType& type = p.type;
-  begin_subprogram(state, heading);
-  write_parameter_common(state);
+  begin_subprogram(state.program, heading);
+  write_parameter_common(state.program, state.answers.parameters);
   for (auto text : statements) statement(state.program, text);
   statement(state.program, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
   const bool asked = !(type.kind == ProblemKind::kSteadyState && type.linear);
@@ -45,7 +45,7 @@ void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_ma
 void ask_least_squares_fit(RunState& state, ProblemKind kind) {
   if (kind == ProblemKind::kTimeDependent) {
     show_message(state, kShownAndCopied, 158);
-    write_flag(state.program, "LSQFIT", ask_yes_no(state));
+    write_flag(state.program, "LSQFIT", ask_yes_no(state.console));
   } else {
     statement(state.program, "lsqfit = .false.");
   }
@@ -53,10 +53,10 @@ void ask_least_squares_fit(RunState& state, ProblemKind kind) {
 
 void ask_restart_choice(RunState& state, int gridid_message) {
   show_message(state, kShownAndCopied, 48);
-  if (ask_yes_no(state)) {
+  if (ask_yes_no(state.console)) {
     statement(state.program, "RESTRT = .TRUE.");
     show_message(state, kShownAndCopied, gridid_message);
-    write_flag(state.program, "GRIDID", ask_yes_no(state));
+    write_flag(state.program, "GRIDID", ask_yes_no(state.console));
   } else {
     statement(state.program, "RESTRT = .FALSE.");
     comment(state.program, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
@@ -64,9 +64,9 @@ void ask_restart_choice(RunState& state, int gridid_message) {
   }
 }
 
-void write_without_restart(RunState& state) {
-  statement(state.program, "RESTRT = .FALSE.");
-  statement(state.program, "GRIDID = .TRUE.");
+void write_without_restart(ProgramText& program) {
+  statement(program, "RESTRT = .FALSE.");
+  statement(program, "GRIDID = .TRUE.");
 }
 
 void write_initial_value_function(RunState& state, const GeneratorState& p, const InitialValueFunction& f) {
@@ -78,15 +78,15 @@ void write_initial_value_function(RunState& state, const GeneratorState& p, cons
     if (asked) {
       ask_restart_choice(state, f.gridid_message);
     } else {
-      write_without_restart(state);
+      write_without_restart(state.program);
     }
   }
-  end_initial_value_function(state);
+  end_initial_value_function(state.program);
 }
 
-void end_initial_value_function(RunState& state) {
-  state.program.expect(Output::SubScratch);
-  end_program_unit(state);
+void end_initial_value_function(ProgramText& program) {
+  program.expect(Output::SubScratch);
+  end_program_unit(program);
 }
 
 }  // namespace vasko

@@ -27,7 +27,7 @@ bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::s
 void ask_initial_values(RunState& state, ProblemKind kind, int neqn, bool gui_markers);
 
 /// "return" and "end" of u8z, into the subprogram scratch output.
-void end_initial_value_function(RunState& state);
+void end_initial_value_function(ProgramText& program);
 
 // The restart choices, written into the main program (the main-program
 // scratch output, which stays current) once the initial values are known.
@@ -44,7 +44,7 @@ void ask_restart_choice(RunState& state, int gridid_message);
 
 /// No restart and the same grid, without a question: for a linear
 /// steady-state problem, which needs no initial values.
-void write_without_restart(RunState& state);
+void write_without_restart(ProgramText& program);
 
 /// The generator's own values in u8z and the restart choices after it.
 struct InitialValueFunction {

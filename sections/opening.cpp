@@ -13,16 +13,16 @@ void write_opening(RunState& state, const Opening& opening) {
   state.program.expect(Output::MainF);
   comment(state.program, opening.title);
   show_message(state, kShownAndCopied, 7);
-  state.program.set_double_precision(ask_yes_no(state));
+  state.program.set_double_precision(ask_yes_no(state.console));
   write_implicit(state.program);
   state.program.write_line("      parameter (neqnmx=  99)");
   if (opening.ndelmx_line) state.program.write_line("      parameter (ndelmx=  20)");
 }
 
-void write_allocatable_declarations(RunState& state) {
-  statement(state.program, "allocatable iwrk8z(:),rwrk8z(:)");
-  comment(state.program, " dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)");
-  statement(state.program, "character*40 title");
+void write_allocatable_declarations(ProgramText& program) {
+  statement(program, "allocatable iwrk8z(:),rwrk8z(:)");
+  comment(program, " dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)");
+  statement(program, "character*40 title");
 }
 
 int write_problem_loop(RunState& state) {
@@ -41,7 +41,7 @@ void ask_global_parameters(RunState& state, int message, bool gui_marker, const 
   write_gui_marker_if(state, gui_marker);
   ask_parameter_names(state, rules);
   show_message(state, kShown, 10);
-  state.answers.fortran_block_level = ask_yes_no(state) ? 3 : 2;
+  state.answers.fortran_block_level = ask_yes_no(state.console) ? 3 : 2;
 }
 
 int ask_number_of_equations(RunState& state, int names_message, const NameRules& rules) {

@@ -25,7 +25,7 @@ void write_opening(RunState& state, const Opening& opening);
 /// The declarations every main program has after its own dimension lines:
 /// the allocatable work arrays and "character*40 title". Writes to the
 /// current output and leaves it current.
-void write_allocatable_declarations(RunState& state);
+void write_allocatable_declarations(ProgramText& program);
 
 /// Message 8, "NPROB = 1" and the NPROB prompt, then the "do" line of the
 /// problem loop, into the main-program scratch output. Returns the

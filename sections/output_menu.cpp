@@ -30,14 +30,14 @@ void ask_output_variables(RunState& state, int message, int quantities, int neqn
                           std::initializer_list<std::string_view> names) {
   show_message(state, kShownAndCopied, message);
   for (auto name : names) ask_integer(state, name, 1, quantities * neqn);
-  for (auto name : names) write_variable_split(state, quantities, lower_case(name));
+  for (auto name : names) write_variable_split(state.program, quantities, lower_case(name));
 }
 
-void write_variable_split(RunState& state, int quantities, std::string_view variable) {
+void write_variable_split(ProgramText& program, int quantities, std::string_view variable) {
   const std::string q = std::to_string(quantities);
   const std::string v(variable);
-  statement(state.program, v + "a8z = mod(" + v + "-1," + q + ")+1");
-  statement(state.program, v + "b8z = (" + v + "-1)/" + q + "+1");
+  statement(program, v + "a8z = mod(" + v + "-1," + q + ")+1");
+  statement(program, v + "b8z = (" + v + "-1)/" + q + "+1");
 }
 
 void ask_saved_set(RunState& state, ProblemKind kind) {
@@ -50,16 +50,16 @@ void ask_saved_set(RunState& state, ProblemKind kind) {
   }
 }
 
-void write_saved_set_loop(RunState& state, int label) {
-  statement(state.program, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
-  state.program.write_line("      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
+void write_saved_set_loop(ProgramText& program, int label) {
+  statement(program, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
+  program.write_line("      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
 }
 
-void write_saved_set_output(RunState& state, std::string_view call) {
-  const int label = state.program.next_label();
-  write_saved_set_loop(state, label);
-  statement(state.program, call);
-  write_continue_line(state, label);
+void write_saved_set_output(ProgramText& program, std::string_view call) {
+  const int label = program.next_label();
+  write_saved_set_loop(program, label);
+  statement(program, call);
+  write_continue_line(program, label);
 }
 
 void write_tabular_output(RunState& state, const GeneratorState& p, int message, int quantities,
@@ -68,32 +68,32 @@ void write_tabular_output(RunState& state, const GeneratorState& p, int message,
   ask_output_variables(state, message, quantities, p.neqn, {"IVAR"});
   ask_saved_set(state, p.type.kind);
   ask_plot_title(state);
-  write_saved_set_output(state, call);
+  write_saved_set_output(state.program, call);
 }
 
 void ask_distortion(RunState& state) {
   show_message(state, kShownAndCopied, 260);
-  write_flag(state.program, "NODIST", ask_yes_no(state));
+  write_flag(state.program, "NODIST", ask_yes_no(state.console));
 }
 
-void write_magnitude(RunState& state, std::string_view name, std::string_view variable) {
+void write_magnitude(ProgramText& program, std::string_view name, std::string_view variable) {
   const std::string v(variable);
-  statement(state.program, std::string(name) + " = max(abs(amin8z(" + v + ")),abs(amax8z(" + v + ")))");
+  statement(program, std::string(name) + " = max(abs(amin8z(" + v + ")),abs(amax8z(" + v + ")))");
 }
 
-std::string write_range_index(RunState& state, RangeIndex index, std::string_view variable) {
+std::string write_range_index(ProgramText& program, RangeIndex index, std::string_view variable) {
   const std::string v(variable);
   if (index == RangeIndex::kVariable) return v;
-  statement(state.program, v + "8z = 4*(" + v + "b8z-1)+" + v + "a8z");
+  statement(program, v + "8z = 4*(" + v + "b8z-1)+" + v + "a8z");
   return v + "8z";
 }
 
 void ask_vector_scale(RunState& state, std::string_view first, std::string_view second, RangeIndex index) {
   comment(state.program, " ");
-  const std::string first_index = write_range_index(state, index, first);
-  const std::string second_index = write_range_index(state, index, second);
-  write_magnitude(state, "a1mag", first_index);
-  write_magnitude(state, "a2mag", second_index);
+  const std::string first_index = write_range_index(state.program, index, first);
+  const std::string second_index = write_range_index(state.program, index, second);
+  write_magnitude(state.program, "a1mag", first_index);
+  write_magnitude(state.program, "a2mag", second_index);
   ask_limits(state, 267, {"VR1MAG", "VR2MAG"});
 }
 
@@ -105,11 +105,11 @@ void ask_view_angles(RunState& state) {
   ask_expression(state, "VLON", false);
 }
 
-void write_variable_range(RunState& state, RangeIndex index) {
-  comment(state.program, " ");
-  const std::string i = write_range_index(state, index);
-  statement(state.program, "alow = amin8z(" + i + ")");
-  statement(state.program, "ahigh = amax8z(" + i + ")");
+void write_variable_range(ProgramText& program, RangeIndex index) {
+  comment(program, " ");
+  const std::string i = write_range_index(program, index);
+  statement(program, "alow = amin8z(" + i + ")");
+  statement(program, "ahigh = amax8z(" + i + ")");
 }
 
 void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names) {

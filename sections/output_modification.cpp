@@ -33,13 +33,13 @@ void ask_print_replacement(RunState& state, const PrintReplacement& r, int k, in
 
 void write_output_modification(RunState& state, const OutputModification& m, int neqn) {
   state.program.expect(Output::SubScratch);
-  begin_subprogram(state, m.heading);
+  begin_subprogram(state.program, m.heading);
   for (auto text : m.declarations) statement(state.program, text);
   statement(state.program, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
-  write_parameter_common(state);
+  write_parameter_common(state.program, state.answers.parameters);
   for (auto text : m.after_common) statement(state.program, text);
   for (int k = 1; k <= neqn; ++k) {
-    write_unknown_binding(state, k, m.bindings);
+    write_unknown_binding(state.program, state.answers.unknowns, k, m.bindings);
     for (const CoefficientBinding& c : m.coefficients) {
       state.program.write_line("      " + std::string(c.letter) + std::to_string(k) + " = upr8z(" +
                                std::to_string(c.row) + "," + int_field(k, 2) + ")");
@@ -52,7 +52,7 @@ void write_output_modification(RunState& state, const OutputModification& m, int
   for (int k = 1; k <= neqn; ++k) {
     for (const PrintReplacement& r : m.replacements) ask_print_replacement(state, r, k, neqn);
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 }  // namespace vasko

@@ -20,7 +20,7 @@ struct DummyRoutine {
 /// The "dummy routines" comment and each routine, into the subprogram
 /// scratch output: heading, implicit
 /// statement, body, "return", "end".
-void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& routines);
+void write_dummy_routines(ProgramText& program, const std::vector<DummyRoutine>& routines);
 
 /// One line of the postprocessor template: a comment or a dormant statement.
 struct TemplateLine {
@@ -40,6 +40,7 @@ struct PostprocessorTemplate {
 
 /// The subroutine postpr with its dormant plot-file example, into the
 /// subprogram scratch output.
-void write_postprocessor_template(RunState& state, const PostprocessorTemplate& t);
+void write_postprocessor_template(ProgramText& program, const GlobalParameters& parameters,
+                                  const PostprocessorTemplate& t);
 
 }  // namespace vasko

@@ -16,7 +16,7 @@ void ask_steady_state(RunState& state, const ProblemTypeStyle& style, ProblemTyp
     statement(state.program, text);
   }
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
-  type.linear = ask_yes_no(state);
+  type.linear = ask_yes_no(state.console);
   if (style.write_linear) write_flag(state.program, "LINEAR", type.linear);
   if (type.linear) {
     comment(state.program, "   Number of Newton iterations");
@@ -38,10 +38,10 @@ void ask_time_dependent(RunState& state, const ProblemTypeStyle& style, ProblemT
   write_gui_marker_if(state, style.gui_markers);
   ask_expression(state, "TF", true);
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
-  type.linear = ask_yes_no(state);
+  type.linear = ask_yes_no(state.console);
   if (style.write_linear) write_flag(state.program, "LINEAR", type.linear);
   show_message(state, kShownAndCopied, 19);
-  type.adaptive = ask_yes_no(state);
+  type.adaptive = ask_yes_no(state.console);
   write_gui_marker_if(state, style.gui_markers);
   write_flag(state.program, "ADAPT", type.adaptive);
   statement(state.program, "TOLER(1) = 0.01");
@@ -53,7 +53,7 @@ void ask_time_dependent(RunState& state, const ProblemTypeStyle& style, ProblemT
   } else {
     if (type.linear) {
       show_message(state, kShownAndCopied, 20);
-      const bool no_update = ask_yes_no(state);
+      const bool no_update = ask_yes_no(state.console);
       write_gui_marker_if(state, style.gui_markers);
       write_flag(state.program, "NOUPDT", no_update);
     } else {
@@ -65,7 +65,7 @@ void ask_time_dependent(RunState& state, const ProblemTypeStyle& style, ProblemT
   ask_expression(state, "NSTEPS", true);
   statement(state.program, "dt = (tf-t0)/max(nsteps,1)");
   show_message(state, kShownAndCopied, style.crank_nicolson_message);
-  write_flag(state.program, "CRANKN", ask_yes_no(state));
+  write_flag(state.program, "CRANKN", ask_yes_no(state.console));
 }
 
 void ask_eigenvalue(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
@@ -80,7 +80,7 @@ void ask_eigenvalue(RunState& state, const ProblemTypeStyle& style, ProblemType&
   for (auto text : {"t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .true."})
     statement(state.program, text);
   show_message(state, kShownAndCopied, 13);
-  const bool complex_values = ask_yes_no(state);
+  const bool complex_values = ask_yes_no(state.console);
   write_flag(state.program, "EVCMPX", complex_values);
   if (complex_values) {
     show_message(state, kShownAndCopied, 15);

@@ -11,12 +11,12 @@ namespace vasko {
 
 using enum DisplayMode;
 
-void write_work_array_parameters(RunState& state) {
-  state.program.expect(Output::MainF);
-  comment(state.program, "   DIMENSIONS OF WORK ARRAYS");
-  comment(state.program, "   SET TO 1 FOR AUTOMATIC ALLOCATION");
-  state.program.write_line("      PARAMETER (IRWK8Z=" + int_field(1, 12) + ")");
-  state.program.write_line("      PARAMETER (IIWK8Z=" + int_field(1, 12) + ")");
+void write_work_array_parameters(ProgramText& program) {
+  program.expect(Output::MainF);
+  comment(program, "   DIMENSIONS OF WORK ARRAYS");
+  comment(program, "   SET TO 1 FOR AUTOMATIC ALLOCATION");
+  program.write_line("      PARAMETER (IRWK8Z=" + int_field(1, 12) + ")");
+  program.write_line("      PARAMETER (IIWK8Z=" + int_field(1, 12) + ")");
 }
 
 void write_nsave(RunState& state, ProblemKind kind) {
@@ -34,53 +34,53 @@ void write_nsave(RunState& state, ProblemKind kind) {
   statement(state.program, "NOUT = NSTEPS");
 }
 
-void write_workspace_and_solver(RunState& state, std::string_view sizing_call,
+void write_workspace_and_solver(ProgramText& program, std::string_view sizing_call,
                                 const std::function<void()>& settings, std::string_view solver_call) {
-  state.program.expect(Output::MainScratch);
-  statement(state.program, sizing_call);
-  statement(state.program, "if (iiwk8z.gt.1) ii8z = iiwk8z");
-  statement(state.program, "if (irwk8z.gt.1) ir8z = irwk8z");
-  comment(state.program, "   *******allocate workspace");
-  statement(state.program, "allocate (iwrk8z(ii8z),rwrk8z(ir8z))");
+  program.expect(Output::MainScratch);
+  statement(program, sizing_call);
+  statement(program, "if (iiwk8z.gt.1) ii8z = iiwk8z");
+  statement(program, "if (irwk8z.gt.1) ir8z = irwk8z");
+  comment(program, "   *******allocate workspace");
+  statement(program, "allocate (iwrk8z(ii8z),rwrk8z(ir8z))");
   if (settings) settings();
-  comment(state.program, "   *******call pde solver");
-  statement(state.program, solver_call);
-  statement(state.program, "deallocate (iwrk8z,rwrk8z)");
+  comment(program, "   *******call pde solver");
+  statement(program, solver_call);
+  statement(program, "deallocate (iwrk8z,rwrk8z)");
 }
 
-void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label, CallSide side,
-                             EigenvalueJump jump) {
+void write_convergence_jumps(ProgramText& program, ProblemKind kind, bool linear, int loop_label,
+                             CallSide side, EigenvalueJump jump) {
   const std::string label = int_field(loop_label, 5);
   const bool jump_before = jump == EigenvalueJump::kBeforePostprocessor;
   if (side == CallSide::kAfterCall) {
     if (kind == ProblemKind::kEigenvalue && !jump_before)
-      state.program.write_line("      if (itype.eq.4) go to " + label);
+      program.write_line("      if (itype.eq.4) go to " + label);
     return;
   }
   if (kind == ProblemKind::kEigenvalue) {
-    if (jump_before) state.program.write_line("      if (itype.eq.4) go to " + label);
-    comment(state.program, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
-    state.program.write_line(std::string(jump_before ? "C      IF (.NOT.ECON8Z) GO TO "
-                                                     : "C      IF (ITYPE.EQ.3.AND.(.NOT.ECON8Z)) GO TO ") +
-                             label);
+    if (jump_before) program.write_line("      if (itype.eq.4) go to " + label);
+    comment(program, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    program.write_line(std::string(jump_before ? "C      IF (.NOT.ECON8Z) GO TO "
+                                               : "C      IF (ITYPE.EQ.3.AND.(.NOT.ECON8Z)) GO TO ") +
+                       label);
   } else if (kind == ProblemKind::kSteadyState && !linear) {
-    comment(state.program, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
-    state.program.write_line("C      IF (.NOT.NCON8Z) GO TO " + label);
+    comment(program, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    program.write_line("C      IF (.NOT.NCON8Z) GO TO " + label);
   }
 }
 
-void write_restart_hints(RunState& state, std::string_view routine, std::string_view arguments) {
+void write_restart_hints(ProgramText& program, std::string_view routine, std::string_view arguments) {
   const std::string call = " call " + std::string(routine) + "(";
   const std::string tail = "," + std::string(arguments) + ")";
-  comment(state.program, "   *******read from restart file to array ures8z");
-  comment(state.program, state.program.precision_form(call + "1" + tail));
-  comment(state.program, "   *******write array ures8z back to restart file");
-  comment(state.program, state.program.precision_form(call + "2" + tail));
+  comment(program, "   *******read from restart file to array ures8z");
+  comment(program, program.precision_form(call + "1" + tail));
+  comment(program, "   *******write array ures8z back to restart file");
+  comment(program, program.precision_form(call + "2" + tail));
 }
 
-void write_postprocessor_call(RunState& state, std::string_view call) {
-  comment(state.program, "   *******call user-written postprocessor");
-  statement(state.program, call);
+void write_postprocessor_call(ProgramText& program, std::string_view call) {
+  comment(program, "   *******call user-written postprocessor");
+  statement(program, call);
 }
 
 }  // namespace vasko

@@ -14,7 +14,7 @@ namespace vasko {
 /// The work-array comments and the IRWK8Z and IIWK8Z PARAMETER lines, into
 /// "main.f" (most generators write a PARAMETER line of their own right after
 /// them).
-void write_work_array_parameters(RunState& state);
+void write_work_array_parameters(ProgramText& program);
 
 /// NSAVE, entered with the main-program scratch output current: message 53
 /// and the PARAMETER prompt into "main.f" for a time-dependent problem;
@@ -24,7 +24,7 @@ void write_nsave(RunState& state, ProblemKind kind);
 
 /// Workspace sizing, allocation, the generator's settings, the solver call
 /// and the deallocation, into the main-program scratch output.
-void write_workspace_and_solver(RunState& state, std::string_view sizing_call,
+void write_workspace_and_solver(ProgramText& program, std::string_view sizing_call,
                                 const std::function<void()>& settings, std::string_view solver_call);
 
 /// Where an eigenvalue problem jumps to the end of the problem loop when the
@@ -41,7 +41,7 @@ enum class CallSide { kBeforeCall, kAfterCall };
 /// (active for an eigenvalue problem, commented out for a converged one) on
 /// one side of the postpr call, into the current output. Only an eigenvalue
 /// problem with kAfterPostprocessor writes anything after the call.
-void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int loop_label,
+void write_convergence_jumps(ProgramText& program, ProblemKind kind, bool linear, int loop_label,
                              CallSide side = CallSide::kBeforeCall,
                              EigenvalueJump jump = EigenvalueJump::kBeforePostprocessor);
 
@@ -49,10 +49,10 @@ void write_convergence_jumps(RunState& state, ProblemKind kind, bool linear, int
 /// ures8z and write it back, for the generator's restart routine ("dtdpr1")
 /// and its arguments after the first ("xres8z,nxp8z,ures8z,neqn"), into the
 /// current output.
-void write_restart_hints(RunState& state, std::string_view routine, std::string_view arguments);
+void write_restart_hints(ProgramText& program, std::string_view routine, std::string_view arguments);
 
 /// Comment and call of the user-written postprocessor, into the current
 /// output.
-void write_postprocessor_call(RunState& state, std::string_view call);
+void write_postprocessor_call(ProgramText& program, std::string_view call);
 
 }  // namespace vasko

@@ -17,18 +17,18 @@ namespace {
 
 // Six characters, trailing blanks kept: they stand in the heading and the
 // library call as typed.
-std::string ask_function_name(RunState& state, std::string_view letters) {
+std::string ask_function_name(Console& console, std::string_view letters) {
   for (;;) {
-    state.console.print(" Function name =\n");
-    const Answer answer = state.console.read_answer(6);
+    console.print(" Function name =\n");
+    const Answer answer = console.read_answer(6);
     if (!answer.blank && letters.find(answer.text[0]) != std::string_view::npos) return answer.text;
-    state.console.print("|---- Illegal function name, re-enter in columns 1-6\n");
+    console.print("|---- Illegal function name, re-enter in columns 1-6\n");
   }
 }
 
 void write_user_function(RunState& state, const UserFunctions& f) {
   show_message(state, kShown, f.name_message);
-  const std::string name = ask_function_name(state, f.name_letters);
+  const std::string name = ask_function_name(state.console, f.name_letters);
   state.program.write_line("");
   state.program.write_line("");
   state.program.write_line("      function " + name + std::string(f.arguments));
@@ -47,18 +47,18 @@ void write_user_function(RunState& state, const UserFunctions& f) {
   ask_integer(state, "KDEG", 1, 3);
   // The rule must not touch the user's own name.
   state.program.write_line("      " + name + state.program.precision_form(f.library_call));
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 }  // namespace
 
 void ask_user_functions(RunState& state, const UserFunctions& functions) {
   show_message(state, kShown, 128);
-  if (!ask_yes_no(state)) return;
+  if (!ask_yes_no(state.console)) return;
   do {
     write_user_function(state, functions);
     show_message(state, kShown, 134);
-  } while (ask_yes_no(state));
+  } while (ask_yes_no(state.console));
 }
 
 }  // namespace vasko

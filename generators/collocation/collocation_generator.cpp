@@ -48,21 +48,19 @@ std::string with_name(std::string_view pattern, std::string_view name) {
   return text;
 }
 
-const std::string& unknown_name(const RunState& state, int k) { return state.answers.unknowns[k].text; }
-
 // Statements of the geometry set apart by a blank comment.
-void write_set_apart(RunState& state, const std::vector<std::string_view>& statements) {
+void write_set_apart(ProgramText& program, const std::vector<std::string_view>& statements) {
   if (statements.empty()) return;
-  comment(state.program, " ");
-  for (auto text : statements) statement(state.program, text);
+  comment(program, " ");
+  for (auto text : statements) statement(program, text);
 }
 
-void write_declarations(RunState& state, const CollocationGeometry& g) {
-  statement(state.program, g.dimensions);
-  comment(state.program, " dimension xres8z(nxp8z),yres8z(nyp8z),zres8z(nzp8z),");
-  comment(state.program, "& ures8z(neqn,nxp8z,nyp8z,nzp8z)");
-  write_allocatable_declarations(state);
-  statement(state.program,
+void write_declarations(ProgramText& program, const CollocationGeometry& g) {
+  statement(program, g.dimensions);
+  comment(program, " dimension xres8z(nxp8z),yres8z(nyp8z),zres8z(nzp8z),");
+  comment(program, "& ures8z(neqn,nxp8z,nyp8z,nzp8z)");
+  write_allocatable_declarations(program);
+  statement(program,
             "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,solid,econ8z,ncon8z,"
             "restrt,gridid");
   for (auto block :
@@ -71,10 +69,10 @@ void write_declarations(RunState& state, const CollocationGeometry& g) {
         "common/dtdp19/ toler(neqnmx),adapt", "common/dtdp30/ econ8z,ncon8z", "common/dtdp45/ perdc(neqnmx)",
         "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z", "common/dtdp52/ nxa8z,nya8z,nza8z,kd8z",
         "common/dtdp53/ work8z(nxp8z*nyp8z*nzp8z+9)", "common/dtdp64/ amin8z(4*neqnmx),amax8z(4*neqnmx)"}) {
-    statement(state.program, block);
+    statement(program, block);
   }
-  statement(state.program, g.solution_common);
-  for (auto text : g.settings) statement(state.program, text);
+  statement(program, g.solution_common);
+  for (auto text : g.settings) statement(program, text);
 }
 
 // The names the user defines in tran8z for ITRANS = 3: the coordinates,
@@ -105,9 +103,9 @@ std::string coordinate_list(int n) {
 }
 
 int write_coordinate_transformation(RunState& state, const CollocationGeometry& g) {
-  begin_subprogram(state, g.transformation_heading);
+  begin_subprogram(state.program, g.transformation_heading);
   statement(state.program, g.transformation_common);
-  write_parameter_common(state);
+  write_parameter_common(state.program, state.answers.parameters);
   show_message(state, kShownAndCopied, g.messages.transformation);
   const int itrans = ask_integer_except(state, "ITRANS", -3, 3, g.refused_transformations);
   const std::string coordinates = coordinate_list(g.coordinates);
@@ -125,19 +123,19 @@ int write_coordinate_transformation(RunState& state, const CollocationGeometry& 
       ask_expression(state, name, true);
     }
   }
-  write_set_apart(state, g.transformation_statements);
-  end_program_unit(state);
+  write_set_apart(state.program, g.transformation_statements);
+  end_program_unit(state.program);
   return itrans;
 }
 
 void ask_grids(RunState& state, const CollocationGeometry& g, CollocationProblem& p) {
   show_message(state, kShownAndCopied, g.messages.grids);
-  for (int c = 1; c <= g.coordinates; ++c) write_grid_call(state, coordinate(c), 0);
+  for (int c = 1; c <= g.coordinates; ++c) write_grid_call(state.program, coordinate(c), 0);
   for (int c = 1; c <= g.coordinates; ++c) {
     p.grid_lines[static_cast<std::size_t>(c - 1)] = ask_grid_lines(state, coordinate(c), 1, true);
   }
-  write_set_apart(state, g.grid_statements);
-  for (int c = 1; c <= g.coordinates; ++c) write_grid_call(state, coordinate(c), 1);
+  write_set_apart(state.program, g.grid_statements);
+  for (int c = 1; c <= g.coordinates; ++c) write_grid_call(state.program, coordinate(c), 1);
 }
 
 void ask_linear_solver(RunState& state) {
@@ -147,12 +145,13 @@ void ask_linear_solver(RunState& state) {
 
 // The local names of the derivatives of unknown k by x, y, z, from one
 // library call whose argument list ends with `volume`.
-void write_derivative_call(RunState& state, const CollocationGeometry& g, int k, std::string_view volume) {
-  statement(state.program, "call dtdpcc(" + std::string(g.point_arguments) + ",");
+void write_derivative_call(ProgramText& program, const UnknownNames& names, const CollocationGeometry& g,
+                           int k, std::string_view volume) {
+  statement(program, "call dtdpcc(" + std::string(g.point_arguments) + ",");
   for (std::size_t l = 0; l < g.derivative_lines.size(); ++l) {
-    std::string line = with_name(g.derivative_lines[l], unknown_name(state, k));
+    std::string line = with_name(g.derivative_lines[l], names[k].text);
     if (l + 1 == g.derivative_lines.size()) line += volume;
-    state.program.write_line(line);
+    program.write_line(line);
   }
 }
 
@@ -170,8 +169,8 @@ void write_pde_subroutine(RunState& state, const CollocationGeometry& g, const C
          statement(state.program, g.point_call);
          statement(state.program, g.normal_call);
          for (int k = 1; k <= p.neqn; ++k) {
-           write_derivative_call(state, g, k, "dvol,darea)");
-           state.program.write_line(with_name(g.normal_derivative_line, unknown_name(state, k)));
+           write_derivative_call(state.program, state.answers.unknowns, g, k, "dvol,darea)");
+           state.program.write_line(with_name(g.normal_derivative_line, state.answers.unknowns[k].text));
          }
        }});
   ask_integrals(state, g.messages.integrals + p.group(), true);
@@ -218,8 +217,9 @@ void write_boundary_conditions(RunState& state, const CollocationGeometry& g, co
              statement(state.program, g.normal_call);
              for (int k = 1; k <= p.neqn; ++k) {
                statement(state.program, "call dtdpcb(");
-               state.program.write_line(with_name(g.boundary_derivative_line, unknown_name(state, k)));
-               state.program.write_line(with_name(g.normal_derivative_line, unknown_name(state, k)));
+               state.program.write_line(
+                   with_name(g.boundary_derivative_line, state.answers.unknowns[k].text));
+               state.program.write_line(with_name(g.normal_derivative_line, state.answers.unknowns[k].text));
              }
            },
        .message = g.messages.boundary_conditions + p.group()});
@@ -232,7 +232,7 @@ void write_boundary_conditions(RunState& state, const CollocationGeometry& g, co
                          .periodicity = p.periodic,
                          .block_subject = "the boundary conditions (on this face only)"});
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 // UPRINT and one array per first derivative.
@@ -257,11 +257,11 @@ void write_output_modification(RunState& state, const CollocationGeometry& g, co
            [&] {
              statement(state.program, g.point_call);
              for (int k = 1; k <= p.neqn; ++k) {
-               write_derivative_call(state, g, k, "dvol8z,dare8z)");
+               write_derivative_call(state.program, state.answers.unknowns, g, k, "dvol8z,dare8z)");
                // The first derivatives as the library computed them, unless replaced below.
                for (const PrintReplacement& r : arrays.subspan(1)) {
                  state.program.write_line("      u" + std::string(r.suffix) + "print(" + int_field(k, 2) +
-                                          ") = " + unknown_name(state, k) + std::string(r.suffix));
+                                          ") = " + state.answers.unknowns[k].text + std::string(r.suffix));
                }
              }
            },
@@ -271,10 +271,10 @@ void write_output_modification(RunState& state, const CollocationGeometry& g, co
       p.neqn);
 }
 
-void write_work_arrays(RunState& state, const CollocationGeometry& g) {
-  for (auto text : g.before_work_arrays) statement(state.program, text);
-  write_work_array_parameters(state);
-  statement(state.program, g.work_array_sizes);
+void write_work_arrays(ProgramText& program, const CollocationGeometry& g) {
+  for (auto text : g.before_work_arrays) statement(program, text);
+  write_work_array_parameters(program);
+  statement(program, g.work_array_sizes);
 }
 
 // NP1 (at least 1), NP2 (0 for output points of the user's own) and NP3,
@@ -299,7 +299,7 @@ void ask_output_points(RunState& state, const CollocationGeometry& g, const Coll
     const int label = state.program.next_label();
     state.program.write_line("      do " + int_field(label, 5) + " i8z=0,np1");
     statement(state.program, g.user_point_fill);
-    write_continue_line(state, label);
+    write_continue_line(state.program, label);
     return;
   }
   std::string names;
@@ -328,7 +328,7 @@ void ask_output_points(RunState& state, const CollocationGeometry& g, const Coll
 void write_solver_call(RunState& state, const CollocationGeometry& g, const CollocationProblem& p) {
   write_nsave(state, p.type.kind);
   write_workspace_and_solver(
-      state, "call dtdpqx(np1grid,np2grid,np3grid,isolve,neqn,ii8z,ir8z,iperdc)",
+      state.program, "call dtdpqx(np1grid,np2grid,np3grid,isolve,neqn,ii8z,ir8z,iperdc)",
       [&state] {
         comment(state.program, "   *******DRAW GRID LINES?");
         statement(state.program, "PLOT = .TRUE.");
@@ -338,26 +338,28 @@ void write_solver_call(RunState& state, const CollocationGeometry& g, const Coll
 
 // The jumps that skip post-processing, the restart hints and the call of
 // the user's postprocessor.
-void write_post_processing_hooks(RunState& state, const CollocationGeometry& g, const CollocationProblem& p) {
-  write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label, CallSide::kBeforeCall,
+void write_post_processing_hooks(ProgramText& program, const CollocationGeometry& g,
+                                 const CollocationProblem& p) {
+  write_convergence_jumps(program, p.type.kind, p.type.linear, p.loop_label, CallSide::kBeforeCall,
                           g.eigenvalue_jump);
-  write_restart_hints(state, "dtdpr3", "xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn");
-  write_postprocessor_call(state, g.postprocessor_call);
-  write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label, CallSide::kAfterCall,
+  write_restart_hints(program, "dtdpr3", "xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn");
+  write_postprocessor_call(program, g.postprocessor_call);
+  write_convergence_jumps(program, p.type.kind, p.type.linear, p.loop_label, CallSide::kAfterCall,
                           g.eigenvalue_jump);
 }
 
 // axis8z stays open for the definitions the output menu adds.
-void open_axis_function(RunState& state, const CollocationGeometry& g) {
-  begin_subprogram(state, g.axis_heading);
-  if (g.axis_parameter_common) write_parameter_common(state);
-  statement(state.program, g.point_call);
-  statement(state.program, g.coordinate_call);
-  for (auto text : g.axis_body) statement(state.program, text);
+void open_axis_function(ProgramText& program, const GlobalParameters& parameters,
+                        const CollocationGeometry& g) {
+  begin_subprogram(program, g.axis_heading);
+  if (g.axis_parameter_common) write_parameter_common(program, parameters);
+  statement(program, g.point_call);
+  statement(program, g.coordinate_call);
+  for (auto text : g.axis_body) statement(program, text);
 }
 
-void close_axis_function(RunState& state, const CollocationGeometry& g) {
-  for (auto text : g.axis_closing) statement(state.program, text);
+void close_axis_function(ProgramText& program, const CollocationGeometry& g) {
+  for (auto text : g.axis_closing) statement(program, text);
 }
 
 }  // namespace
@@ -368,7 +370,7 @@ void generate_collocation(RunState& state, const CollocationGeometry& g) {
   write_opening(state, {.title = g.title});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state, g);
+    write_declarations(state.program, g);
     p.loop_label = write_problem_loop(state);
     ask_global_parameters(state, g.messages.global_parameters, true, g.parameter_rules);
   }
@@ -408,18 +410,18 @@ void generate_collocation(RunState& state, const CollocationGeometry& g) {
   }
   {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_work_arrays(state, g);
+    write_work_arrays(state.program, g);
     ask_output_grid_size(state, g, p);
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
     ask_output_points(state, g, p);
     write_solver_call(state, g, p);
-    write_post_processing_hooks(state, g, p);
+    write_post_processing_hooks(state.program, g, p);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
-    open_axis_function(state, g);
+    open_axis_function(state.program, state.answers.parameters, g);
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
@@ -427,11 +429,11 @@ void generate_collocation(RunState& state, const CollocationGeometry& g) {
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
-    close_axis_function(state, g);
-    write_dummy_routines(state, {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-                                 {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-                                 {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"}});
-    write_postprocessor_template(state, g.postprocessor);
+    close_axis_function(state.program, g);
+    write_dummy_routines(state.program, {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+                                         {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+                                         {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"}});
+    write_postprocessor_template(state.program, state.answers.parameters, g.postprocessor);
     offer_user_block(state);
     ask_user_functions(state, g.user_functions);
   }

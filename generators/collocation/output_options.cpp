@@ -13,7 +13,7 @@ void ask_variable(RunState& state, const CollocationProblem& p, const OutputVari
 void ask_surface_options(RunState& state, const CollocationProblem& p, const OutputVariables& v) {
   ask_saved_set(state, p.type.kind);
   ask_view_angles(state);
-  write_variable_range(state, v.range);
+  write_variable_range(state.program, v.range);
   ask_plot_range(state, 126);
   ask_plot_title(state);
 }
@@ -21,10 +21,10 @@ void ask_surface_options(RunState& state, const CollocationProblem& p, const Out
 void ask_contour_options(RunState& state, const CollocationProblem& p, const OutputVariables& v) {
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
-  write_variable_range(state, v.range);
+  write_variable_range(state.program, v.range);
   ask_plot_range(state, 261);
   show_message(state, DisplayMode::kShownAndCopied, 262);
-  write_flag(state.program, "FILLIN", ask_yes_no(state));
+  write_flag(state.program, "FILLIN", ask_yes_no(state.console));
   ask_plot_title(state);
 }
 

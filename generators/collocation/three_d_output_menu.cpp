@@ -51,9 +51,8 @@ CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplo
   return s;
 }
 
-void write_axis_limits(RunState& state) {
-  for (auto text : {"A1MIN = 0.0", "A1MAX = 0.0", "A2MIN = 0.0", "A2MAX = 0.0"})
-    statement(state.program, text);
+void write_axis_limits(ProgramText& program) {
+  for (auto text : {"A1MIN = 0.0", "A1MAX = 0.0", "A2MIN = 0.0", "A2MAX = 0.0"}) statement(program, text);
 }
 
 // The plot number ical8z and, with ITPLOT = 2, the user's axes of this plot
@@ -62,7 +61,7 @@ void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s
   const int plot = ++p.cross_section_plots;
   state.program.write_line("      ical8z = " + int_field(plot, 4));
   if (s.itplot != 2) {
-    write_axis_limits(state);
+    write_axis_limits(state.program);
     return;
   }
   {
@@ -87,8 +86,8 @@ void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s
 
 // Two labels, the outer one for the saved solutions, the inner one for the
 // cross-sections; the plot call stands inside both.
-void write_cross_section_plot(RunState& state, const CrossSection& s, std::string_view call) {
-  write_cross_section_plot_loops(state, true, std::span(kCoordinates).subspan(s.direction - 1, 1), call);
+void write_cross_section_plot(ProgramText& program, const CrossSection& s, std::string_view call) {
+  write_cross_section_plot_loops(program, true, std::span(kCoordinates).subspan(s.direction - 1, 1), call);
 }
 
 void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
@@ -100,12 +99,12 @@ void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
   statement(state.program, "NC = 4");
   ask_expression(state, "NC", false);
   show_message(state, kShownAndCopied, 386);
-  write_flag(state.program, "SOLID", ask_yes_no(state));
-  write_variable_range(state);
+  write_flag(state.program, "SOLID", ask_yes_no(state.console));
+  write_variable_range(state.program);
   ask_plot_range(state, 387);
   ask_plot_title(state);
   write_saved_set_output(
-      state,
+      state.program,
       "call dtdpax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,vlat,title,nc,"
       "umin,umax,solid,tout8z(is8z))");
 }
@@ -116,7 +115,7 @@ void write_cross_section_surface_plots(RunState& state, const CollocationProblem
   const CrossSection s = ask_cross_section(state, true, false);
   ask_surface_options(state, p, kVariables);
   write_cross_section_plot(
-      state, s,
+      state.program, s,
       "call dtdplo(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,ics8z,ix8z,"
       "jy8z,kz8z,title,vlon,vlat,umin,umax,tout8z(is8z))");
 }
@@ -128,7 +127,7 @@ void write_cross_section_contour_plots(RunState& state, CollocationProblem& p) {
   ask_plot_axes(state, p, s, true);
   ask_contour_options(state, p, kVariables);
   write_cross_section_plot(
-      state, s,
+      state.program, s,
       "call dtdpln(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,jy8z,kz8z,"
       "title,umin,umax,nodist,fillin,tout8z(is8z),"
       "a1min,a1max,a2min,a2max,itplot,ical8z)");
@@ -144,7 +143,7 @@ void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
   statement(state.program, "a3high = amax8z(ivar3)");
   ask_limits(state, 403, {"VR3MIN", "VR3MAX"});
   ask_plot_title(state);
-  write_cross_section_plot(state, s,
+  write_cross_section_plot(state.program, s,
                            "call dtdplq(uout(0,0,0,ivar1a8z,ivar1b8z,is8z),"
                            "uout(0,0,0,ivar2a8z,ivar2b8z,is8z),"
                            "uout(0,0,0,ivar3a8z,ivar3b8z,is8z),"

@@ -45,7 +45,7 @@ void write_grid_plot(RunState& state, const CollocationProblem& p, const GridPlo
   comment(state.program, plot.comment);
   ask_variable(state, p, kVariables);
   plot.ask_options(state, p, kVariables);
-  write_saved_set_output(state, plot.call);
+  write_saved_set_output(state.program, plot.call);
 }
 
 void write_vector_plots(RunState& state, const CollocationProblem& p) {
@@ -53,7 +53,7 @@ void write_vector_plots(RunState& state, const CollocationProblem& p) {
   ask_vector_options(state, p, kVariables, 331, {"IVAR1", "IVAR2"});
   ask_plot_title(state);
   write_saved_set_output(
-      state,
+      state.program,
       "call dtdplq(uout(0,0,ivar1a8z,ivar1b8z,is8z),uout(0,0,ivar2a8z,ivar2b8z,is8z),uout(0,0,4,1,is8z),"
       "np1,np2,0,p1a,p1b,p2a,p2b,zr8z,zr8z,3,ix8z,jy8z,0,"
       "title,vr1mag,vr2mag,zr8z,zr8z,nodist,tout8z(is8z),"

@@ -48,7 +48,7 @@ void ask_arc_conditions(RunState& state, const TwoDGalerkinProblem& p, const Arc
                       .explanation = arcs.explanation,
                       .block_subject = "the boundary conditions (on this arc only)"};
   show_message(state, kShown, arcs.question);
-  if (!ask_yes_no(state)) {
+  if (!ask_yes_no(state.console)) {
     const std::string sign(arcs.sign);
     comment(state.program, "   NO BOUNDARY CONDITIONS DEFINED ON " + sign + " ARCS.");
     comment(state.program, "   TO ADD BCs FOR " + sign + " ARCS, USE BLOCK BELOW AS MODEL");
@@ -62,7 +62,7 @@ void ask_arc_conditions(RunState& state, const TwoDGalerkinProblem& p, const Arc
     ask_integer(state, "IARC", arcs.lowest, arcs.highest);
     write_boundary_face(state, p, arcs.conditions, arc);
     show_message(state, kShown, arcs.next_question);
-  } while (ask_yes_no(state));
+  } while (ask_yes_no(state.console));
 }
 
 // pmod8z names A and B of unknown k a<k> and b<k>; U, A and B may be
@@ -75,8 +75,8 @@ constexpr PrintReplacement kPrintReplacements[] = {
 
 void write_fixed_conditions(RunState& state, const TwoDGalerkinProblem& p) {
   state.program.expect(Output::SubScratch);
-  begin_subprogram(state, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
-  write_parameter_common(state);
+  begin_subprogram(state.program, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
+  write_parameter_common(state.program, state.answers.parameters);
   statement(state.program, "fb8z = 0.0");
   // An eigenvalue problem has no fixed conditions other than 0.
   if (p.type.kind == ProblemKind::kEigenvalue) {
@@ -92,7 +92,7 @@ void write_fixed_conditions(RunState& state, const TwoDGalerkinProblem& p) {
                         .sign = "NEGATIVE",
                         .conditions = kFixedConditions});
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 void write_free_conditions(RunState& state, const TwoDGalerkinProblem& p) {
@@ -116,7 +116,7 @@ void write_free_conditions(RunState& state, const TwoDGalerkinProblem& p) {
                       .next_question = 247,
                       .sign = "POSITIVE",
                       .conditions = kFreeConditions});
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 void write_output_variables(RunState& state, const TwoDGalerkinProblem& p) {

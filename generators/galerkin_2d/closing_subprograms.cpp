@@ -50,9 +50,9 @@ std::vector<TemplateLine> postprocessor_example_tail() {
 }  // namespace
 
 void write_closing_subprograms(RunState& state) {
-  write_dummy_routines(state, {{"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"}});
+  write_dummy_routines(state.program, {{"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"}});
   write_postprocessor_template(
-      state,
+      state.program, state.answers.parameters,
       {.heading = "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)",
        .dimensions = {"dimension xout(0:nx,0:ny),yout(0:nx,0:ny),tout(0:nsave)",
                       "dimension inrg(0:nx,0:ny),uout(0:nx,0:ny,3,neqn,0:nsave)"},

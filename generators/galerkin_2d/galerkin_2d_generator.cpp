@@ -41,16 +41,16 @@ const NameRules kParameterRules = {"CDEFGHORUVWZcdefghoruvwzIJKLMNijklmn",
 const NameRules kUnknownRules = {"PQpqCDEFGHORUVWZcdefghoruvwz", "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz",
                                  reserved_names(kReservedForUnknowns)};
 
-void write_declarations(RunState& state) {
-  statement(state.program,
+void write_declarations(ProgramText& program) {
+  statement(program,
             "dimension vxy(2,nv0+1),iabc(3,nt0+1),iarc(nt0+1),xgrid(nxgrid+1),ygrid(nygrid+1),ixarc(2),"
             "iyarc(2),pgrid(npgrid+1),qgrid(nqgrid+1),iparc(2),iqarc(2),"
             "xbd8z(nbpt8z,nt0+4),ybd8z(nbpt8z,nt0+4),xout8z(0:nx,0:ny),"
             "yout8z(0:nx,0:ny),inrg8z(0:nx,0:ny),xcross(100),ycross(100),"
             "tout8z(0:nsave),xd0(ndelmx),yd0(ndelmx)");
-  comment(state.program, " dimension xres8z(nxp8z),yres8z(nyp8z),ures8z(neqn,nxp8z,nyp8z)");
-  write_allocatable_declarations(state);
-  statement(state.program,
+  comment(program, " dimension xres8z(nxp8z),yres8z(nyp8z),ures8z(neqn,nxp8z,nyp8z)");
+  write_allocatable_declarations(program);
+  statement(program,
             "logical plot,symm,fdiff,evcmpx,crankn,noupdt,adapt,nodist,fillin,econ8z,ncon8z,restrt,gridid");
   for (auto text : {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
                     "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
@@ -61,16 +61,16 @@ void write_declarations(RunState& state) {
                     "common/dtdp76/ mdim8z,nx18z,ny18z,xa,xb,ya,yb,uout(0:nx,0:ny,3,neqn,0:nsave)",
                     "pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nya8z = nyp8z", "nx18z = nx+1", "ny18z = ny+1",
                     "mdim8z = 3", "kd8z = kdeg8z", "nbp8z = nbpt8z"}) {
-    statement(state.program, text);
+    statement(program, text);
   }
 }
 
 // The symmetry question depends on the kind and on the number of equations.
 constexpr KindMessages kSymmetryMessages = {.steady_state = 200, .time_dependent = 204, .eigenvalue = 196};
 
-void write_work_arrays(RunState& state) {
-  write_work_array_parameters(state);
-  statement(state.program, "PARAMETER (NXP8Z=101,NYP8Z=101,KDEG8Z=1,NBPT8Z=51)");
+void write_work_arrays(ProgramText& program) {
+  write_work_array_parameters(program);
+  statement(program, "PARAMETER (NXP8Z=101,NYP8Z=101,KDEG8Z=1,NBPT8Z=51)");
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void generate_two_d_galerkin(RunState& state) {
   write_opening(state, {.title = "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***", .ndelmx_line = true});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state);
+    write_declarations(state.program);
     p.loop_label = write_problem_loop(state);
     ask_global_parameters(state, 174, false, kParameterRules);
     ask_region(state, p);
@@ -94,7 +94,7 @@ void generate_two_d_galerkin(RunState& state) {
   }
   {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_work_arrays(state);
+    write_work_arrays(state.program);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
@@ -111,7 +111,7 @@ void generate_two_d_galerkin(RunState& state) {
     const OutputScope main_program = program.write_to(Output::MainScratch);
     ask_output_points(state, p);
     write_nsave(state, p.type.kind);
-    write_solver_call(state, p);
+    write_solver_call(state.program, p);
     ask_output_options(state, p);
   }
   {

@@ -53,7 +53,7 @@ void ask_output_points(RunState& state, TwoDGalerkinProblem& p);
 
 /// The workspace and the solver call, the jumps after it and the postpr
 /// call, into the main program.
-void write_solver_call(RunState& state, const TwoDGalerkinProblem& p);
+void write_solver_call(ProgramText& program, const TwoDGalerkinProblem& p);
 
 /// The menu of output options until the answer 0, into the main program.
 void ask_output_options(RunState& state, const TwoDGalerkinProblem& p);

@@ -36,17 +36,18 @@ void write_tabular_output(RunState& state, const TwoDGalerkinProblem& p) {
   begin_option(state, p, "   *******TABULAR OUTPUT");
   ask_plot_title(state);
   write_saved_set_output(
-      state, "call dtdpr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
+      state.program,
+      "call dtdpr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
 }
 
 void write_surface_plot(RunState& state, const TwoDGalerkinProblem& p) {
   begin_option(state, p, "   *******SURFACE PLOT");
   ask_view_angles(state);
-  write_variable_range(state);
+  write_variable_range(state.program);
   ask_plot_range(state, 126);
   ask_plot_title(state);
   write_saved_set_output(
-      state,
+      state.program,
       "call dtdpld(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,inrg8z,title,vlon,vlat,"
       "umin,umax,tout8z(is8z))");
 }
@@ -54,13 +55,13 @@ void write_surface_plot(RunState& state, const TwoDGalerkinProblem& p) {
 void write_contour_plot(RunState& state, const TwoDGalerkinProblem& p) {
   begin_option(state, p, "   *******CONTOUR PLOT");
   ask_distortion(state);
-  write_variable_range(state);
+  write_variable_range(state.program);
   ask_plot_range(state, 261);
   show_message(state, kShownAndCopied, 262);
-  write_flag(state.program, "FILLIN", ask_yes_no(state));
+  write_flag(state.program, "FILLIN", ask_yes_no(state.console));
   ask_plot_title(state);
   write_saved_set_output(
-      state,
+      state.program,
       "call dtdplg(uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,"
       "title,umin,umax,nodist,fillin,tout8z(is8z))");
 }
@@ -72,7 +73,7 @@ void write_vector_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
   ask_distortion(state);
   ask_vector_scale(state, "ivarx", "ivary");
   ask_plot_title(state);
-  write_saved_set_output(state,
+  write_saved_set_output(state.program,
                          "call dtdpla(uout(0,0,ivarxa8z,ivarxb8z,is8z),"
                          "uout(0,0,ivarya8z,ivaryb8z,is8z),nx,ny,xa,ya,hx8z,"
                          "hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,vr1mag,vr2mag,"
@@ -96,13 +97,13 @@ void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
   comment(state.program, " ");
-  write_magnitude(state, "a11m8z", "ivar11");
-  write_magnitude(state, "a22m8z", "ivar22");
-  write_magnitude(state, "a12m8z", "ivar12");
+  write_magnitude(state.program, "a11m8z", "ivar11");
+  write_magnitude(state.program, "a22m8z", "ivar22");
+  write_magnitude(state.program, "a12m8z", "ivar12");
   statement(state.program, "astrmx = max(a11m8z,a22m8z)+a12m8z");
   ask_limits(state, 275, {"STRMAX"});
   ask_plot_title(state);
-  write_saved_set_output(state,
+  write_saved_set_output(state.program,
                          "call dtdplb(uout(0,0,ivar11a8z,ivar11b8z,is8z),"
                          "uout(0,0,ivar22a8z,ivar22b8z,is8z),"
                          "uout(0,0,ivar12a8z,ivar12b8z,is8z),"

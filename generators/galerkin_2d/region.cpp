@@ -22,8 +22,8 @@ namespace {
 // tran8z maps the P,Q grid onto the region; only INTRI = 2 lets the user
 // define it, the other options keep the identity.
 void write_transformation(RunState& state, bool user_defined) {
-  begin_subprogram(state, "subroutine tran8z(p,q,x,y)");
-  if (user_defined) write_parameter_common(state);
+  begin_subprogram(state.program, "subroutine tran8z(p,q,x,y)");
+  if (user_defined) write_parameter_common(state.program, state.answers.parameters);
   statement(state.program, "x = p");
   statement(state.program, "y = q");
   if (user_defined) {
@@ -32,7 +32,7 @@ void write_transformation(RunState& state, bool user_defined) {
     ask_expression(state, "X", false);
     ask_expression(state, "Y", false);
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 // One curved arc of xy8z, by a parametrization X(S), Y(S) or by points.
@@ -41,7 +41,7 @@ void ask_curved_arc(RunState& state) {
   ask_integer(state, "IARC", kOpenLow, kOpenHigh);
   statement(state.program, "          if (iarc8z.eq.iarc) then");
   show_message(state, kShown, 185);
-  if (ask_yes_no(state)) {
+  if (ask_yes_no(state.console)) {
     show_message(state, kShownAndCopied, 186);
     ask_fortran_block(state, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
     statement(state.program, "     if (i8z.eq.0) then");
@@ -67,11 +67,11 @@ void ask_curved_arc(RunState& state) {
 void write_region_subprograms(RunState& state, InitialTriangulation intri) {
   state.program.expect(Output::SubScratch);
   write_transformation(state, intri == kMappedPQGrid);
-  begin_subprogram(state, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+  begin_subprogram(state.program, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
   if (intri == kMappedPQGrid) statement(state.program, "common /dtdp66/ p1,pn,q1,qn,ip1,ip2,iq1,iq2");
   if (intri == kTriangles) {
     statement(state.program, "dimension pxy(2,1000)");
-    write_parameter_common(state);
+    write_parameter_common(state.program, state.answers.parameters);
   }
   statement(state.program, "x = 0.0");
   statement(state.program, "y = 0.0");
@@ -84,14 +84,14 @@ void write_region_subprograms(RunState& state, InitialTriangulation intri) {
   }
   if (intri == kTriangles) {
     show_message(state, kShown, 183);
-    if (ask_yes_no(state)) {
+    if (ask_yes_no(state.console)) {
       do {
         ask_curved_arc(state);
         show_message(state, kShown, 188);
-      } while (ask_yes_no(state));
+      } while (ask_yes_no(state.console));
     }
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 // The grid lines of two coordinates ("X" and "Y", or "P" and "Q") and the
@@ -101,14 +101,14 @@ int ask_grid_region(RunState& state, std::string_view first, std::string_view se
                     int arc_message) {
   state.program.expect(Output::MainScratch);
   show_message(state, kShownAndCopied, grid_message);
-  write_grid_call(state, first, 0);
-  write_grid_call(state, second, 0);
+  write_grid_call(state.program, first, 0);
+  write_grid_call(state.program, second, 0);
   const long long first_lines = ask_grid_lines(state, first, 2, false);
   const long long second_lines = ask_grid_lines(state, second, 2, false);
   // Grids so large that the count leaves the integers ask for the largest.
   const long long rectangles = std::min<long long>((first_lines - 1) * (second_lines - 1), INT_MAX);
-  write_grid_call(state, first, 1);
-  write_grid_call(state, second, 1);
+  write_grid_call(state.program, first, 1);
+  write_grid_call(state.program, second, 1);
   show_message(state, kShownAndCopied, arc_message);
   ask_elements(state, "I" + std::string(first) + "ARC", 1, 2, true);
   ask_elements(state, "I" + std::string(second) + "ARC", 1, 2, true);

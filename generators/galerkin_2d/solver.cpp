@@ -59,18 +59,18 @@ void ask_output_points(RunState& state, TwoDGalerkinProblem& p) {
                           .grid_call = "call dtdpx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)"});
 }
 
-void write_solver_call(RunState& state, const TwoDGalerkinProblem& p) {
+void write_solver_call(ProgramText& program, const TwoDGalerkinProblem& p) {
   write_workspace_and_solver(
-      state, "call dtdpzz(ntf,ideg,isolve,symm,neqn,ii8z,ir8z)",
-      [&state] {
-        comment(state.program, "   *******DRAW TRIANGULATION PLOTS (OVER");
-        comment(state.program, "   *******RECTANGLE (XA,XB) x (YA,YB))?");
-        statement(state.program, "PLOT = .TRUE.");
+      program, "call dtdpzz(ntf,ideg,isolve,symm,neqn,ii8z,ir8z)",
+      [&program] {
+        comment(program, "   *******DRAW TRIANGULATION PLOTS (OVER");
+        comment(program, "   *******RECTANGLE (XA,XB) x (YA,YB))?");
+        statement(program, "PLOT = .TRUE.");
       },
       solver_call(p));
-  write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);
-  write_restart_hints(state, "dtdpr2", "xres8z,nxp8z,yres8z,nyp8z,ures8z,neqn");
-  write_postprocessor_call(state, "call postpr(tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn)");
+  write_convergence_jumps(program, p.type.kind, p.type.linear, p.loop_label);
+  write_restart_hints(program, "dtdpr2", "xres8z,nxp8z,yres8z,nyp8z,ures8z,neqn");
+  write_postprocessor_call(program, "call postpr(tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn)");
 }
 
 }  // namespace vasko

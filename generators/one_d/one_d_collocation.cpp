@@ -52,9 +52,9 @@ struct Problem : GeneratorState {
   int periodic = 0;
 };
 
-void write_declarations(RunState& state) {
+void write_declarations(ProgramText& program) {
   write_one_d_declarations(
-      state, "dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
+      program, "dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
       "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid",
       "common/dtdp45/ perdc(neqnmx)");
 }
@@ -94,7 +94,7 @@ void write_boundary_conditions(RunState& state, const Problem& p) {
                          .periodicity = p.periodic,
                          .block_subject = "the boundary conditions (at this endpoint only)"});
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void generate_one_d_collocation(RunState& state) {
   write_opening(state, {.title = "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***"});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state);
+    write_declarations(state.program);
     p.loop_label = write_problem_loop(state);
     ask_global_parameters(state, 135, true, kParameterRules);
     ask_x_grid(state, 136, 2, true);

@@ -105,9 +105,9 @@ struct Problem : GeneratorState {
   };
 };
 
-void write_declarations(RunState& state) {
+void write_declarations(ProgramText& program) {
   write_one_d_declarations(
-      state, "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
+      program, "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
       "logical plot,symm,fdiff,evcmpx,crankn,fixl,fixr,noupdt,adapt,econ8z,ncon8z,restrt,gridid",
       "common/dtdp20/ xd0(ndelmx),ndel,idel8z,jdel8z");
 }
@@ -144,7 +144,7 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
 void ask_fixed_endpoints(RunState& state, Problem& p) {
   for (Endpoint& end : p.ends) {
     show_message(state, kShownAndCopied, end.fixed_question);
-    end.fixed = ask_yes_no(state);
+    end.fixed = ask_yes_no(state.console);
     write_flag(state.program, end.flag, end.fixed);
     comment(state.program, " ");
     const std::string arc = "ixarc(" + std::to_string(end.number) + ")";
@@ -167,8 +167,8 @@ std::vector<std::string> model_notes(const Endpoint& end) {
 // fb8z: the fixed conditions FB of the fixed endpoints, models at the free
 // ones; nothing for an eigenvalue problem.
 void write_fixed_conditions(RunState& state, const Problem& p) {
-  begin_subprogram(state, "function fb8z(i8z,iarc8z,x,t)");
-  write_parameter_common(state);
+  begin_subprogram(state.program, "function fb8z(i8z,iarc8z,x,t)");
+  write_parameter_common(state.program, state.answers.parameters);
   statement(state.program, "fb8z = 0.0");
   if (p.type.kind == ProblemKind::kEigenvalue) {
     show_message(state, kShownAndCopied, 100);
@@ -184,7 +184,7 @@ void write_fixed_conditions(RunState& state, const Problem& p) {
                            .block_subject = end.subject});
     }
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 // gb8z: the free conditions GB and their Jacobian at the free endpoints,
@@ -208,7 +208,7 @@ void write_free_conditions(RunState& state, const Problem& p) {
                          .explanation = 107 + p.group(),
                          .block_subject = end.subject});
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 }  // namespace
@@ -219,7 +219,7 @@ void generate_one_d_galerkin(RunState& state) {
   write_opening(state, {.title = "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***", .ndelmx_line = true});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state);
+    write_declarations(state.program);
     p.loop_label = write_problem_loop(state);
     ask_global_parameters(state, 62, false, kParameterRules);
     ask_x_grid(state, 63, 3, false);
@@ -234,7 +234,7 @@ void generate_one_d_galerkin(RunState& state) {
   }
   {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_one_d_work_arrays(state);
+    write_one_d_work_arrays(state.program);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);

@@ -49,10 +49,10 @@ void ask_output_points(RunState& state) {
   }
 }
 
-void write_post_processing_hooks(RunState& state, const GeneratorState& p) {
-  write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);
-  write_restart_hints(state, "dtdpr1", "xres8z,nxp8z,ures8z,neqn");
-  write_postprocessor_call(state, "call postpr(tout8z,nsave,xout8z,nx,uout,neqn)");
+void write_post_processing_hooks(ProgramText& program, const GeneratorState& p) {
+  write_convergence_jumps(program, p.type.kind, p.type.linear, p.loop_label);
+  write_restart_hints(program, "dtdpr1", "xres8z,nxp8z,ures8z,neqn");
+  write_postprocessor_call(program, "call postpr(tout8z,nsave,xout8z,nx,uout,neqn)");
 }
 
 void ask_output_variable(RunState& state, const GeneratorState& p, const OneDTail& tail) {
@@ -75,12 +75,12 @@ void write_line_plots(RunState& state, const GeneratorState& p, const OneDTail& 
     const int crossings = ask_integer(state, "NXVALS", 1, 100);
     ask_elements(state, "XCROSS", 1, crossings, true);
   }
-  write_variable_range(state);
+  write_variable_range(state.program);
   ask_plot_range(state, 126);
   ask_plot_title(state);
   const int label = state.program.next_label();
   if (axis == 1) {
-    write_saved_set_loop(state, label);
+    write_saved_set_loop(state.program, label);
   } else {
     statement(state.program, "is8z = 0");
     state.program.write_line("      do " + int_field(label, 5) + " ixv8z=1,nxvals");
@@ -88,7 +88,7 @@ void write_line_plots(RunState& state, const GeneratorState& p, const OneDTail& 
   }
   statement(state.program,
             "call dtdpzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin,umax,ix8z,is8z)");
-  write_continue_line(state, label);
+  write_continue_line(state.program, label);
 }
 
 void write_surface_plot(RunState& state, const GeneratorState& p, const OneDTail& tail) {
@@ -136,7 +136,7 @@ std::vector<TemplateLine> postprocessor_example_tail() {
 
 }  // namespace
 
-void write_one_d_declarations(RunState& state, std::string_view dimension, std::string_view logicals,
+void write_one_d_declarations(ProgramText& program, std::string_view dimension, std::string_view logicals,
                               std::string_view own_common_block) {
   static constexpr std::string_view kCommonBlocks[] = {
       "common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
@@ -152,63 +152,63 @@ void write_one_d_declarations(RunState& state, std::string_view dimension, std::
   };
   // The block number: the two digits after "common/dtdp".
   const auto number = [](std::string_view block) { return block.substr(11, 2); };
-  state.program.expect(Output::MainScratch);
-  statement(state.program, dimension);
-  comment(state.program, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
-  write_allocatable_declarations(state);
-  statement(state.program, logicals);
+  program.expect(Output::MainScratch);
+  statement(program, dimension);
+  comment(program, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
+  write_allocatable_declarations(program);
+  statement(program, logicals);
   bool own_written = false;
   for (std::string_view block : kCommonBlocks) {
     if (!own_written && number(block) > number(own_common_block)) {
-      statement(state.program, own_common_block);
+      statement(program, own_common_block);
       own_written = true;
     }
-    statement(state.program, block);
+    statement(program, block);
   }
   for (auto text : {"pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nx18z = nx+1", "kd8z = kdeg8z"}) {
-    statement(state.program, text);
+    statement(program, text);
   }
 }
 
 int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers) {
   state.program.expect(Output::MainScratch);
   show_message(state, kShownAndCopied, message);
-  write_grid_call(state, "X", 0);
+  write_grid_call(state.program, "X", 0);
   const int points = ask_grid_lines(state, "X", min_points, gui_markers);
-  write_grid_call(state, "X", 1);
+  write_grid_call(state.program, "X", 1);
   return points;
 }
 
-void write_one_d_work_arrays(RunState& state) {
-  write_work_array_parameters(state);
-  statement(state.program, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
+void write_one_d_work_arrays(ProgramText& program) {
+  write_work_array_parameters(program);
+  statement(program, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
 }
 
 void write_one_d_tail(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   ProgramText& program = state.program;
   if (tail.work_arrays) {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_one_d_work_arrays(state);
+    write_one_d_work_arrays(state.program);
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
     ask_output_points(state);
     write_nsave(state, p.type.kind);
     write_workspace_and_solver(
-        state, tail.sizing_call,
+        state.program, tail.sizing_call,
         [&program] {
           comment(program, "   *******DRAW GRID POINTS?");
           statement(program, "PLOT = .TRUE.");
         },
         tail.solver_call);
-    write_post_processing_hooks(state, p);
+    write_post_processing_hooks(state.program, p);
     ask_output_options(state, p, tail);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
-    write_dummy_routines(state, tail.dummy_routines);
+    write_dummy_routines(state.program, tail.dummy_routines);
     write_postprocessor_template(
-        state,
+        state.program, state.answers.parameters,
         {.heading = "subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
          .dimensions = {"dimension xout(0:nx),tout(0:nsave)", "dimension uout(0:nx,2,neqn,0:nsave)"},
          .layout_comments = {tail.layout_first, tail.layout_second, "  (possibly as modified by UPRINT,..)",

@@ -19,7 +19,7 @@ namespace vasko {
 /// blocks in the order of their numbers with the generator's own among them
 /// ("common/dtdp45/ perdc(neqnmx)"), then pi and the sizes the library reads
 /// from its common blocks.
-void write_one_d_declarations(RunState& state, std::string_view dimension, std::string_view logicals,
+void write_one_d_declarations(ProgramText& program, std::string_view dimension, std::string_view logicals,
                               std::string_view own_common_block);
 
 /// The X grid, entered with the main-program scratch output current: the
@@ -31,7 +31,7 @@ int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers);
 
 /// The work-array PARAMETER lines of a one-dimensional program, into
 /// "main.f".
-void write_one_d_work_arrays(RunState& state);
+void write_one_d_work_arrays(ProgramText& program);
 
 /// The generator's own values in the common tail.
 struct OneDTail {

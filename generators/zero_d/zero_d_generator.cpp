@@ -39,19 +39,19 @@ constexpr JacobianTerm kJacobianTerms[] = {
 
 using Problem = GeneratorState;
 
-void write_declarations(RunState& state) {
-  statement(state.program, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)");
-  write_allocatable_declarations(state);
-  statement(state.program,
+void write_declarations(ProgramText& program) {
+  statement(program, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)");
+  write_allocatable_declarations(program);
+  statement(program,
             "logical "
             "linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid");
   for (auto block : {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
                      "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx",
                      "common/dtdp16/ p8z,evr8z(50),evi8z(50)", "common/dtdp19/ toler(neqnmx),adapt",
                      "common/dtdp30/ econ8z,ncon8z", "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z"}) {
-    statement(state.program, block);
+    statement(program, block);
   }
-  statement(state.program, "pi = 4.0*atan(1.d0)");
+  statement(program, "pi = 4.0*atan(1.d0)");
 }
 
 // pdes8z: integrals for i8z = 0, coefficients for j8z = 0, else the Jacobian.
@@ -83,21 +83,21 @@ void write_initial_values(RunState& state, const Problem& p) {
     statement(program, "lsqfit = .false.");
     if (asked) {
       show_message(state, kShownAndCopied, 48);
-      write_flag(program, "RESTRT", ask_yes_no(state));
+      write_flag(program, "RESTRT", ask_yes_no(state.console));
     } else {
       statement(program, "RESTRT = .FALSE.");
     }
     statement(program, "gridid = .true.");
   }
-  end_initial_value_function(state);
+  end_initial_value_function(state.program);
   const OutputScope main_program = program.write_to(Output::MainScratch);
   statement(program, "iperdc = 0");
 }
 
 // The one grid point and the work arrays, into "main.f".
-void write_work_arrays(RunState& state) {
-  statement(state.program, "parameter (nxgrid = 1)");
-  write_work_array_parameters(state);
+void write_work_arrays(ProgramText& program) {
+  statement(program, "parameter (nxgrid = 1)");
+  write_work_array_parameters(program);
 }
 
 void write_solver_call(RunState& state, const Problem& p) {
@@ -105,10 +105,10 @@ void write_solver_call(RunState& state, const Problem& p) {
   statement(state.program, "xout8z(0) = 0.0");
   write_nsave(state, p.type.kind);
   write_workspace_and_solver(
-      state, "call dtdp1q(nxgrid,neqn,ii8z,ir8z)", [&state] { statement(state.program, "plot = .false."); },
-      kSolverCall);
-  write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);
-  write_postprocessor_call(state, "call postpr(tout8z,nsave,uout,neqn)");
+      state.program, "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",
+      [&state] { statement(state.program, "plot = .false."); }, kSolverCall);
+  write_convergence_jumps(state.program, p.type.kind, p.type.linear, p.loop_label);
+  write_postprocessor_call(state.program, "call postpr(tout8z,nsave,uout,neqn)");
 }
 
 void ask_output_options(RunState& state, const Problem& p) {
@@ -177,7 +177,7 @@ void generate_zero_d(RunState& state) {
   write_opening(state, {.title = "*** 0D PROBLEM SOLVED ***"});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state);
+    write_declarations(state.program);
     p.loop_label = write_problem_loop(state);
     ask_global_parameters(state, 9, true, kParameterRules);
     comment(program, " ");
@@ -202,7 +202,7 @@ void generate_zero_d(RunState& state) {
   }
   {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_work_arrays(state);
+    write_work_arrays(state.program);
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
@@ -211,8 +211,8 @@ void generate_zero_d(RunState& state) {
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
-    write_dummy_routines(state, dummy_routines());
-    write_postprocessor_template(state, postprocessor_template());
+    write_dummy_routines(state.program, dummy_routines());
+    write_postprocessor_template(state.program, state.answers.parameters, postprocessor_template());
     offer_user_block(state);
   }
   finish_program(state, p.loop_label);

@@ -172,7 +172,7 @@ TEST(YesNoPrompt, OnlyTheFirstCharacterCounts) {
   for (const YesNoCase& c : cases) {
     TestState t(c.input);
     const OutputScope main_program = t.program().write_to(Output::MainScratch);
-    EXPECT_EQ(ask_yes_no(t.state()), c.answer) << c.input;
+    EXPECT_EQ(ask_yes_no(t.state().console), c.answer) << c.input;
     Lines expected{"|---- Enter yes or no"};
     for (int k = 0; k < c.refusals; ++k) {
       expected.push_back("|---- What?  yes or no, starting in first column please.");
@@ -184,7 +184,7 @@ TEST(YesNoPrompt, OnlyTheFirstCharacterCounts) {
 
 TEST(YesNoPrompt, LogsThreeCharactersOfEachAnswer) {
   TestState t(" y\nnonsense\n");
-  EXPECT_FALSE(ask_yes_no(t.state()));
+  EXPECT_FALSE(ask_yes_no(t.state().console));
   EXPECT_EQ(t.echo(), (Lines{" y ", "non"}));
 }
 

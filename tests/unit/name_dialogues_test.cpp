@@ -74,7 +74,7 @@ TEST(ParameterNames, DefinitionsGoToTheMainScratchInOrder) {
   EXPECT_EQ(t.main_f(), Lines{});
   EXPECT_EQ(t.echo(), (Lines{"A      ", pad("pi/2", 65), "BETA   ", pad("3*A", 65), "       "}));
   const OutputScope main_program = t.program().write_to(Output::MainScratch);
-  write_parameter_common(t.state());
+  write_parameter_common(t.program(), t.state().answers.parameters);
   EXPECT_EQ(t.main_scratch().back(), "      common/parm8z/ pi,A     ,BETA  ");
 }
 
@@ -86,7 +86,7 @@ TEST(ParameterNames, BlankFirstAnswerDefinesNothing) {
   EXPECT_EQ(t.main_scratch(), Lines{});
   EXPECT_EQ(t.console(), Lines{kAskName});
   const OutputScope main_program = t.program().write_to(Output::MainScratch);
-  write_parameter_common(t.state());
+  write_parameter_common(t.program(), t.state().answers.parameters);
   EXPECT_EQ(t.main_scratch(), Lines{"      common/parm8z/ pi"});
 }
 

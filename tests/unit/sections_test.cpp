@@ -53,7 +53,7 @@ TEST(ParameterCommon, SixEntriesOnTheFirstLineAndNineOnEachFurtherLine) {
     TestState t;
     for (int k = 1; k <= c.count; ++k) t.state().answers.parameters.entries.push_back(entry(k));
     const OutputScope subprograms = t.program().write_to(Output::SubScratch);
-    write_parameter_common(t.state());
+    write_parameter_common(t.program(), t.state().answers.parameters);
     EXPECT_EQ(t.sub_scratch(), c.lines) << c.count << " entries";
     for (const std::string& line : t.sub_scratch()) EXPECT_LE(line.size(), 72u);
   }
@@ -62,7 +62,7 @@ TEST(ParameterCommon, SixEntriesOnTheFirstLineAndNineOnEachFurtherLine) {
 TEST(ParameterCommon, NamesInTheirSixCharacterFields) {
   TestState t;
   t.state().answers.parameters.entries = {",A     ", ",BETA  "};
-  write_parameter_common(t.state());
+  write_parameter_common(t.program(), t.state().answers.parameters);
   EXPECT_EQ(t.main_f(), Lines{"      common/parm8z/ pi,A     ,BETA  "});
 }
 
@@ -106,7 +106,7 @@ TEST(ConvergenceJumps, DependOnTheProblemKind) {
   for (const JumpCase& c : cases) {
     TestState t;
     const OutputScope main_program = t.program().write_to(Output::MainScratch);
-    write_convergence_jumps(t.state(), c.kind, c.linear, 78760);
+    write_convergence_jumps(t.program(), c.kind, c.linear, 78760);
     EXPECT_EQ(t.main_scratch(), c.lines) << static_cast<int>(c.kind) << " " << c.linear;
   }
 }
@@ -133,19 +133,19 @@ TEST(ConvergenceJumps, AroundThePostprocessorCall) {
   for (const Case& c : cases) {
     TestState t;
     const OutputScope main_program = t.program().write_to(Output::MainScratch);
-    write_convergence_jumps(t.state(), c.kind, c.linear, 78760, CallSide::kBeforeCall,
+    write_convergence_jumps(t.program(), c.kind, c.linear, 78760, CallSide::kBeforeCall,
                             EigenvalueJump::kAfterPostprocessor);
     EXPECT_EQ(t.main_scratch(), c.before) << static_cast<int>(c.kind);
     TestState after;
     const OutputScope after_main_program = after.program().write_to(Output::MainScratch);
-    write_convergence_jumps(after.state(), c.kind, c.linear, 78760, CallSide::kAfterCall,
+    write_convergence_jumps(after.program(), c.kind, c.linear, 78760, CallSide::kAfterCall,
                             EigenvalueJump::kAfterPostprocessor);
     EXPECT_EQ(after.main_scratch(), c.after) << static_cast<int>(c.kind);
   }
   // The jump before the call writes nothing after it.
   TestState t;
   const OutputScope main_program = t.program().write_to(Output::MainScratch);
-  write_convergence_jumps(t.state(), ProblemKind::kEigenvalue, true, 78760, CallSide::kAfterCall);
+  write_convergence_jumps(t.program(), ProblemKind::kEigenvalue, true, 78760, CallSide::kAfterCall);
   EXPECT_EQ(t.main_scratch(), Lines{});
 }
 
@@ -174,7 +174,7 @@ TEST(IntegerExcept, NothingRefusedIsTheIntegerPrompt) {
 TEST(WorkArrayParameters, WrittenIntoMainFWhichStaysCurrent) {
   TestState t;
   const OutputScope main_f = t.program().write_to(Output::MainF);
-  write_work_array_parameters(t.state());
+  write_work_array_parameters(t.program());
   EXPECT_EQ(t.program().current(), Output::MainF);
   EXPECT_EQ(t.main_f(),
             (Lines{pad("C        DIMENSIONS OF WORK ARRAYS", 78),
@@ -221,15 +221,18 @@ TEST(CheckedOutputs, ASectionEnteredWithAnotherOutputCurrentWritesNothing) {
   };
   const Case cases[] = {
       {"pdes8z heading", Output::SubScratch,
-       [](RunState& s) { write_pde_heading(s, {}, {.heading = "subroutine pdes8z()"}); }},
+       [](RunState& s) {
+         write_pde_heading(
+             s, {}, {.heading = "subroutine pdes8z()", .comments = {}, .declarations = {}, .bindings = {}});
+       }},
       {"dummy routines", Output::SubScratch,
        [](RunState& s) {
-         write_dummy_routines(s, {{"subroutine xy8z()", ""}});
+         write_dummy_routines(s.program, {{"subroutine xy8z()", ""}});
        }},
-      {"work arrays", Output::MainF, [](RunState& s) { write_work_array_parameters(s); }},
+      {"work arrays", Output::MainF, [](RunState& s) { write_work_array_parameters(s.program); }},
       {"NSAVE", Output::MainScratch, [](RunState& s) { write_nsave(s, ProblemKind::kSteadyState); }},
       {"solver call", Output::MainScratch,
-       [](RunState& s) { write_workspace_and_solver(s, "call dtdp1q()", {}, "call dtdp1x()"); }},
+       [](RunState& s) { write_workspace_and_solver(s.program, "call dtdp1q()", {}, "call dtdp1x()"); }},
   };
   for (const Case& c : cases) {
     for (const Output current : {Output::MainF, Output::MainScratch, Output::SubScratch}) {
@@ -276,11 +279,11 @@ TEST(UnknownBindings, OneLinePerFormAndUnknown) {
   t.state().answers.unknowns[1] = {"U", 1};
   t.state().answers.unknowns[2] = {"VEL", 3};
   const OutputScope subprograms = t.program().write_to(Output::SubScratch);
-  write_unknown_bindings(t.state(), 2, kOneDBindings);
+  write_unknown_bindings(t.program(), t.state().answers.unknowns, 2, kOneDBindings);
   const BindingForm three_d[] = {{"1", 2}, {"23", 10}};
-  write_unknown_binding(t.state(), 2, three_d);
+  write_unknown_binding(t.program(), t.state().answers.unknowns, 2, three_d);
   const BindingForm swapped[] = {{"", 1}, {"y", 3}};
-  write_unknown_binding(t.state(), 1, swapped, BindingLayout::kUnknownFirst);
+  write_unknown_binding(t.program(), t.state().answers.unknowns, 1, swapped, BindingLayout::kUnknownFirst);
   EXPECT_EQ(t.sub_scratch(),
             (Lines{"      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)",
                    "      VEL  = uu8z(1, 2)", "      VELx = uu8z(2, 2)", "      VELxx= uu8z(3, 2)",
