@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/prompts.h"
 #include "dialogue/run_state.h"
 
 namespace vasko {
@@ -10,9 +11,9 @@ namespace vasko {
 // Shared by the prompts that take a FORTRAN expression.
 
 /// Shows the expression bar and reads a 65-character answer; a blank answer
-/// is refused and asked again when `required`. Returns false for an allowed
+/// is refused and asked again when `on_blank` is kRefused. Returns false for an allowed
 /// blank answer.
-bool read_expression(Console& console, bool required, std::string& text);
+bool read_expression(Console& console, Blank on_blank, std::string& text);
 
 /// "      <head>" followed by "     & <expression>", in one write to the
 /// current output.

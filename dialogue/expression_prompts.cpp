@@ -35,7 +35,7 @@ Answer read_field(Console& console, int width, const std::string& cut_notice) {
 
 }  // namespace
 
-bool read_expression(Console& console, bool required, std::string& text) {
+bool read_expression(Console& console, Blank on_blank, std::string& text) {
   console.print(kExpressionBarLine);
   for (;;) {
     Answer answer = read_field(console, kExpressionWidth, kExpressionCut);
@@ -43,7 +43,7 @@ bool read_expression(Console& console, bool required, std::string& text) {
       text = std::move(answer.text);
       return true;
     }
-    if (!required) return false;
+    if (on_blank == Blank::kKeepsDefault) return false;
     console.print(kExpressionRefusal, '\n');
   }
 }
@@ -59,37 +59,37 @@ void write_definition(ProgramText& program, std::string_view head, const std::st
 namespace {
 
 // Asks one labelled element (label already built to its field width).
-void ask_labelled_element(RunState& state, const std::string& label, bool required) {
+void ask_labelled_element(RunState& state, const std::string& label, Blank on_blank) {
   std::string prompt;
   prompt.reserve(2 + label.size() + 3 + kDefaultHint.size() + 1);
   prompt.append("  ").append(label);
-  if (!required) prompt.append("   ").append(kDefaultHint);
+  if (on_blank == Blank::kKeepsDefault) prompt.append("   ").append(kDefaultHint);
   prompt.push_back('\n');
   state.console.print(prompt);
   std::string expression;
-  if (read_expression(state.console, required, expression))
+  if (read_expression(state.console, on_blank, expression))
     write_definition(state.program, label, expression);
 }
 
 // "  NAME =", with the default hint when a blank answer is allowed.
-void show_name_line(Console& console, std::string_view name, bool required) {
+void show_name_line(Console& console, std::string_view name, Blank on_blank) {
   console.print("  ", name, " =");
-  if (!required) console.print(std::string(13, ' '), kDefaultHint);
+  if (on_blank == Blank::kKeepsDefault) console.print(std::string(13, ' '), kDefaultHint);
   console.print('\n');
 }
 
 }  // namespace
 
-void ask_expression(RunState& state, std::string_view name, bool required) {
-  show_name_line(state.console, name, required);
+void ask_expression(RunState& state, std::string_view name, Blank on_blank) {
+  show_name_line(state.console, name, on_blank);
   std::string expression;
-  if (read_expression(state.console, required, expression)) {
+  if (read_expression(state.console, on_blank, expression)) {
     write_definition(state.program, std::string(name) + " =", expression);
   }
 }
 
-void ask_title(RunState& state, std::string_view name, bool required) {
-  show_name_line(state.console, name, required);
+void ask_title(RunState& state, std::string_view name, Blank on_blank) {
+  show_name_line(state.console, name, on_blank);
   state.console.print(kTitleBar, '\n');
   for (;;) {
     const Answer answer = read_field(state.console, kTitleWidth, kTitleCut);
@@ -97,12 +97,12 @@ void ask_title(RunState& state, std::string_view name, bool required) {
       state.program.write_line("      " + std::string(name) + " = '" + answer.text + "'");
       return;
     }
-    if (!required) return;
+    if (on_blank == Blank::kKeepsDefault) return;
     state.console.print(kTitleRefusal, '\n');
   }
 }
 
-void ask_elements(RunState& state, std::string_view name, int first, int last, bool required) {
+void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank) {
   // Only the index changes from one element to the next; compacting the
   // index field would just give its digits, so the label is put together
   // from the compacted name part and the digits (a grid can have 100,000).
@@ -111,18 +111,18 @@ void ask_elements(RunState& state, std::string_view name, int first, int last, b
   for (int i = first; i <= last; ++i) {
     label.assign(prefix).append(std::to_string(i)).append(") =");
     label.resize(21, ' ');
-    ask_labelled_element(state, label, required);
+    ask_labelled_element(state, label, on_blank);
   }
 }
 
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
-                         int last_i, bool required) {
+                         int last_i, Blank on_blank) {
   for (int i = first_i; i <= last_i; ++i) {
     if (last_j > first_j) write_separator(state);
     for (int j = first_j; j <= last_j; ++j) {
       const std::string label =
           compacted(text_field(name, 7) + "(" + int_field(j, 10) + "," + int_field(i, 10) + ")$=", 32);
-      ask_labelled_element(state, label, required);
+      ask_labelled_element(state, label, on_blank);
     }
   }
 }

@@ -58,7 +58,8 @@ bool names_an_integer(char first) {
 }  // namespace
 
 void ask_parameter_names(RunState& state, const NameRules& rules) {
-  const OutputScope main_program = state.program.write_to(Output::MainScratch);
+  ProgramText& program = state.program;
+  const OutputScope main_program = program.write_to(Output::MainScratch);
   state.answers.parameters.entries.clear();
   for (;;) {
     state.console.print(" Parameter name = (type blank line to terminate)\n");
@@ -74,12 +75,12 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
     if (names_an_integer(name[0])) {
       const std::string note = " Note: " + name + " must be an integer.";
       state.console.print(note, '\n');
-      write_comment(state.program, CommentStyle::kPlainComment, note);
+      write_comment(program, CommentStyle::kPlainComment, note);
     }
     state.console.print("  ", name, " =\n");
     std::string expression;
-    read_expression(state.console, true, expression);
-    write_definition(state.program, name + " =", expression);
+    read_expression(state.console, Blank::kRefused, expression);
+    write_definition(program, name + " =", expression);
     state.answers.parameters.entries.push_back("," + name);
     if (state.answers.parameters.count() == GlobalParameters::kLimit) {
       state.console.print(" Limit on number of global parameters reached\n");
@@ -106,9 +107,9 @@ void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
   }
 }
 
-void ask_fortran_block(RunState& state, int level, std::string_view subject) {
-  if (level != 0) {
-    if (level > state.answers.fortran_block_level) return;
+void ask_fortran_block(RunState& state, BlockOffer offer, std::string_view subject) {
+  if (offer != BlockOffer::kWithoutAsking) {
+    if (offer > state.answers.fortran_block_level) return;
     state.console.print("\n  Do you want to write a FORTRAN block to define some parameters to be\n",
                         "   used in the definition of ", subject, "?\n");
     if (!ask_yes_no(state.console)) return;

@@ -30,13 +30,21 @@ struct GlobalParameters {
   int count() const { return static_cast<int>(entries.size()); }
 };
 
+/// When the dialogue offers a FORTRAN block; the values are block levels.
+/// An offer is made when its level is at most the run's.
+enum class BlockOffer {
+  kWithoutAsking = 0,  ///< no question: the block is read at once
+  kAlways = 2,         ///< offered in every run
+  kOnRequest = 3,      ///< offered only when the user asked for such offers
+};
+
 /// The answers that later prompts and the message display depend on.
 struct Answers {
   UnknownNames unknowns;        ///< filled by the unknown-name dialogue
   GlobalParameters parameters;  ///< filled by the parameter-name dialogue
-  /// Which FORTRAN-block offers are made: 3 all of them, 2 only those that
-  /// are always made (0 until the generator asks).
-  int fortran_block_level = 0;
+  /// The highest FORTRAN-block offer made: kOnRequest or kAlways once the
+  /// generator has asked.
+  BlockOffer fortran_block_level = BlockOffer::kWithoutAsking;
   /// The catalog variant chosen at the start: 0 none, k = 1..15 the lines
   /// tagged with the k-th letter of "ABCDEFGHIJKLMNO".
   int variant = 0;

@@ -19,10 +19,16 @@ namespace vasko {
 // point in one dimension), and fb8z and gb8z of the Galerkin generators,
 // which ask FB and GB endpoint by endpoint or arc by arc.
 
-/// The periodicity message, the GUI marker and the integer prompt IPERDC in
-/// 0..highest, asked again while the answer is one of `refused`, into the
-/// main-program scratch output. Returns IPERDC.
-int ask_periodicity(RunState& state, int message, int highest, std::span<const int> refused = {});
+/// A generator's periodicity choice.
+struct Periodicity {
+  int message = 0;                    ///< explains IPERDC
+  int highest = 0;                    ///< IPERDC is asked in 0..highest
+  std::span<const int> refused = {};  ///< asked again after one of these
+};
+
+/// The periodicity message, the GUI marker and the integer prompt IPERDC,
+/// into the main-program scratch output. Returns IPERDC.
+int ask_periodicity(RunState& state, const Periodicity& periodicity);
 
 /// The generator's own lines of gb8z up to its faces.
 struct BoundaryHeading {

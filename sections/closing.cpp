@@ -12,23 +12,24 @@ using enum DisplayMode;
 void offer_user_block(RunState& state) {
   state.program.expect(Output::SubScratch);
   show_message(state, kShown, 61);
-  if (ask_yes_no(state.console)) ask_fortran_block(state, 0, " ");
+  if (ask_yes_no(state.console)) ask_fortran_block(state, BlockOffer::kWithoutAsking, " ");
 }
 
 void finish_program(RunState& state, int loop_label) {
+  ProgramText& program = state.program;
   show_message(state, kShown, 411);
   {
-    const OutputScope main_program = state.program.write_to(Output::MainScratch);
-    write_continue_line(state.program, loop_label);
-    statement(state.program, "call endgks");
-    statement(state.program, "stop");
-    statement(state.program, "end");
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    write_continue_line(program, loop_label);
+    statement(program, "call endgks");
+    statement(program, "stop");
+    statement(program, "end");
   }
   {
-    const OutputScope main_f = state.program.write_to(Output::MainF);
-    write_parameter_common(state.program, state.answers.parameters);
+    const OutputScope main_f = program.write_to(Output::MainF);
+    write_parameter_common(program, state.answers.parameters);
   }
-  state.program.append_scratch_to_main_f();
+  program.append_scratch_to_main_f();
 }
 
 }  // namespace vasko

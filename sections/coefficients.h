@@ -43,17 +43,23 @@ struct PdeHeading {
 /// "yd8z = 0.0".
 void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h);
 
+/// The generator's own values in the integrals of pdes8z.
+struct Integrals {
+  int help_message = 0;      ///< explains the integrals, already with +g
+  bool gui_markers = false;  ///< a GUI marker before the count and before every definition
+};
+
 /// The integrals, entered with the subprogram scratch output current:
 /// message 28 and NINT (0..20) into the main-program scratch output; then,
-/// into the subprogram scratch output, either the help message (copied only) and the inactive model of
-/// INTEGRAL1, or the help message, a FORTRAN block and one required
-/// definition per integral (test value k). `gui_markers`: a GUI marker
-/// before NINT and before every definition. Returns NINT.
-int ask_integrals(RunState& state, int help_message, bool gui_markers);
+/// into the subprogram scratch output, either the help message (copied
+/// only) and the inactive model of INTEGRAL1, or the help message, a
+/// FORTRAN block and one required definition per integral (test value k).
+/// Returns NINT.
+int ask_integrals(RunState& state, const Integrals& integrals);
 
-/// The boundary integrals the same way: message 74 and NBINT, then
-/// "BND. INTEGRAL" definitions with test values -k, never with GUI markers.
-/// Returns NBINT.
+/// The boundary integrals the same way, explained by `help_message`:
+/// message 74 and NBINT, then "BND. INTEGRAL" definitions with test values
+/// -k, never with GUI markers. Returns NBINT.
 int ask_boundary_integrals(RunState& state, int help_message);
 
 /// Name of the coefficient of the time derivative of unknown j in equation i:

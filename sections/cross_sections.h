@@ -34,12 +34,18 @@ void write_cross_section_loop(ProgramText& program, const CrossSectionCoordinate
 /// "call dtdpzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)".
 void write_slice_call(ProgramText& program, const CrossSectionCoordinate& c);
 
+/// How a plot on cross-sections meets the saved solutions.
+enum class SavedSolutions {
+  kOneByOne,      ///< one plot per saved solution of the saved set
+  kAlongTheAxis,  ///< all of them in one plot against T: "is8z = 0"
+};
+
 /// The loops of a plot on cross-sections, one label each, taken in order so
-/// that the innermost loop has the smallest: over the saved solutions (when
-/// `over_saved_set`; otherwise "is8z = 0"), then over the values of each
-/// coordinate of `held`, the first outermost; the slice calls, the plot
-/// `call` and the continue lines, innermost first.
-void write_cross_section_plot_loops(ProgramText& program, bool over_saved_set,
+/// that the innermost loop has the smallest: over the saved solutions (or
+/// "is8z = 0"), then over the values of each coordinate of `held`, the first
+/// outermost; the slice calls, the plot `call` and the continue lines,
+/// innermost first.
+void write_cross_section_plot_loops(ProgramText& program, SavedSolutions saved,
                                     std::span<const CrossSectionCoordinate> held, std::string_view call);
 
 /// A generator's own values in its plots of one output variable along one

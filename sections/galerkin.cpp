@@ -16,32 +16,34 @@ bool ask_symmetry(RunState& state, int message) {
 }
 
 void ask_point_sources(RunState& state, const GeneratorState& p, const PointSources& sources) {
-  state.program.expect(Output::SubScratch);
+  ProgramText& program = state.program;
+  program.expect(Output::SubScratch);
   int count = 0;
   {
-    const OutputScope main_program = state.program.write_to(Output::MainScratch);
+    const OutputScope main_program = program.write_to(Output::MainScratch);
     bool wanted = false;
     if (p.type.kind != ProblemKind::kEigenvalue) {
       show_message(state, kShown, sources.question_message);
       wanted = ask_yes_no(state.console);
     }
     if (!wanted) {
-      statement(state.program, "ndel = 0");
+      statement(program, "ndel = 0");
       return;
     }
     show_message(state, kShownAndCopied, sources.positions_message);
     count = ask_integer(state, "NDEL", 1, 20);
     for (int i = 1; i <= count; ++i) {
       if (sources.separators) write_separator(state);
-      for (std::string_view position : sources.positions) ask_elements(state, position, i, i, true);
+      for (std::string_view position : sources.positions)
+        ask_elements(state, position, i, i, Blank::kRefused);
     }
   }
-  statement(state.program, "          if (kint8z.eq.0) then");
+  statement(program, "          if (kint8z.eq.0) then");
   show_message(state, kShownAndCopied, sources.amplitudes_message);
-  ask_fortran_block(state, 3, "the Delta function amplitudes");
-  ask_matrix_elements(state, "DELAMP", 1, count, 1, p.neqn, true);
-  statement(state.program, "yd8z = delamp(idel8z,jdel8z)");
-  statement(state.program, "          endif");
+  ask_fortran_block(state, BlockOffer::kOnRequest, "the Delta function amplitudes");
+  ask_matrix_elements(state, "DELAMP", 1, count, 1, p.neqn, Blank::kRefused);
+  statement(program, "yd8z = delamp(idel8z,jdel8z)");
+  statement(program, "          endif");
 }
 
 }  // namespace vasko

@@ -9,20 +9,19 @@ namespace vasko {
 
 using enum DisplayMode;
 
-bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
-                                const KindMessages& messages, bool gui_markers,
-                                std::span<const std::string_view> statements) {
-  state.program.expect(Output::SubScratch);
+bool ask_initial_value_function(RunState& state, const GeneratorState& p, const InitialValueFunction& f) {
+  ProgramText& program = state.program;
+  program.expect(Output::SubScratch);
   const ProblemType& type = p.type;
-  begin_subprogram(state.program, heading);
-  write_parameter_common(state.program, state.answers.parameters);
-  for (auto text : statements) statement(state.program, text);
-  statement(state.program, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
+  begin_subprogram(program, f.heading);
+  write_parameter_common(program, state.answers.parameters);
+  for (auto text : f.statements) statement(program, text);
+  statement(program, type.kind == ProblemKind::kEigenvalue ? "u8z = dtdpxx()" : "u8z = 0.0");
   const bool asked = !(type.kind == ProblemKind::kSteadyState && type.linear);
   if (asked) {
-    show_message(state, kShownAndCopied, messages.for_kind(type.kind));
-    ask_fortran_block(state, 3, "the initial values");
-    ask_initial_values(state, type.kind, p.neqn, gui_markers);
+    show_message(state, kShownAndCopied, f.messages.for_kind(type.kind));
+    ask_fortran_block(state, BlockOffer::kOnRequest, "the initial values");
+    ask_initial_values(state, type.kind, p.neqn, f.gui_markers);
   }
   return asked;
 }
@@ -52,15 +51,16 @@ void ask_least_squares_fit(RunState& state, ProblemKind kind) {
 }
 
 void ask_restart_choice(RunState& state, int gridid_message) {
+  ProgramText& program = state.program;
   show_message(state, kShownAndCopied, 48);
   if (ask_yes_no(state.console)) {
-    statement(state.program, "RESTRT = .TRUE.");
+    statement(program, "RESTRT = .TRUE.");
     show_message(state, kShownAndCopied, gridid_message);
-    write_flag(state.program, "GRIDID", ask_yes_no(state.console));
+    write_flag(program, "GRIDID", ask_yes_no(state.console));
   } else {
-    statement(state.program, "RESTRT = .FALSE.");
-    comment(state.program, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
-    statement(state.program, "GRIDID = .TRUE.");
+    statement(program, "RESTRT = .FALSE.");
+    comment(program, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+    statement(program, "GRIDID = .TRUE.");
   }
 }
 
@@ -70,18 +70,19 @@ void write_without_restart(ProgramText& program) {
 }
 
 void write_initial_value_function(RunState& state, const GeneratorState& p, const InitialValueFunction& f) {
-  const bool asked = ask_initial_value_function(state, p, f.heading, f.messages, f.gui_markers, f.statements);
+  ProgramText& program = state.program;
+  const bool asked = ask_initial_value_function(state, p, f);
   // A linear steady-state problem has no initial values: never time-dependent, never restarted.
   {
-    const OutputScope main_program = state.program.write_to(Output::MainScratch);
+    const OutputScope main_program = program.write_to(Output::MainScratch);
     if (f.least_squares_fit) ask_least_squares_fit(state, p.type.kind);
     if (asked) {
       ask_restart_choice(state, f.gridid_message);
     } else {
-      write_without_restart(state.program);
+      write_without_restart(program);
     }
   }
-  end_initial_value_function(state.program);
+  end_initial_value_function(program);
 }
 
 void end_initial_value_function(ProgramText& program) {

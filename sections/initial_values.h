@@ -11,16 +11,25 @@ namespace vasko {
 
 // The initial-value function u8z.
 
+/// The generator's own values in u8z and the restart choices after it.
+struct InitialValueFunction {
+  std::string_view heading;                    ///< "function u8z(i8z,x,t0)"
+  std::vector<std::string_view> statements{};  ///< after the parameter-common line
+  KindMessages messages;                       ///< explain the initial values of each kind
+  bool gui_markers = false;                    ///< before every initial value but an eigenvalue problem's
+  bool least_squares_fit = false;              ///< the LSQFIT choice of the collocation generators
+  int gridid_message = 97;  ///< about the grid at a restart (307 in two and three dimensions)
+};
+
 /// The function u8z up to its definitions, into the subprogram scratch
 /// output: two blank statements, the heading, the implicit statement, the
-/// parameter-common line, the generator's `statements` (the point's
+/// parameter-common line, the generator's statements (the point's
 /// coordinates, for instance) and the default value; then, unless a linear
 /// steady-state problem needs none (it returns false), the message of the
 /// kind, a FORTRAN block and U0 of every unknown. The restart choices follow
 /// in the main program; end_initial_value_function closes u8z afterwards.
-bool ask_initial_value_function(RunState& state, const GeneratorState& p, std::string_view heading,
-                                const KindMessages& messages, bool gui_markers,
-                                std::span<const std::string_view> statements = {});
+/// The LSQFIT and restart values of `f` are not used here.
+bool ask_initial_value_function(RunState& state, const GeneratorState& p, const InitialValueFunction& f);
 
 /// The initial value U0 of every unknown (default kept for an eigenvalue
 /// problem, default 0 otherwise), into the current output.
@@ -45,16 +54,6 @@ void ask_restart_choice(RunState& state, int gridid_message);
 /// No restart and the same grid, without a question: for a linear
 /// steady-state problem, which needs no initial values.
 void write_without_restart(ProgramText& program);
-
-/// The generator's own values in u8z and the restart choices after it.
-struct InitialValueFunction {
-  std::string_view heading;                    ///< "function u8z(i8z,x,t0)"
-  std::vector<std::string_view> statements{};  ///< after the parameter-common line
-  KindMessages messages;                       ///< explain the initial values of each kind
-  bool gui_markers = false;                    ///< before every initial value but an eigenvalue problem's
-  bool least_squares_fit = false;              ///< the LSQFIT choice of the collocation generators
-  int gridid_message = 97;  ///< about the grid at a restart (307 in two and three dimensions)
-};
 
 /// u8z with its initial values (ask_initial_value_function) into the
 /// subprogram scratch output; then into the main-program scratch output the

@@ -10,13 +10,14 @@ namespace vasko {
 using enum DisplayMode;
 
 void write_opening(RunState& state, const Opening& opening) {
-  state.program.expect(Output::MainF);
-  comment(state.program, opening.title);
+  ProgramText& program = state.program;
+  program.expect(Output::MainF);
+  comment(program, opening.title);
   show_message(state, kShownAndCopied, 7);
-  state.program.set_double_precision(ask_yes_no(state.console));
-  write_implicit(state.program);
-  state.program.write_line("      parameter (neqnmx=  99)");
-  if (opening.ndelmx_line) state.program.write_line("      parameter (ndelmx=  20)");
+  program.set_double_precision(ask_yes_no(state.console));
+  write_implicit(program);
+  program.write_line("      parameter (neqnmx=  99)");
+  if (opening.ndelmx_line) program.write_line("      parameter (ndelmx=  20)");
 }
 
 void write_allocatable_declarations(ProgramText& program) {
@@ -26,22 +27,24 @@ void write_allocatable_declarations(ProgramText& program) {
 }
 
 int write_problem_loop(RunState& state) {
-  state.program.expect(Output::MainScratch);
+  ProgramText& program = state.program;
+  program.expect(Output::MainScratch);
   show_message(state, kShownAndCopied, 8);
-  statement(state.program, "NPROB = 1");
-  ask_expression(state, "NPROB", false);
-  const int label = state.program.next_label();
-  state.program.write_line("      do " + int_field(label, 5) + " iprob=1,nprob");
+  statement(program, "NPROB = 1");
+  ask_expression(state, "NPROB", Blank::kKeepsDefault);
+  const int label = program.next_label();
+  program.write_line("      do " + int_field(label, 5) + " iprob=1,nprob");
   return label;
 }
 
-void ask_global_parameters(RunState& state, int message, bool gui_marker, const NameRules& rules) {
+void ask_global_parameters(RunState& state, const GlobalParameterStyle& style, const NameRules& rules) {
   state.program.expect(Output::MainScratch);
-  show_message(state, kShownAndCopied, message);
-  write_gui_marker_if(state, gui_marker);
+  show_message(state, kShownAndCopied, style.message);
+  write_gui_marker_if(state, style.gui_marker);
   ask_parameter_names(state, rules);
   show_message(state, kShown, 10);
-  state.answers.fortran_block_level = ask_yes_no(state.console) ? 3 : 2;
+  state.answers.fortran_block_level =
+      ask_yes_no(state.console) ? BlockOffer::kOnRequest : BlockOffer::kAlways;
 }
 
 int ask_number_of_equations(RunState& state, int names_message, const NameRules& rules) {

@@ -32,11 +32,17 @@ void write_allocatable_declarations(ProgramText& program);
 /// problem-loop label, the first label the run takes.
 int write_problem_loop(RunState& state);
 
+/// Where a generator's global-parameter dialogue differs.
+struct GlobalParameterStyle {
+  int message = 0;          ///< explains the global parameters
+  bool gui_marker = false;  ///< a GUI marker before the parameter names
+};
+
 /// The generator's global-parameter message, the GUI marker where the
-/// generator writes one, and the parameter-name dialogue, into the
-/// main-program scratch output; then message 10 and the yes/no answer that
-/// sets the FORTRAN-block level to 3 or 2.
-void ask_global_parameters(RunState& state, int message, bool gui_marker, const NameRules& rules);
+/// generator writes one, and the parameter-name dialogue with the
+/// generator's rules, into the main-program scratch output; then message 10
+/// and the yes/no answer that chooses which FORTRAN-block offers are made.
+void ask_global_parameters(RunState& state, const GlobalParameterStyle& style, const NameRules& rules);
 
 /// Entered with the main-program scratch output current: message 25 and the
 /// NEQN PARAMETER line into "main.f"; then the generator's message and the

@@ -21,16 +21,16 @@ void ask_output_menu(RunState& state, int message, std::span<const std::function
   }
 }
 
-void ask_output_variable(RunState& state, int message, int quantities, int neqn) {
-  show_message(state, kShownAndCopied, message);
-  ask_integer(state, "IVAR", 1, quantities * neqn);
+void ask_output_variable(RunState& state, const VariableChoice& choice, int neqn) {
+  show_message(state, kShownAndCopied, choice.message);
+  ask_integer(state, "IVAR", 1, choice.quantities * neqn);
 }
 
-void ask_output_variables(RunState& state, int message, int quantities, int neqn,
+void ask_output_variables(RunState& state, const VariableChoice& choice, int neqn,
                           std::initializer_list<std::string_view> names) {
-  show_message(state, kShownAndCopied, message);
-  for (auto name : names) ask_integer(state, name, 1, quantities * neqn);
-  for (auto name : names) write_variable_split(state.program, quantities, lower_case(name));
+  show_message(state, kShownAndCopied, choice.message);
+  for (auto name : names) ask_integer(state, name, 1, choice.quantities * neqn);
+  for (auto name : names) write_variable_split(state.program, choice.quantities, lower_case(name));
 }
 
 void write_variable_split(ProgramText& program, int quantities, std::string_view variable) {
@@ -44,7 +44,7 @@ void ask_saved_set(RunState& state, ProblemKind kind) {
   if (kind == ProblemKind::kTimeDependent) {
     show_message(state, kShownAndCopied, 123);
     for (auto text : {"ISET1 = 0", "ISET2 = NSAVE", "ISINC = 1"}) statement(state.program, text);
-    for (auto name : {"ISET1", "ISET2", "ISINC"}) ask_expression(state, name, false);
+    for (auto name : {"ISET1", "ISET2", "ISINC"}) ask_expression(state, name, Blank::kKeepsDefault);
   } else {
     for (auto text : {"ISET1 = 1", "ISET2 = NSAVE", "ISINC = 1"}) statement(state.program, text);
   }
@@ -62,10 +62,10 @@ void write_saved_set_output(ProgramText& program, std::string_view call) {
   write_continue_line(program, label);
 }
 
-void write_tabular_output(RunState& state, const GeneratorState& p, int message, int quantities,
+void write_tabular_output(RunState& state, const GeneratorState& p, const VariableChoice& choice,
                           std::string_view call) {
   comment(state.program, "   *******TABULAR OUTPUT");
-  ask_output_variables(state, message, quantities, p.neqn, {"IVAR"});
+  ask_output_variables(state, choice, p.neqn, {"IVAR"});
   ask_saved_set(state, p.type.kind);
   ask_plot_title(state);
   write_saved_set_output(state.program, call);
@@ -89,11 +89,12 @@ std::string write_range_index(ProgramText& program, RangeIndex index, std::strin
 }
 
 void ask_vector_scale(RunState& state, std::string_view first, std::string_view second, RangeIndex index) {
-  comment(state.program, " ");
-  const std::string first_index = write_range_index(state.program, index, first);
-  const std::string second_index = write_range_index(state.program, index, second);
-  write_magnitude(state.program, "a1mag", first_index);
-  write_magnitude(state.program, "a2mag", second_index);
+  ProgramText& program = state.program;
+  comment(program, " ");
+  const std::string first_index = write_range_index(program, index, first);
+  const std::string second_index = write_range_index(program, index, second);
+  write_magnitude(program, "a1mag", first_index);
+  write_magnitude(program, "a2mag", second_index);
   ask_limits(state, 267, {"VR1MAG", "VR2MAG"});
 }
 
@@ -101,8 +102,8 @@ void ask_view_angles(RunState& state) {
   show_message(state, kShownAndCopied, 127);
   statement(state.program, "VLON = 45.0");
   statement(state.program, "VLAT = 45.0");
-  ask_expression(state, "VLAT", false);
-  ask_expression(state, "VLON", false);
+  ask_expression(state, "VLAT", Blank::kKeepsDefault);
+  ask_expression(state, "VLON", Blank::kKeepsDefault);
 }
 
 void write_variable_range(ProgramText& program, RangeIndex index) {
@@ -115,7 +116,7 @@ void write_variable_range(ProgramText& program, RangeIndex index) {
 void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names) {
   show_message(state, kShownAndCopied, message);
   for (auto name : names) statement(state.program, std::string(name) + " = 0.0");
-  for (auto name : names) ask_expression(state, name, false);
+  for (auto name : names) ask_expression(state, name, Blank::kKeepsDefault);
 }
 
 void ask_plot_range(RunState& state, int message) { ask_limits(state, message, {"UMIN", "UMAX"}); }
@@ -123,7 +124,7 @@ void ask_plot_range(RunState& state, int message) { ask_limits(state, message, {
 void ask_plot_title(RunState& state) {
   show_message(state, kShownAndCopied, 59);
   statement(state.program, "TITLE = ' ' ");
-  ask_title(state, "TITLE", false);
+  ask_title(state, "TITLE", Blank::kKeepsDefault);
 }
 
 }  // namespace vasko

@@ -19,16 +19,21 @@ namespace vasko {
 /// answer k writes option k.
 void ask_output_menu(RunState& state, int message, std::span<const std::function<void()>> options);
 
+/// How an output option numbers the variables it asks for.
+struct VariableChoice {
+  int message = 0;     ///< explains the output variables, already with +g
+  int quantities = 1;  ///< output quantities per unknown
+};
+
 /// The message that explains the output variables and the IVAR prompt in
-/// 1..quantities*NEQN (`quantities` output quantities per unknown); the prompt
-/// writes its assignment.
-void ask_output_variable(RunState& state, int message, int quantities, int neqn);
+/// 1..quantities*NEQN; the prompt writes its assignment.
+void ask_output_variable(RunState& state, const VariableChoice& choice, int neqn);
 
 /// The message that explains the output variables, one integer prompt per
 /// name in 1..quantities*NEQN (each writes its assignment), then the split
 /// of each (write_variable_split with the name in lower case): IVAR alone,
 /// or IVARX and IVARY of a vector plot, and so on.
-void ask_output_variables(RunState& state, int message, int quantities, int neqn,
+void ask_output_variables(RunState& state, const VariableChoice& choice, int neqn,
                           std::initializer_list<std::string_view> names);
 
 /// "ivara8z = mod(ivar-1,q)+1" and "ivarb8z = (ivar-1)/q+1": which quantity
@@ -51,9 +56,9 @@ void write_saved_set_loop(ProgramText& program, int label);
 void write_saved_set_output(ProgramText& program, std::string_view call);
 
 /// Tables of one variable: the comment "*******TABULAR OUTPUT", the IVAR
-/// message and prompt (`quantities` per unknown) and its split, the saved
-/// set, the title, and `call` over the saved set.
-void write_tabular_output(RunState& state, const GeneratorState& p, int message, int quantities,
+/// message and prompt and its split, the saved set, the title, and `call`
+/// over the saved set.
+void write_tabular_output(RunState& state, const GeneratorState& p, const VariableChoice& choice,
                           std::string_view call);
 
 /// Message 260 and the NODIST flag: whether the plot keeps the region's

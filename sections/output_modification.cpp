@@ -26,33 +26,34 @@ void ask_print_replacement(RunState& state, const PrintReplacement& r, int k, in
     shown.assign(r.coefficient).append(neqn >= 2 ? std::to_string(k) : "");
   }
   state.console.print("      Replace ", shown, " for postprocessing?\n");
-  ask_elements(state, r.array, k, k, false);
+  ask_elements(state, r.array, k, k, Blank::kKeepsDefault);
 }
 
 }  // namespace
 
 void write_output_modification(RunState& state, const OutputModification& m, int neqn) {
-  state.program.expect(Output::SubScratch);
-  begin_subprogram(state.program, m.heading);
-  for (auto text : m.declarations) statement(state.program, text);
-  statement(state.program, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
-  write_parameter_common(state.program, state.answers.parameters);
-  for (auto text : m.after_common) statement(state.program, text);
+  ProgramText& program = state.program;
+  program.expect(Output::SubScratch);
+  begin_subprogram(program, m.heading);
+  for (auto text : m.declarations) statement(program, text);
+  statement(program, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
+  write_parameter_common(program, state.answers.parameters);
+  for (auto text : m.after_common) statement(program, text);
   for (int k = 1; k <= neqn; ++k) {
-    write_unknown_binding(state.program, state.answers.unknowns, k, m.bindings);
+    write_unknown_binding(program, state.answers.unknowns, k, m.bindings);
     for (const CoefficientBinding& c : m.coefficients) {
-      state.program.write_line("      " + std::string(c.letter) + std::to_string(k) + " = upr8z(" +
-                               std::to_string(c.row) + "," + int_field(k, 2) + ")");
+      program.write_line("      " + std::string(c.letter) + std::to_string(k) + " = upr8z(" +
+                         std::to_string(c.row) + "," + int_field(k, 2) + ")");
     }
   }
   if (m.after_bindings) m.after_bindings();
   show_message(state, kShownAndCopied, m.message);
-  ask_fortran_block(state, 3, "these variables");
-  comment(state.program, m.define_comment);
+  ask_fortran_block(state, BlockOffer::kOnRequest, "these variables");
+  comment(program, m.define_comment);
   for (int k = 1; k <= neqn; ++k) {
     for (const PrintReplacement& r : m.replacements) ask_print_replacement(state, r, k, neqn);
   }
-  end_program_unit(state.program);
+  end_program_unit(program);
 }
 
 }  // namespace vasko

@@ -11,92 +11,94 @@ using enum DisplayMode;
 namespace {
 
 void ask_steady_state(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state.program, "   *******STEADY-STATE PROBLEM");
+  ProgramText& program = state.program;
+  comment(program, "   *******STEADY-STATE PROBLEM");
   for (auto text : {"itype = 1", "t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .false."}) {
-    statement(state.program, text);
+    statement(program, text);
   }
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
   type.linear = ask_yes_no(state.console);
-  if (style.write_linear) write_flag(state.program, "LINEAR", type.linear);
+  if (style.write_linear) write_flag(program, "LINEAR", type.linear);
   if (type.linear) {
-    comment(state.program, "   Number of Newton iterations");
-    statement(state.program, "NSTEPS = 1");
+    comment(program, "   Number of Newton iterations");
+    statement(program, "NSTEPS = 1");
   } else {
     show_message(state, kShownAndCopied, 24);
-    statement(state.program, "NSTEPS = 15");
-    ask_expression(state, "NSTEPS", false);
+    statement(program, "NSTEPS = 15");
+    ask_expression(state, "NSTEPS", Blank::kKeepsDefault);
   }
 }
 
 void ask_time_dependent(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state.program, "   *******TIME-DEPENDENT PROBLEM");
-  statement(state.program, "itype = 2");
+  ProgramText& program = state.program;
+  comment(program, "   *******TIME-DEPENDENT PROBLEM");
+  statement(program, "itype = 2");
   show_message(state, kShownAndCopied, 17);
-  statement(state.program, "T0 = 0.0");
+  statement(program, "T0 = 0.0");
   write_gui_marker_if(state, style.gui_markers);
-  ask_expression(state, "T0", false);
+  ask_expression(state, "T0", Blank::kKeepsDefault);
   write_gui_marker_if(state, style.gui_markers);
-  ask_expression(state, "TF", true);
+  ask_expression(state, "TF", Blank::kRefused);
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
   type.linear = ask_yes_no(state.console);
-  if (style.write_linear) write_flag(state.program, "LINEAR", type.linear);
+  if (style.write_linear) write_flag(program, "LINEAR", type.linear);
   show_message(state, kShownAndCopied, 19);
   type.adaptive = ask_yes_no(state.console);
   write_gui_marker_if(state, style.gui_markers);
-  write_flag(state.program, "ADAPT", type.adaptive);
-  statement(state.program, "TOLER(1) = 0.01");
+  write_flag(program, "ADAPT", type.adaptive);
+  statement(program, "TOLER(1) = 0.01");
   if (type.adaptive) {
-    ask_expression(state, "TOLER(1)", false);
+    ask_expression(state, "TOLER(1)", Blank::kKeepsDefault);
     if (type.linear) show_message(state, kCopied, 20);
-    statement(state.program, "NOUPDT = .FALSE.");
+    statement(program, "NOUPDT = .FALSE.");
     show_message(state, kShownAndCopied, 21);
   } else {
     if (type.linear) {
       show_message(state, kShownAndCopied, 20);
       const bool no_update = ask_yes_no(state.console);
       write_gui_marker_if(state, style.gui_markers);
-      write_flag(state.program, "NOUPDT", no_update);
+      write_flag(program, "NOUPDT", no_update);
     } else {
-      statement(state.program, "NOUPDT = .FALSE.");
+      statement(program, "NOUPDT = .FALSE.");
     }
     show_message(state, kShownAndCopied, 22);
   }
   write_gui_marker_if(state, style.gui_markers);
-  ask_expression(state, "NSTEPS", true);
-  statement(state.program, "dt = (tf-t0)/max(nsteps,1)");
+  ask_expression(state, "NSTEPS", Blank::kRefused);
+  statement(program, "dt = (tf-t0)/max(nsteps,1)");
   show_message(state, kShownAndCopied, style.crank_nicolson_message);
-  write_flag(state.program, "CRANKN", ask_yes_no(state.console));
+  write_flag(program, "CRANKN", ask_yes_no(state.console));
 }
 
 void ask_eigenvalue(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state.program, "   *******EIGENVALUE PROBLEM");
+  ProgramText& program = state.program;
+  comment(program, "   *******EIGENVALUE PROBLEM");
   show_message(state, kShownAndCopied, 12);
   pause_for_return(state.console);
-  statement(state.program, "ITYPE = 3");
-  comment(state.program, " ");
-  comment(state.program, " P8Z = 0.0");
+  statement(program, "ITYPE = 3");
+  comment(program, " ");
+  comment(program, " P8Z = 0.0");
   type.linear = true;
-  if (style.write_linear) statement(state.program, "linear = .true.");
-  for (auto text : {"t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .true."})
-    statement(state.program, text);
+  if (style.write_linear) statement(program, "linear = .true.");
+  for (auto text : {"t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .true."}) statement(program, text);
   show_message(state, kShownAndCopied, 13);
   const bool complex_values = ask_yes_no(state.console);
-  write_flag(state.program, "EVCMPX", complex_values);
+  write_flag(program, "EVCMPX", complex_values);
   if (complex_values) {
     show_message(state, kShownAndCopied, 15);
-    statement(state.program, "EV0R = 0.0");
-    statement(state.program, "EV0I = 0.0");
-    ask_expression(state, "EV0R", false);
-    ask_expression(state, "EV0I", false);
+    statement(program, "EV0R = 0.0");
+    statement(program, "EV0I = 0.0");
+    ask_expression(state, "EV0R", Blank::kKeepsDefault);
+    ask_expression(state, "EV0I", Blank::kKeepsDefault);
   } else {
     show_message(state, kShownAndCopied, 14);
-    statement(state.program, "EV0R = 0.0");
+    statement(program, "EV0R = 0.0");
     write_gui_marker_if(state, style.gui_markers);
-    ask_expression(state, "EV0R", false);
+    ask_expression(state, "EV0R", Blank::kKeepsDefault);
   }
   show_message(state, kShownAndCopied, 16);
-  statement(state.program, "NSTEPS = 25");
-  ask_expression(state, "NSTEPS", false);
+  statement(program, "NSTEPS = 25");
+  ask_expression(state, "NSTEPS", Blank::kKeepsDefault);
 }
 
 }  // namespace

@@ -20,18 +20,19 @@ void write_work_array_parameters(ProgramText& program) {
 }
 
 void write_nsave(RunState& state, ProblemKind kind) {
-  state.program.expect(Output::MainScratch);
+  ProgramText& program = state.program;
+  program.expect(Output::MainScratch);
   {
-    const OutputScope main_f = state.program.write_to(Output::MainF);
+    const OutputScope main_f = program.write_to(Output::MainF);
     if (kind == ProblemKind::kTimeDependent) {
       show_message(state, kShownAndCopied, 53);
       ask_parameter(state, "NSAVE", 1, kOpenHigh);
       return;
     }
-    statement(state.program, "PARAMETER (NSAVE = 1)");
+    statement(program, "PARAMETER (NSAVE = 1)");
   }
-  comment(state.program, "   SOLUTION SAVED EVERY NOUT ITERATIONS");
-  statement(state.program, "NOUT = NSTEPS");
+  comment(program, "   SOLUTION SAVED EVERY NOUT ITERATIONS");
+  statement(program, "NOUT = NSTEPS");
 }
 
 void write_workspace_and_solver(ProgramText& program, std::string_view sizing_call,

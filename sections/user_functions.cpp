@@ -27,27 +27,28 @@ std::string ask_function_name(Console& console, std::string_view letters) {
 }
 
 void write_user_function(RunState& state, const UserFunctions& f) {
+  ProgramText& program = state.program;
   show_message(state, kShown, f.name_message);
   const std::string name = ask_function_name(state.console, f.name_letters);
-  state.program.write_line("");
-  state.program.write_line("");
-  state.program.write_line("      function " + name + std::string(f.arguments));
-  write_implicit(state.program);
+  program.write_line("");
+  program.write_line("");
+  program.write_line("      function " + name + std::string(f.arguments));
+  write_implicit(program);
   show_message(state, kShownAndCopied, f.work_message);
   ask_parameter(state, "NWORK", f.min_work, kOpenHigh);
-  statement(state.program, "dimension work(nwork)");
-  statement(state.program, "character*40 fname");
-  statement(state.program, state.program.double_precision() ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
+  statement(program, "dimension work(nwork)");
+  statement(program, "character*40 fname");
+  statement(program, program.double_precision() ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
   show_message(state, kShownAndCopied, f.fname_message);
-  ask_title(state, "FNAME", true);
+  ask_title(state, "FNAME", Blank::kRefused);
   show_message(state, kShownAndCopied, 132);
-  statement(state.program, "ISET = 1");
-  ask_expression(state, "ISET", false);
+  statement(program, "ISET = 1");
+  ask_expression(state, "ISET", Blank::kKeepsDefault);
   show_message(state, kShownAndCopied, 133);
   ask_integer(state, "KDEG", 1, 3);
   // The rule must not touch the user's own name.
-  state.program.write_line("      " + name + state.program.precision_form(f.library_call));
-  end_program_unit(state.program);
+  program.write_line("      " + name + program.precision_form(f.library_call));
+  end_program_unit(program);
 }
 
 }  // namespace

@@ -103,39 +103,42 @@ std::string coordinate_list(int n) {
 }
 
 int write_coordinate_transformation(RunState& state, const CollocationGeometry& g) {
-  begin_subprogram(state.program, g.transformation_heading);
-  statement(state.program, g.transformation_common);
-  write_parameter_common(state.program, state.answers.parameters);
+  ProgramText& program = state.program;
+  begin_subprogram(program, g.transformation_heading);
+  statement(program, g.transformation_common);
+  write_parameter_common(program, state.answers.parameters);
   show_message(state, kShownAndCopied, g.messages.transformation);
   const int itrans = ask_integer_except(state, "ITRANS", -3, 3, g.refused_transformations);
   const std::string coordinates = coordinate_list(g.coordinates);
   const auto groups = transformation_groups(g.coordinates);
   if (itrans == 3) {
-    ask_fortran_block(state, 3, coordinates + ",X1,...");
+    ask_fortran_block(state, BlockOffer::kOnRequest, coordinates + ",X1,...");
     for (std::size_t k = 0; k < groups.size(); ++k) {
       if (k > 0) write_separator(state);
-      for (const std::string& name : groups[k]) ask_expression(state, name, true);
+      for (const std::string& name : groups[k]) ask_expression(state, name, Blank::kRefused);
     }
   } else if (itrans == -3) {
-    ask_fortran_block(state, 3, coordinates);
+    ask_fortran_block(state, BlockOffer::kOnRequest, coordinates);
     for (const std::string& name : groups[0]) {
       write_gui_marker(state);
-      ask_expression(state, name, true);
+      ask_expression(state, name, Blank::kRefused);
     }
   }
-  write_set_apart(state.program, g.transformation_statements);
-  end_program_unit(state.program);
+  write_set_apart(program, g.transformation_statements);
+  end_program_unit(program);
   return itrans;
 }
 
 void ask_grids(RunState& state, const CollocationGeometry& g, CollocationProblem& p) {
+  ProgramText& program = state.program;
   show_message(state, kShownAndCopied, g.messages.grids);
-  for (int c = 1; c <= g.coordinates; ++c) write_grid_call(state.program, coordinate(c), 0);
+  for (int c = 1; c <= g.coordinates; ++c) write_grid_call(program, coordinate(c), GridStage::kBeforeLines);
   for (int c = 1; c <= g.coordinates; ++c) {
-    p.grid_lines[static_cast<std::size_t>(c - 1)] = ask_grid_lines(state, coordinate(c), 1, true);
+    p.grid_lines[static_cast<std::size_t>(c - 1)] =
+        ask_grid_lines(state, {.coordinate = coordinate(c), .fewest = 1, .gui_markers = true});
   }
-  write_set_apart(state.program, g.grid_statements);
-  for (int c = 1; c <= g.coordinates; ++c) write_grid_call(state.program, coordinate(c), 1);
+  write_set_apart(program, g.grid_statements);
+  for (int c = 1; c <= g.coordinates; ++c) write_grid_call(program, coordinate(c), GridStage::kAfterLines);
 }
 
 void ask_linear_solver(RunState& state) {
@@ -156,6 +159,7 @@ void write_derivative_call(ProgramText& program, const UnknownNames& names, cons
 }
 
 void write_pde_subroutine(RunState& state, const CollocationGeometry& g, const CollocationProblem& p) {
+  ProgramText& program = state.program;
   write_pde_heading(
       state, p,
       {.heading = g.pde_heading,
@@ -166,18 +170,18 @@ void write_pde_subroutine(RunState& state, const CollocationGeometry& g, const C
        .bindings = g.pde_bindings,
        .after_common = g.after_parameter_common,
        .after_bindings = [&] {
-         statement(state.program, g.point_call);
-         statement(state.program, g.normal_call);
+         statement(program, g.point_call);
+         statement(program, g.normal_call);
          for (int k = 1; k <= p.neqn; ++k) {
-           write_derivative_call(state.program, state.answers.unknowns, g, k, "dvol,darea)");
-           state.program.write_line(with_name(g.normal_derivative_line, state.answers.unknowns[k].text));
+           write_derivative_call(program, state.answers.unknowns, g, k, "dvol,darea)");
+           program.write_line(with_name(g.normal_derivative_line, state.answers.unknowns[k].text));
          }
        }});
-  ask_integrals(state, g.messages.integrals + p.group(), true);
+  ask_integrals(state, {.help_message = g.messages.integrals + p.group(), .gui_markers = true});
   ask_boundary_integrals(state, g.messages.boundary_integrals + p.group());
   // The integrands are given per unit of volume and of area.
-  statement(state.program, "if (kint8z.gt.0) yd8z = yd8z*dvol");
-  statement(state.program, "if (kint8z.lt.0) yd8z = yd8z*darea");
+  statement(program, "if (kint8z.gt.0) yd8z = yd8z*dvol");
+  statement(program, "if (kint8z.lt.0) yd8z = yd8z*darea");
   ask_pde_coefficients(state, p,
                        {.messages = g.messages.coefficients, .solution_rows = 10, .jacobian = g.pde_terms});
 }
@@ -185,11 +189,9 @@ void write_pde_subroutine(RunState& state, const CollocationGeometry& g, const C
 // Each coordinate is periodic for some values of IPERDC; the
 // two-dimensional generator refuses the values that would name a third.
 bool is_periodic(int iperdc, int c) {
-  static constexpr bool kPeriodic[8][3] = {
-      {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
-      {true, true, false},   {true, false, true},  {false, true, true},  {true, true, true},
-  };
-  return kPeriodic[iperdc][c - 1];
+  // The periodic coordinates of IPERDC = 0..7.
+  static constexpr std::string_view kPeriodic[] = {"", "1", "2", "3", "12", "13", "23", "123"};
+  return kPeriodic[iperdc].find(static_cast<char>('0' + c)) != std::string_view::npos;
 }
 
 // A face is periodic with its coordinate, else degenerate when the
@@ -200,6 +202,7 @@ FaceKind face_kind(const CollocationProblem& p, int c) {
 }
 
 void write_boundary_conditions(RunState& state, const CollocationGeometry& g, const CollocationProblem& p) {
+  ProgramText& program = state.program;
   std::vector<std::string_view> after_common = {"none = dtdplx(2)"};
   after_common.insert(after_common.end(), g.after_parameter_common.begin(), g.after_parameter_common.end());
   write_boundary_heading(
@@ -213,13 +216,12 @@ void write_boundary_conditions(RunState& state, const CollocationGeometry& g, co
        .bindings = g.boundary_bindings,
        .after_bindings =
            [&] {
-             statement(state.program, g.point_call);
-             statement(state.program, g.normal_call);
+             statement(program, g.point_call);
+             statement(program, g.normal_call);
              for (int k = 1; k <= p.neqn; ++k) {
-               statement(state.program, "call dtdpcb(");
-               state.program.write_line(
-                   with_name(g.boundary_derivative_line, state.answers.unknowns[k].text));
-               state.program.write_line(with_name(g.normal_derivative_line, state.answers.unknowns[k].text));
+               statement(program, "call dtdpcb(");
+               program.write_line(with_name(g.boundary_derivative_line, state.answers.unknowns[k].text));
+               program.write_line(with_name(g.normal_derivative_line, state.answers.unknowns[k].text));
              }
            },
        .message = g.messages.boundary_conditions + p.group()});
@@ -232,7 +234,7 @@ void write_boundary_conditions(RunState& state, const CollocationGeometry& g, co
                          .periodicity = p.periodic,
                          .block_subject = "the boundary conditions (on this face only)"});
   }
-  end_program_unit(state.program);
+  end_program_unit(program);
 }
 
 // UPRINT and one array per first derivative.
@@ -243,6 +245,7 @@ std::span<const PrintReplacement> replacements(int n) {
 }
 
 void write_output_modification(RunState& state, const CollocationGeometry& g, const CollocationProblem& p) {
+  ProgramText& program = state.program;
   const auto arrays = replacements(g.coordinates);
   std::string define = "   DEFINE ";
   for (const PrintReplacement& r : arrays) define += std::string(r.array) + "(*),";
@@ -255,13 +258,13 @@ void write_output_modification(RunState& state, const CollocationGeometry& g, co
        .bindings = g.pde_bindings,
        .after_bindings =
            [&] {
-             statement(state.program, g.point_call);
+             statement(program, g.point_call);
              for (int k = 1; k <= p.neqn; ++k) {
-               write_derivative_call(state.program, state.answers.unknowns, g, k, "dvol8z,dare8z)");
+               write_derivative_call(program, state.answers.unknowns, g, k, "dvol8z,dare8z)");
                // The first derivatives as the library computed them, unless replaced below.
                for (const PrintReplacement& r : arrays.subspan(1)) {
-                 state.program.write_line("      u" + std::string(r.suffix) + "print(" + int_field(k, 2) +
-                                          ") = " + state.answers.unknowns[k].text + std::string(r.suffix));
+                 program.write_line("      u" + std::string(r.suffix) + "print(" + int_field(k, 2) +
+                                    ") = " + state.answers.unknowns[k].text + std::string(r.suffix));
                }
              }
            },
@@ -293,13 +296,14 @@ void ask_output_grid_size(RunState& state, const CollocationGeometry& g, Colloca
 // The regular output grid between limits that default to the grid's ends,
 // or the user's own points.
 void ask_output_points(RunState& state, const CollocationGeometry& g, const CollocationProblem& p) {
+  ProgramText& program = state.program;
   if (p.output_intervals[1] == 0) {
     ask_output_points_in_block(state, "npts8z = np1+1", g.messages.user_points);
     if (g.user_point_fill.empty()) return;
-    const int label = state.program.next_label();
-    state.program.write_line("      do " + int_field(label, 5) + " i8z=0,np1");
-    statement(state.program, g.user_point_fill);
-    write_continue_line(state.program, label);
+    const int label = program.next_label();
+    program.write_line("      do " + int_field(label, 5) + " i8z=0,np1");
+    statement(program, g.user_point_fill);
+    write_continue_line(program, label);
     return;
   }
   std::string names;
@@ -326,12 +330,13 @@ void ask_output_points(RunState& state, const CollocationGeometry& g, const Coll
 }
 
 void write_solver_call(RunState& state, const CollocationGeometry& g, const CollocationProblem& p) {
+  ProgramText& program = state.program;
   write_nsave(state, p.type.kind);
   write_workspace_and_solver(
-      state.program, "call dtdpqx(np1grid,np2grid,np3grid,isolve,neqn,ii8z,ir8z,iperdc)",
-      [&state] {
-        comment(state.program, "   *******DRAW GRID LINES?");
-        statement(state.program, "PLOT = .TRUE.");
+      program, "call dtdpqx(np1grid,np2grid,np3grid,isolve,neqn,ii8z,ir8z,iperdc)",
+      [&program] {
+        comment(program, "   *******DRAW GRID LINES?");
+        statement(program, "PLOT = .TRUE.");
       },
       g.solver_call);
 }
@@ -370,9 +375,10 @@ void generate_collocation(RunState& state, const CollocationGeometry& g) {
   write_opening(state, {.title = g.title});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state.program, g);
+    write_declarations(program, g);
     p.loop_label = write_problem_loop(state);
-    ask_global_parameters(state, g.messages.global_parameters, true, g.parameter_rules);
+    ask_global_parameters(state, {.message = g.messages.global_parameters, .gui_marker = true},
+                          g.parameter_rules);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
@@ -400,8 +406,9 @@ void generate_collocation(RunState& state, const CollocationGeometry& g) {
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    p.periodic =
-        ask_periodicity(state, g.messages.periodicity, g.highest_periodicity, g.refused_periodicities);
+    p.periodic = ask_periodicity(state, {.message = g.messages.periodicity,
+                                         .highest = g.highest_periodicity,
+                                         .refused = g.refused_periodicities});
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
@@ -410,18 +417,18 @@ void generate_collocation(RunState& state, const CollocationGeometry& g) {
   }
   {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_work_arrays(state.program, g);
+    write_work_arrays(program, g);
     ask_output_grid_size(state, g, p);
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
     ask_output_points(state, g, p);
     write_solver_call(state, g, p);
-    write_post_processing_hooks(state.program, g, p);
+    write_post_processing_hooks(program, g, p);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
-    open_axis_function(state.program, state.answers.parameters, g);
+    open_axis_function(program, state.answers.parameters, g);
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
@@ -429,11 +436,11 @@ void generate_collocation(RunState& state, const CollocationGeometry& g) {
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
-    close_axis_function(state.program, g);
-    write_dummy_routines(state.program, {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-                                         {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-                                         {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"}});
-    write_postprocessor_template(state.program, state.answers.parameters, g.postprocessor);
+    close_axis_function(program, g);
+    write_dummy_routines(program, {{"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+                                   {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+                                   {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"}});
+    write_postprocessor_template(program, state.answers.parameters, g.postprocessor);
     offer_user_block(state);
     ask_user_functions(state, g.user_functions);
   }

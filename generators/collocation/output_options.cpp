@@ -7,7 +7,8 @@
 namespace vasko {
 
 void ask_variable(RunState& state, const CollocationProblem& p, const OutputVariables& v) {
-  ask_output_variables(state, v.message + p.group(), v.quantities, p.neqn, {"IVAR"});
+  ask_output_variables(state, {.message = v.message + p.group(), .quantities = v.quantities}, p.neqn,
+                       {"IVAR"});
 }
 
 void ask_surface_options(RunState& state, const CollocationProblem& p, const OutputVariables& v) {
@@ -30,7 +31,8 @@ void ask_contour_options(RunState& state, const CollocationProblem& p, const Out
 
 void ask_vector_options(RunState& state, const CollocationProblem& p, const OutputVariables& v, int message,
                         std::initializer_list<std::string_view> components) {
-  ask_output_variables(state, message + p.group(), v.quantities, p.neqn, components);
+  ask_output_variables(state, {.message = message + p.group(), .quantities = v.quantities}, p.neqn,
+                       components);
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
   // The largest magnitudes of the first two components scale the arrows.

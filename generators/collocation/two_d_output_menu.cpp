@@ -81,7 +81,7 @@ void ask_two_d_output_menu(RunState& state, CollocationProblem& p) {
   const std::function<void()> options[] = {
       [&] {
         write_tabular_output(
-            state, p, kVariables.message + p.group(), kVariables.quantities,
+            state, p, {.message = kVariables.message + p.group(), .quantities = kVariables.quantities},
             "call dtdprc(p1out8z,p2out8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
       },
       [&] { write_grid_plot(state, p, kSurfacePlots); },

@@ -44,15 +44,16 @@ struct Arcs {
 // without any, one model block for IARC = 0 with its definitions commented
 // out.
 void ask_arc_conditions(RunState& state, const TwoDGalerkinProblem& p, const Arcs& arcs) {
+  ProgramText& program = state.program;
   BoundaryFace arc = {.guard = arc_guard("iarc"),
                       .explanation = arcs.explanation,
                       .block_subject = "the boundary conditions (on this arc only)"};
   show_message(state, kShown, arcs.question);
   if (!ask_yes_no(state.console)) {
     const std::string sign(arcs.sign);
-    comment(state.program, "   NO BOUNDARY CONDITIONS DEFINED ON " + sign + " ARCS.");
-    comment(state.program, "   TO ADD BCs FOR " + sign + " ARCS, USE BLOCK BELOW AS MODEL");
-    statement(state.program, "IARC = 0");
+    comment(program, "   NO BOUNDARY CONDITIONS DEFINED ON " + sign + " ARCS.");
+    comment(program, "   TO ADD BCs FOR " + sign + " ARCS, USE BLOCK BELOW AS MODEL");
+    statement(program, "IARC = 0");
     arc.kind = FaceKind::kModel;
     write_boundary_face(state, p, arcs.conditions, arc);
     return;
@@ -74,10 +75,11 @@ constexpr PrintReplacement kPrintReplacements[] = {
 }  // namespace
 
 void write_fixed_conditions(RunState& state, const TwoDGalerkinProblem& p) {
-  state.program.expect(Output::SubScratch);
-  begin_subprogram(state.program, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
-  write_parameter_common(state.program, state.answers.parameters);
-  statement(state.program, "fb8z = 0.0");
+  ProgramText& program = state.program;
+  program.expect(Output::SubScratch);
+  begin_subprogram(program, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
+  write_parameter_common(program, state.answers.parameters);
+  statement(program, "fb8z = 0.0");
   // An eigenvalue problem has no fixed conditions other than 0.
   if (p.type.kind == ProblemKind::kEigenvalue) {
     show_message(state, kShownAndCopied, 100);
@@ -92,7 +94,7 @@ void write_fixed_conditions(RunState& state, const TwoDGalerkinProblem& p) {
                         .sign = "NEGATIVE",
                         .conditions = kFixedConditions});
   }
-  end_program_unit(state.program);
+  end_program_unit(program);
 }
 
 void write_free_conditions(RunState& state, const TwoDGalerkinProblem& p) {

@@ -81,9 +81,9 @@ void generate_two_d_galerkin(RunState& state) {
   write_opening(state, {.title = "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***", .ndelmx_line = true});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state.program);
+    write_declarations(program);
     p.loop_label = write_problem_loop(state);
-    ask_global_parameters(state, 174, false, kParameterRules);
+    ask_global_parameters(state, {.message = 174}, kParameterRules);
     ask_region(state, p);
     ask_triangulation_and_solver(state, p);
     p.type =
@@ -94,7 +94,7 @@ void generate_two_d_galerkin(RunState& state) {
   }
   {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_work_arrays(state.program);
+    write_work_arrays(program);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
@@ -111,7 +111,7 @@ void generate_two_d_galerkin(RunState& state) {
     const OutputScope main_program = program.write_to(Output::MainScratch);
     ask_output_points(state, p);
     write_nsave(state, p.type.kind);
-    write_solver_call(state.program, p);
+    write_solver_call(program, p);
     ask_output_options(state, p);
   }
   {

@@ -28,7 +28,7 @@ constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "X", .loop = "ixv8z"
 // quantities of every unknown with its split, and the saved solutions.
 void begin_option(RunState& state, const TwoDGalerkinProblem& p, std::string_view heading) {
   comment(state.program, heading);
-  ask_output_variables(state, 256 + p.group(), kQuantities, p.neqn, {"IVAR"});
+  ask_output_variables(state, {.message = 256 + p.group(), .quantities = kQuantities}, p.neqn, {"IVAR"});
   ask_saved_set(state, p.type.kind);
 }
 
@@ -53,22 +53,24 @@ void write_surface_plot(RunState& state, const TwoDGalerkinProblem& p) {
 }
 
 void write_contour_plot(RunState& state, const TwoDGalerkinProblem& p) {
+  ProgramText& program = state.program;
   begin_option(state, p, "   *******CONTOUR PLOT");
   ask_distortion(state);
-  write_variable_range(state.program);
+  write_variable_range(program);
   ask_plot_range(state, 261);
   show_message(state, kShownAndCopied, 262);
-  write_flag(state.program, "FILLIN", ask_yes_no(state.console));
+  write_flag(program, "FILLIN", ask_yes_no(state.console));
   ask_plot_title(state);
   write_saved_set_output(
-      state.program,
+      program,
       "call dtdplg(uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,"
       "title,umin,umax,nodist,fillin,tout8z(is8z))");
 }
 
 void write_vector_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
   comment(state.program, "   *******VECTOR FIELD PLOT");
-  ask_output_variables(state, 263 + p.group(), kQuantities, p.neqn, {"IVARX", "IVARY"});
+  ask_output_variables(state, {.message = 263 + p.group(), .quantities = kQuantities}, p.neqn,
+                       {"IVARX", "IVARY"});
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
   ask_vector_scale(state, "ivarx", "ivary");
@@ -92,18 +94,20 @@ constexpr CrossSectionPlots kCrossSectionPlots = {
         "umin,umax,ix8z,jy8z,is8z)"};
 
 void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state.program, "   *******STRESS FIELD PLOT");
-  ask_output_variables(state, 271 + p.group(), kQuantities, p.neqn, {"IVAR11", "IVAR22", "IVAR12"});
+  ProgramText& program = state.program;
+  comment(program, "   *******STRESS FIELD PLOT");
+  ask_output_variables(state, {.message = 271 + p.group(), .quantities = kQuantities}, p.neqn,
+                       {"IVAR11", "IVAR22", "IVAR12"});
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
-  comment(state.program, " ");
-  write_magnitude(state.program, "a11m8z", "ivar11");
-  write_magnitude(state.program, "a22m8z", "ivar22");
-  write_magnitude(state.program, "a12m8z", "ivar12");
-  statement(state.program, "astrmx = max(a11m8z,a22m8z)+a12m8z");
+  comment(program, " ");
+  write_magnitude(program, "a11m8z", "ivar11");
+  write_magnitude(program, "a22m8z", "ivar22");
+  write_magnitude(program, "a12m8z", "ivar12");
+  statement(program, "astrmx = max(a11m8z,a22m8z)+a12m8z");
   ask_limits(state, 275, {"STRMAX"});
   ask_plot_title(state);
-  write_saved_set_output(state.program,
+  write_saved_set_output(program,
                          "call dtdplb(uout(0,0,ivar11a8z,ivar11b8z,is8z),"
                          "uout(0,0,ivar22a8z,ivar22b8z,is8z),"
                          "uout(0,0,ivar12a8z,ivar12b8z,is8z),"

@@ -41,7 +41,7 @@ void write_pde_subroutine(RunState& state, const TwoDGalerkinProblem& p) {
        .after_bindings = [&] {
          write_bindings_with_normal_derivative(state.program, state.answers.unknowns, p.neqn);
        }});
-  ask_integrals(state, 208 + p.group(), false);
+  ask_integrals(state, {.help_message = 208 + p.group()});
   ask_boundary_integrals(state, 212 + p.group());
   ask_point_sources(state, p,
                     {.question_message = 216,

@@ -16,22 +16,23 @@ namespace {
 // dis8z: the density TRIDEN of the final triangles near (x,y), which the
 // library may adapt, and their SHAPE.
 void write_density_routine(RunState& state) {
-  begin_subprogram(state.program, "subroutine dis8z(x,y,ktri,triden,shape)");
-  statement(state.program, "logical adapt");
-  write_parameter_common(state.program, state.answers.parameters);
+  ProgramText& program = state.program;
+  begin_subprogram(program, "subroutine dis8z(x,y,ktri,triden,shape)");
+  statement(program, "logical adapt");
+  write_parameter_common(program, state.answers.parameters);
   show_message(state, kShownAndCopied, 190);
-  statement(state.program, "TRIDEN = 1.0");
-  ask_fortran_block(state, 3, "TRIDEN and SHAPE");
-  ask_expression(state, "TRIDEN", false);
+  statement(program, "TRIDEN = 1.0");
+  ask_fortran_block(state, BlockOffer::kOnRequest, "TRIDEN and SHAPE");
+  ask_expression(state, "TRIDEN", Blank::kKeepsDefault);
   show_message(state, kShownAndCopied, 191);
-  write_flag(state.program, "ADAPT", ask_yes_no(state.console));
-  comment(state.program, " ");
-  statement(state.program, "EXAG = 1.5");
-  statement(state.program, "if (adapt) triden = dtdpgr2(x,y,triden**(1.0/exag))**exag");
+  write_flag(program, "ADAPT", ask_yes_no(state.console));
+  comment(program, " ");
+  statement(program, "EXAG = 1.5");
+  statement(program, "if (adapt) triden = dtdpgr2(x,y,triden**(1.0/exag))**exag");
   show_message(state, kShownAndCopied, 192);
-  statement(state.program, "SHAPE = 1.0");
-  ask_expression(state, "SHAPE", false);
-  end_program_unit(state.program);
+  statement(program, "SHAPE = 1.0");
+  ask_expression(state, "SHAPE", Blank::kKeepsDefault);
+  end_program_unit(program);
 }
 
 }  // namespace

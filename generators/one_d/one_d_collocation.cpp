@@ -52,11 +52,14 @@ struct Problem : GeneratorState {
   int periodic = 0;
 };
 
+// The generator's own common block: the periodicity of each unknown.
+constexpr std::string_view kPeriodicityBlock[] = {"common/dtdp45/ perdc(neqnmx)"};
+
 void write_declarations(ProgramText& program) {
   write_one_d_declarations(
       program, "dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
       "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid",
-      "common/dtdp45/ perdc(neqnmx)");
+      {kCommonBlocks14To19, kCommonBlocks30To43, kPeriodicityBlock, kCommonBlocks46To75});
 }
 
 // pdes8z: integrals, boundary integrals, coefficients over U, Ux, Uxx and
@@ -69,7 +72,7 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
                      .declarations = {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx",
                                       "double precision normx,uu8z(3,neqnmx)"},
                      .bindings = kOneDBindings});
-  ask_integrals(state, 138 + p.group(), true);
+  ask_integrals(state, {.help_message = 138 + p.group(), .gui_markers = true});
   ask_boundary_integrals(state, 142 + p.group());
   ask_pde_coefficients(state, p,
                        {.messages = {.steady_state = 150, .time_dependent = 154, .eigenvalue = 146},
@@ -105,10 +108,10 @@ void generate_one_d_collocation(RunState& state) {
   write_opening(state, {.title = "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***"});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state.program);
+    write_declarations(program);
     p.loop_label = write_problem_loop(state);
-    ask_global_parameters(state, 135, true, kParameterRules);
-    ask_x_grid(state, 136, 2, true);
+    ask_global_parameters(state, {.message = 135, .gui_marker = true}, kParameterRules);
+    ask_x_grid(state, {.message = 136, .fewest_points = 2, .gui_markers = true});
     p.type =
         ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = true, .write_linear = true});
     p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
@@ -125,7 +128,7 @@ void generate_one_d_collocation(RunState& state) {
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    p.periodic = ask_periodicity(state, 159, 1);
+    p.periodic = ask_periodicity(state, {.message = 159, .highest = 1});
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);

@@ -105,11 +105,14 @@ struct Problem : GeneratorState {
   };
 };
 
+// The generator's own common block: the point sources.
+constexpr std::string_view kPointSourceBlock[] = {"common/dtdp20/ xd0(ndelmx),ndel,idel8z,jdel8z"};
+
 void write_declarations(ProgramText& program) {
   write_one_d_declarations(
       program, "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
       "logical plot,symm,fdiff,evcmpx,crankn,fixl,fixr,noupdt,adapt,econ8z,ncon8z,restrt,gridid",
-      "common/dtdp20/ xd0(ndelmx),ndel,idel8z,jdel8z");
+      {kCommonBlocks14To19, kPointSourceBlock, kCommonBlocks30To43, kCommonBlocks46To75});
 }
 
 // pdes8z: integrals, boundary integrals, point sources, F and A over U and
@@ -124,7 +127,7 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
                                       "common/dtdp20/xd0(ndelmx),ndel,idel8z,jdel8z",
                                       "double precision normx,delamp(ndelmx,neqnmx)"},
                      .bindings = kBindings});
-  ask_integrals(state, 70 + p.group(), false);
+  ask_integrals(state, {.help_message = 70 + p.group()});
   ask_boundary_integrals(state, 75 + p.group());
   ask_point_sources(
       state, p,
@@ -142,15 +145,15 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
 // FIXL and FIXR, and the arc numbers that tell the library which ends are
 // fixed.
 void ask_fixed_endpoints(RunState& state, Problem& p) {
+  ProgramText& program = state.program;
   for (Endpoint& end : p.ends) {
     show_message(state, kShownAndCopied, end.fixed_question);
     end.fixed = ask_yes_no(state.console);
-    write_flag(state.program, end.flag, end.fixed);
-    comment(state.program, " ");
+    write_flag(program, end.flag, end.fixed);
+    comment(program, " ");
     const std::string arc = "ixarc(" + std::to_string(end.number) + ")";
-    statement(state.program, arc + " = " + std::to_string(end.number));
-    statement(state.program,
-              "if (" + std::string(end.variable) + ") " + arc + " = -" + std::to_string(end.number));
+    statement(program, arc + " = " + std::to_string(end.number));
+    statement(program, "if (" + std::string(end.variable) + ") " + arc + " = -" + std::to_string(end.number));
   }
 }
 
@@ -167,9 +170,10 @@ std::vector<std::string> model_notes(const Endpoint& end) {
 // fb8z: the fixed conditions FB of the fixed endpoints, models at the free
 // ones; nothing for an eigenvalue problem.
 void write_fixed_conditions(RunState& state, const Problem& p) {
-  begin_subprogram(state.program, "function fb8z(i8z,iarc8z,x,t)");
-  write_parameter_common(state.program, state.answers.parameters);
-  statement(state.program, "fb8z = 0.0");
+  ProgramText& program = state.program;
+  begin_subprogram(program, "function fb8z(i8z,iarc8z,x,t)");
+  write_parameter_common(program, state.answers.parameters);
+  statement(program, "fb8z = 0.0");
   if (p.type.kind == ProblemKind::kEigenvalue) {
     show_message(state, kShownAndCopied, 100);
     pause_for_return(state.console);
@@ -184,7 +188,7 @@ void write_fixed_conditions(RunState& state, const Problem& p) {
                            .block_subject = end.subject});
     }
   }
-  end_program_unit(state.program);
+  end_program_unit(program);
 }
 
 // gb8z: the free conditions GB and their Jacobian at the free endpoints,
@@ -219,10 +223,10 @@ void generate_one_d_galerkin(RunState& state) {
   write_opening(state, {.title = "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***", .ndelmx_line = true});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state.program);
+    write_declarations(program);
     p.loop_label = write_problem_loop(state);
-    ask_global_parameters(state, 62, false, kParameterRules);
-    ask_x_grid(state, 63, 3, false);
+    ask_global_parameters(state, {.message = 62}, kParameterRules);
+    ask_x_grid(state, {.message = 63, .fewest_points = 3});
     show_message(state, kShownAndCopied, 64);
     ask_integer(state, "IDEG", 1, 4);
     p.type =
@@ -234,7 +238,7 @@ void generate_one_d_galerkin(RunState& state) {
   }
   {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_one_d_work_arrays(state.program);
+    write_one_d_work_arrays(program);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);

@@ -62,7 +62,7 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
                                   "   of UI from the previous iteration or time step"},
                      .declarations = {"common /dtdp4x/un8z(3,neqnmx)", "double precision uu8z(3,neqnmx)"},
                      .bindings = kBindings});
-  ask_integrals(state, p.group() + 29, false);
+  ask_integrals(state, {.help_message = p.group() + 29});
   {
     const OutputScope main_program = state.program.write_to(Output::MainScratch);
     statement(state.program, "nbint = 0");
@@ -76,8 +76,10 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
 void write_initial_values(RunState& state, const Problem& p) {
   ProgramText& program = state.program;
   const bool asked =
-      ask_initial_value_function(state, p, "function u8z(i8z,x8z,t0)",
-                                 {.steady_state = 46, .time_dependent = 47, .eigenvalue = 45}, true);
+      ask_initial_value_function(state, p,
+                                 {.heading = "function u8z(i8z,x8z,t0)",
+                                  .messages = {.steady_state = 46, .time_dependent = 47, .eigenvalue = 45},
+                                  .gui_markers = true});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
     statement(program, "lsqfit = .false.");
@@ -89,7 +91,7 @@ void write_initial_values(RunState& state, const Problem& p) {
     }
     statement(program, "gridid = .true.");
   }
-  end_initial_value_function(state.program);
+  end_initial_value_function(program);
   const OutputScope main_program = program.write_to(Output::MainScratch);
   statement(program, "iperdc = 0");
 }
@@ -101,35 +103,37 @@ void write_work_arrays(ProgramText& program) {
 }
 
 void write_solver_call(RunState& state, const Problem& p) {
-  statement(state.program, "npts8z = 1");
-  statement(state.program, "xout8z(0) = 0.0");
+  ProgramText& program = state.program;
+  statement(program, "npts8z = 1");
+  statement(program, "xout8z(0) = 0.0");
   write_nsave(state, p.type.kind);
   write_workspace_and_solver(
-      state.program, "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",
-      [&state] { statement(state.program, "plot = .false."); }, kSolverCall);
-  write_convergence_jumps(state.program, p.type.kind, p.type.linear, p.loop_label);
-  write_postprocessor_call(state.program, "call postpr(tout8z,nsave,uout,neqn)");
+      program, "call dtdp1q(nxgrid,neqn,ii8z,ir8z)", [&program] { statement(program, "plot = .false."); },
+      kSolverCall);
+  write_convergence_jumps(program, p.type.kind, p.type.linear, p.loop_label);
+  write_postprocessor_call(program, "call postpr(tout8z,nsave,uout,neqn)");
 }
 
 void ask_output_options(RunState& state, const Problem& p) {
+  ProgramText& program = state.program;
   const int last_option = p.type.kind == ProblemKind::kTimeDependent ? 2 : 1;
   for (;;) {
     show_message(state, kShown, 54);
     const int option = ask_integer(state, " ", 0, last_option);
     if (option == 0) return;
-    comment(state.program, option == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
-    ask_output_variable(state, p.group() + 55, 1, p.neqn);
+    comment(program, option == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
+    ask_output_variable(state, {.message = p.group() + 55, .quantities = 1}, p.neqn);
     if (option == 1) {
       ask_plot_title(state);
-      statement(state.program, "call dtdp1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
+      statement(program, "call dtdp1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
     } else {
-      comment(state.program, "   T IS VARIABLE");
-      statement(state.program, "ics8z = 2");
+      comment(program, "   T IS VARIABLE");
+      statement(program, "ics8z = 2");
       ask_plot_range(state, 60);
       ask_plot_title(state);
-      statement(state.program, "is8z = 0");
-      statement(state.program, "ix8z = 0");
-      statement(state.program,
+      statement(program, "is8z = 0");
+      statement(program, "ix8z = 0");
+      statement(program,
                 "call dtdpzp(ics8z,2*ivar-1,tout8z,nsave,xout8z,0,uout,neqn,title,umin,umax,ix8z,is8z)");
     }
   }
@@ -177,9 +181,9 @@ void generate_zero_d(RunState& state) {
   write_opening(state, {.title = "*** 0D PROBLEM SOLVED ***"});
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
-    write_declarations(state.program);
+    write_declarations(program);
     p.loop_label = write_problem_loop(state);
-    ask_global_parameters(state, 9, true, kParameterRules);
+    ask_global_parameters(state, {.message = 9, .gui_marker = true}, kParameterRules);
     comment(program, " ");
     statement(program, "xgrid(1) = 0.0");
     p.type =
@@ -202,7 +206,7 @@ void generate_zero_d(RunState& state) {
   }
   {
     const OutputScope main_f = program.write_to(Output::MainF);
-    write_work_arrays(state.program);
+    write_work_arrays(program);
   }
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
@@ -211,8 +215,8 @@ void generate_zero_d(RunState& state) {
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);
-    write_dummy_routines(state.program, dummy_routines());
-    write_postprocessor_template(state.program, state.answers.parameters, postprocessor_template());
+    write_dummy_routines(program, dummy_routines());
+    write_postprocessor_template(program, state.answers.parameters, postprocessor_template());
     offer_user_block(state);
   }
   finish_program(state, p.loop_label);

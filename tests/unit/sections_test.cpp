@@ -361,7 +361,7 @@ TEST(PdeCoefficients, NamesTakeConsecutiveTestValuesPerEquation) {
   const std::string_view names[] = {"F", "A", "B"};
   TestState t("n\n\n\n\n\n\n\n");  // no block; six blank coefficients
   const OutputScope subprograms = t.program().write_to(Output::SubScratch);
-  t.state().answers.fortran_block_level = 2;
+  t.state().answers.fortran_block_level = BlockOffer::kAlways;
   ask_pde_coefficients(t.state(), {.neqn = 2},
                        {.names = names, .mode = CoefficientMode::kDefaultZero, .gui_markers = false});
   EXPECT_EQ(markers_of(t.sub_scratch()),
@@ -374,7 +374,7 @@ TEST(PdeCoefficients, NamesTakeConsecutiveTestValuesPerEquation) {
 
   TestState eigen("n\n\n\n\n1.0\n");  // F, A, B blank; RHO required
   const OutputScope eigen_subprograms = eigen.program().write_to(Output::SubScratch);
-  eigen.state().answers.fortran_block_level = 2;
+  eigen.state().answers.fortran_block_level = BlockOffer::kAlways;
   ask_pde_coefficients(eigen.state(), {.type = {.kind = ProblemKind::kEigenvalue}, .neqn = 1},
                        {.names = names,
                         .mode = CoefficientMode::kDefaultZero,
@@ -397,7 +397,7 @@ TEST(PointSources, CoordinatesPerSourceThenAmplitudes) {
                                 .positions = positions,
                                 .separators = true};
   TestState t("y\n2\n0.1\n0.2\n0.3\n0.4\n1.0\n2.0\n");
-  t.state().answers.fortran_block_level = 2;
+  t.state().answers.fortran_block_level = BlockOffer::kAlways;
   t.state().answers.unknowns[1] = {"U", 1};
   const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_point_sources(t.state(), {.neqn = 1}, sources);
@@ -495,7 +495,7 @@ TEST(OutputModification, CoefficientLinesAndReplacementsPerUnknown) {
   const PrintReplacement replacements[] = {
       {"", "UPRINT"}, {.array = "APRINT", .coefficient = "A"}, {.array = "BPRINT", .coefficient = "B"}};
   TestState t("\n\n\n\n\nB2*2\n");
-  t.state().answers.fortran_block_level = 2;
+  t.state().answers.fortran_block_level = BlockOffer::kAlways;
   t.state().answers.unknowns[1] = {"U", 1};
   t.state().answers.unknowns[2] = {"V", 1};
   const OutputScope subprograms = t.program().write_to(Output::SubScratch);
