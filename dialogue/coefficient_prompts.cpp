@@ -1,7 +1,7 @@
-#include <ostream>
 
 #include "dialogue/expression_input.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "dialogue/prompts.h"
-#include "dialogue/run_state.h"
 
 namespace vasko {
+
+class ProgramText;
+class Console;
 
 // Shared by the prompts that take a FORTRAN expression.
 

@@ -1,7 +1,7 @@
 #include <climits>
-#include <ostream>
 
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "run/console.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"

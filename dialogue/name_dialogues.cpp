@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cctype>
-#include <ostream>
 
 #include "dialogue/expression_input.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "run/console.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/run_state.h"
+#include "run/answers.h"
 
 namespace vasko {
+
+struct RunState;
+class Console;
 
 // The prompts every generator is built from. They read through the line
 // reader (console or replay script, logged to "echo.out"), repeat until the

@@ -1,9 +1,8 @@
 #include "sections/boundary_conditions.h"
 
-#include <ostream>
-
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/integer_choice.h"
 #include "sections/program_units.h"
 #include "writer/fortran_format.h"

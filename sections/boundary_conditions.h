@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "dialogue/prompts.h"
-#include "dialogue/run_state.h"
 #include "sections/coefficients.h"
 #include "sections/problem.h"
 #include "sections/unknown_bindings.h"
 
 namespace vasko {
+
+struct RunState;
 
 // The periodicity choice and the boundary routines: gb8z of the collocation
 // generators, which ask the conditions G face by face (end point by end

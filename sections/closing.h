@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogue/run_state.h"
-
 namespace vasko {
+
+struct RunState;
 
 // The end of every dialogue.
 

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "dialogue/prompts.h"
-#include "dialogue/run_state.h"
 #include "sections/problem.h"
 #include "sections/unknown_bindings.h"
 
 namespace vasko {
+
+struct RunState;
 
 // The PDE subroutine pdes8z: its heading, the integrals, the coefficients and
 // the Jacobian entries.

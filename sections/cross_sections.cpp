@@ -5,6 +5,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/output_menu.h"
 #include "sections/program_units.h"
 #include "writer/fortran_format.h"

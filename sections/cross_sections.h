@@ -3,11 +3,13 @@
 #include <span>
 #include <string_view>
 
-#include "dialogue/run_state.h"
 #include "sections/output_menu.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // The cross-sections of the output menus in two and three dimensions: the
 // values at which a coordinate is held constant, the loops over them and the

@@ -3,10 +3,11 @@
 #include <span>
 #include <string_view>
 
-#include "dialogue/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
 
 // Sections of the Galerkin generators (one and two dimensions) that the
 // collocation generators do not have.

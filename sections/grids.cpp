@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 

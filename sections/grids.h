@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-#include "dialogue/run_state.h"
-
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // The grids: the lines of one coordinate ("X", "P1", ...), asked between the
 // two library calls that prepare and check them, and the counts the program

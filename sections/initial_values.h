@@ -1,13 +1,14 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 #include <vector>
 
-#include "dialogue/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // The initial-value function u8z.
 

@@ -1,9 +1,9 @@
 #include "sections/integer_choice.h"
 
 #include <algorithm>
-#include <ostream>
 
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 
 namespace vasko {
 

@@ -2,6 +2,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 

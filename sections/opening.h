@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "dialogue/prompts.h"
-#include "dialogue/run_state.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // The first sections of every generated program: the opening lines, the
 // problem loop, the global parameters and the number of equations.

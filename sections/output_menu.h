@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // Pieces of the output options every generator offers. All of them write to
 // the current output (the main-program scratch output), which stays current.

@@ -1,10 +1,10 @@
 #include "sections/output_modification.h"
 
-#include <ostream>
 #include <string>
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/program_units.h"
 #include "sections/unknown_bindings.h"
 #include "writer/fortran_format.h"

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/run_state.h"
 #include "sections/unknown_bindings.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// One quantity that pmod8z lets the user replace for every unknown k,
 /// replaced by the element k of `array` and shown as the unknown's name

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sections/program_units.h"
+#include "writer/program_text.h"
 #include "writer/writers.h"
 
 namespace vasko {

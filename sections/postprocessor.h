@@ -3,10 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/run_state.h"
 #include "writer/writers.h"
 
 namespace vasko {
+
+class ProgramText;
+struct GlobalParameters;
 
 // The subprograms after the output menu: the dummy routines the library
 // links against and the template of the user's postprocessor.

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-#include "dialogue/run_state.h"
-
 namespace vasko {
+
+class ProgramText;
+struct GlobalParameters;
 
 // Lines every generated program unit is made of.
 

@@ -3,10 +3,12 @@
 #include <functional>
 #include <string_view>
 
-#include "dialogue/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // The main program around the solver call: work arrays, NSAVE, workspace,
 // the call itself and the jumps after it.

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "run/answers.h"
 #include "writer/fortran_format.h"
+#include "writer/program_text.h"
 #include "writer/writers.h"
 
 namespace vasko {

@@ -3,9 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "dialogue/run_state.h"
-
 namespace vasko {
+
+class ProgramText;
+struct UnknownNames;
 
 // The lines that give the unknowns (and their derivatives) their names inside
 // a subprogram, one table row per name: "      U  = uu8z(1, 1)",

@@ -1,10 +1,10 @@
 #include "sections/user_functions.h"
 
-#include <ostream>
 #include <string>
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "run/console.h"
 #include "sections/program_units.h"
 #include "writer/writers.h"

@@ -5,6 +5,7 @@
 
 #include "run/console.h"
 #include "writer/fortran_format.h"
+#include "writer/program_text.h"
 
 namespace vasko {
 

@@ -2,11 +2,10 @@
 
 #include <string_view>
 
-#include "writer/program_text.h"
-
 namespace vasko {
 
 class Console;
+class ProgramText;
 
 // The line writers of the generated program. Every writer here writes to
 // the current output of the program text and leaves it current.

@@ -6,6 +6,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/boundary_conditions.h"
 #include "sections/closing.h"
 #include "sections/coefficients.h"

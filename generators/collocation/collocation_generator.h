@@ -1,9 +1,10 @@
 #pragma once
 
-#include "dialogue/run_state.h"
 #include "generators/collocation/collocation_geometry.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// Collocation over a (transformed) box or rectangle: writes the whole
 /// "main.f" around one call of the collocation solver, every step in the

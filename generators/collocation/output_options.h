@@ -3,11 +3,12 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "dialogue/run_state.h"
 #include "generators/collocation/collocation_geometry.h"
 #include "sections/output_menu.h"
 
 namespace vasko {
+
+struct RunState;
 
 // The parts of the output options that the menus of the two- and
 // three-dimensional collocation generators share. All write to the current

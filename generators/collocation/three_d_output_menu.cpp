@@ -6,6 +6,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/collocation/output_options.h"
 #include "sections/cross_sections.h"
 #include "sections/output_menu.h"

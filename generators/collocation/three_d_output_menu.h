@@ -1,9 +1,10 @@
 #pragma once
 
-#include "dialogue/run_state.h"
 #include "generators/collocation/collocation_geometry.h"
 
 namespace vasko {
+
+struct RunState;
 
 // The output menu of the three-dimensional generator, on the main-program
 // scratch output: tables, contour surfaces and plots on cross-sections,

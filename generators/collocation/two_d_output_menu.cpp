@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialogue/run_state.h"
 #include "generators/collocation/output_options.h"
 #include "sections/cross_sections.h"
 #include "sections/output_menu.h"

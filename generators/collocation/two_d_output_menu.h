@@ -1,9 +1,10 @@
 #pragma once
 
-#include "dialogue/run_state.h"
 #include "generators/collocation/collocation_geometry.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// The output menu of the two-dimensional generator, on the main-program
 /// scratch output: tables, surface, contour and vector plots over the

@@ -2,6 +2,7 @@
 // over the region, the user's block and the table functions of (x,y).
 #include <vector>
 
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
 #include "sections/closing.h"
 #include "sections/postprocessor.h"

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "dialogue/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // The stages of the two-dimensional Galerkin generator, each in its own
 // file of this folder; galerkin_2d_generator.cpp runs them in order.

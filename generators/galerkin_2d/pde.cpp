@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
 #include "generators/galerkin_2d/galerkin_2d_terms.h"
 #include "sections/coefficients.h"

@@ -2,6 +2,7 @@
 // solver options ISOLVE and IDEG.
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
 #include "sections/integer_choice.h"
 #include "sections/program_units.h"

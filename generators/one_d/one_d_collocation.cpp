@@ -1,9 +1,8 @@
 #include "generators/one_d/one_d_collocation.h"
 
-#include <ostream>
-
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/one_d/one_d_sections.h"
 #include "sections/boundary_conditions.h"
 #include "sections/coefficients.h"

@@ -5,6 +5,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/one_d/one_d_sections.h"
 #include "sections/boundary_conditions.h"
 #include "sections/coefficients.h"

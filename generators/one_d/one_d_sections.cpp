@@ -5,6 +5,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/closing.h"
 #include "sections/grids.h"
 #include "sections/opening.h"

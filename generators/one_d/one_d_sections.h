@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/run_state.h"
 #include "sections/postprocessor.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // Sections that both one-dimensional generators write, parameterised by the
 // generator's own values.

@@ -2,6 +2,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/closing.h"
 #include "sections/coefficients.h"
 #include "sections/initial_values.h"
