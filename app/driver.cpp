@@ -6,13 +6,14 @@
 #include "catalog/catalog.h"
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/collocation/three_d_collocation.h"
 #include "generators/collocation/two_d_collocation.h"
 #include "generators/galerkin_2d/galerkin_2d_generator.h"
 #include "generators/one_d/one_d_collocation.h"
 #include "generators/one_d/one_d_galerkin.h"
 #include "generators/zero_d/zero_d_generator.h"
-#include "run/line_reader.h"
+#include "run/console.h"
 #include "run/run_error.h"
 #include "writer/writers.h"
 
@@ -27,16 +28,17 @@ Catalog load_catalog_from_first_existing(const std::vector<std::filesystem::path
   std::string tried;
   for (const auto& path : paths) {
     std::error_code error;
-    if (std::filesystem::exists(path, error)) return load_catalog_file(path);
+    if (std::filesystem::exists(path, error)) return load_catalog_file(path.string());
     tried += (tried.empty() ? "" : ", ") + path.string();
   }
   throw RunError("vasko: cannot open the message catalog VASKO.ITL/VASKO.SEQ (tried " + tried + ")");
 }
 
-void write_banner(RunState& state) {
-  write_comment(state, kPlainComment, "**************************");
-  write_comment(state, kPlainComment, "* VASKO 9.6 MAIN PROGRAM *");
-  write_comment(state, kPlainComment, "**************************");
+// Into "main.f", current from the start.
+void write_banner(ProgramText& program) {
+  write_comment(program, kPlainComment, "**************************");
+  write_comment(program, kPlainComment, "* VASKO 9.6 MAIN PROGRAM *");
+  write_comment(program, kPlainComment, "**************************");
 }
 
 void run_generator(RunState& state, ProblemClass problem) {
@@ -65,23 +67,22 @@ void run_generator(RunState& state, ProblemClass problem) {
 // Output that never reached the disk or the screen is a failure, not a
 // finished program.
 void check_written(RunState& state) {
-  flush_echo_log(state);
-  state.main_f.flush();
-  if (!state.main_f) throw RunError("vasko: cannot write " + (state.work_dir / "main.f").string());
-  flush_console(state);
+  state.console.flush_echo_log();
+  state.program.flush();
+  state.console.flush_console();
 }
 
 }  // namespace
 
 ProblemClass run_opening_dialogue(RunState& state) {
   show_message(state, kShown, 1);
-  if (ask_yes_no(state)) {
+  if (ask_yes_no(state.console)) {
     show_message(state, kShown, 2);
-    state.variant = ask_integer(state, " ", 0, 15);
+    state.answers.variant = ask_integer(state, " ", 0, 15);
   }
-  if (state.variant > 0) {
+  if (state.answers.variant > 0) {
     show_message(state, kShownAndCopied, 3);
-    pause_for_return(state);
+    pause_for_return(state.console);
   }
   show_message(state, kShown, 4);
   switch (ask_integer(state, " ", 0, 3)) {
@@ -103,11 +104,9 @@ int run_driver(const DriverEnvironment& env, std::ostream& errors) {
     // The catalog first: a start that fails on it must not have replaced
     // the main.f and echo.out of the previous session.
     Catalog catalog = load_catalog_from_first_existing(env.catalog_paths);
-    RunState state(env);
-    state.catalog = std::move(catalog);
-    switch_output(state, Output::MainF);
-    write_banner(state);
-    state.variant = 0;
+    RunState state(env, std::move(catalog));
+    write_banner(state.program);
+    state.answers.variant = 0;
     const ProblemClass problem = run_opening_dialogue(state);
     run_generator(state, problem);
     check_written(state);

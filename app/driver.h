@@ -2,9 +2,11 @@
 
 #include <iosfwd>
 
-#include "run/run_state.h"
+#include "run/driver_environment.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// The problem classes the opening dialogue can choose.
 enum class ProblemClass {

@@ -1,8 +1,8 @@
 #include <climits>
-#include <ostream>
 
 #include "dialogue/prompts.h"
-#include "run/line_reader.h"
+#include "dialogue/run_state.h"
+#include "run/console.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -72,38 +72,38 @@ bool parse_integer_answer(std::string_view answer, int& value) {
 int ask_integer(RunState& state, std::string_view name, int low, int high) {
   const std::string range = range_text(low, high);
   const bool named = !is_blank(name);
-  if (named) state.console_out << "  " << name << " =\n";
-  state.console_out << "|---- Enter an integer value " << range << '\n';
+  if (named) state.console.print("  ", name, " =\n");
+  state.console.print("|---- Enter an integer value ", range, '\n');
   int value = 0;
   for (;;) {
-    const Answer answer = read_answer(state, kIntegerWidth);
+    const Answer answer = state.console.read_answer(kIntegerWidth);
     if (parse_integer_answer(answer.text, value) && !(lower_closed(low) && value < low) &&
         !(upper_closed(high) && value > high)) {
       break;
     }
-    state.console_out << "|---- Illegal input.  Re-enter integer " << range << '\n';
+    state.console.print("|---- Illegal input.  Re-enter integer ", range, '\n');
   }
-  if (named) write_line(state, "      " + std::string(name) + " = " + int_field(value, 10));
+  if (named) state.program.write_line("      " + std::string(name) + " = " + int_field(value, 10));
   return value;
 }
 
 int ask_parameter(RunState& state, std::string_view name, int low, int high) {
-  state.console_out << "  " << name << " =\n";
+  state.console.print("  ", name, " =\n");
   const int value = ask_integer(state, " ", low, high);
   std::string field = "(";
   field.append(text_field(name, 7)).append("$=$").append(int_field(value, 10)).append(")");
   const std::string text = compacted(field, 22);
-  write_line(state, "      PARAMETER " + text);
+  state.program.write_line("      PARAMETER " + text);
   return value;
 }
 
-bool ask_yes_no(RunState& state) {
-  state.console_out << "|---- Enter yes or no\n";
+bool ask_yes_no(Console& console) {
+  console.print("|---- Enter yes or no\n");
   for (;;) {
-    const char first = read_answer(state, 3).text[0];
+    const char first = console.read_answer(3).text[0];
     if (first == 'y' || first == 'Y') return true;
     if (first == 'n' || first == 'N') return false;
-    state.console_out << "|---- What?  yes or no, starting in first column please.\n";
+    console.print("|---- What?  yes or no, starting in first column please.\n");
   }
 }
 

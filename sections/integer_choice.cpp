@@ -1,9 +1,9 @@
 #include "sections/integer_choice.h"
 
 #include <algorithm>
-#include <ostream>
 
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 
 namespace vasko {
 
@@ -12,7 +12,7 @@ int ask_integer_except(RunState& state, std::string_view name, int low, int high
   for (;;) {
     const int value = ask_integer(state, name, low, high);
     if (std::find(refused.begin(), refused.end(), value) == refused.end()) return value;
-    state.console_out << "|---- Illegal input\n";
+    state.console.print("|---- Illegal input\n");
   }
 }
 

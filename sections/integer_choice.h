@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
-#include "run/run_state.h"
-
 namespace vasko {
+
+struct RunState;
 
 /// The integer prompt NAME in low..high, asked again after the console line
 /// "|---- Illegal input" for as long as the answer is one of `refused`. Every

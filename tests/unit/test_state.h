@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "catalog/catalog.h"
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
+#include "run/driver_environment.h"
 
 namespace vasko::unit {
 
@@ -118,7 +119,7 @@ class TestState {
     std::string dir = (std::filesystem::temp_directory_path() / "vasko-unit-XXXXXX").string();
     if (mkdtemp(dir.data()) == nullptr) throw std::runtime_error("cannot create " + dir);
     dir_ = dir;
-    state_ = std::make_unique<RunState>(DriverEnvironment{&in_, &out_, dir_, {}});
+    state_ = std::make_unique<RunState>(DriverEnvironment{&in_, &out_, dir_, {}}, Catalog{});
   }
   ~TestState() {
     state_.reset();
@@ -129,6 +130,9 @@ class TestState {
   TestState& operator=(const TestState&) = delete;
 
   RunState& state() { return *state_; }
+  ProgramText& program() { return state_->program; }
+  // The console input, whose buffer a test may replace.
+  std::istream& console_input() { return in_; }
   const std::filesystem::path& dir() const { return dir_; }
 
   void write_script(const std::string& text) const {
@@ -137,15 +141,16 @@ class TestState {
 
   std::vector<std::string> console() const { return split_lines(out_.str()); }
   std::vector<std::string> echo() {
-    state_->echo_log.flush();
+    state_->console.flush_echo_log();
     return split_lines(read_file(dir_ / "echo.out"));
   }
-  std::vector<std::string> main_f() {
-    state_->main_f.flush();
-    return split_lines(read_file(dir_ / "main.f"));
+  std::vector<std::string> main_f() const { return split_lines(state_->program.contents(Output::MainF)); }
+  std::vector<std::string> main_scratch() const {
+    return split_lines(state_->program.contents(Output::MainScratch));
   }
-  std::vector<std::string> main_scratch() const { return split_lines(state_->main_scratch); }
-  std::vector<std::string> sub_scratch() const { return split_lines(state_->sub_scratch); }
+  std::vector<std::string> sub_scratch() const {
+    return split_lines(state_->program.contents(Output::SubScratch));
+  }
 
  private:
   std::istringstream in_;
