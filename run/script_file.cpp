@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 namespace vasko {
@@ -45,8 +46,12 @@ ScriptFile::ScriptFile(const std::filesystem::path& path, std::function<void()> 
   buffer_.reset(new char[kBufferSize]);
 }
 
+ScriptFile::ScriptFile(int fd, std::size_t length)
+    : state_(State::kReady), fd_(fd), buffer_(new char[kBufferSize]), owns_fd_(false), positional_(true),
+      limit_(length) {}
+
 ScriptFile::~ScriptFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0 && owns_fd_) ::close(fd_);
 }
 
 void ScriptFile::wait_for_writer() {
@@ -70,7 +75,10 @@ bool ScriptFile::fill() {
   if (at_end_ || state_ != State::kReady) return false;
   if (is_pipe_ && before_waiting_) before_waiting_();
   for (;;) {
-    const ssize_t n = ::read(fd_, buffer_.get(), kBufferSize);
+    const std::size_t wanted = positional_ ? std::min(kBufferSize, limit_ - position_) : kBufferSize;
+    const ssize_t n = wanted == 0 ? 0
+                      : positional_ ? ::pread(fd_, buffer_.get(), wanted, static_cast<off_t>(position_))
+                                    : ::read(fd_, buffer_.get(), wanted);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       at_end_ = true;  // a read error counts as the end of the script
@@ -78,13 +86,9 @@ bool ScriptFile::fill() {
     }
     begin_ = 0;
     end_ = static_cast<std::size_t>(n);
+    position_ += end_;
     return true;
   }
-}
-
-int ScriptFile::next_byte() {
-  if (begin_ == end_ && !fill()) return -1;
-  return static_cast<unsigned char>(buffer_[begin_++]);
 }
 
 bool ScriptFile::read_line(std::size_t width, FixedLine& line) {
@@ -110,8 +114,10 @@ bool ScriptFile::read_line(std::size_t width, FixedLine& line) {
       carriage_return_pending = start[i] == '\r';
     }
     begin_ += run;
+    consumed_ += run;
     if (newline) {
       ++begin_;
+      ++consumed_;
       break;
     }
   }

@@ -30,6 +30,9 @@ class ScriptFile {
 
   /// Opens `path` without waiting; see state().
   ScriptFile(const std::filesystem::path& path, std::function<void()> before_waiting);
+  /// Reads the first `length` bytes of the open file `fd` (which stays the
+  /// caller's, its offset untouched): the log read back.
+  ScriptFile(int fd, std::size_t length);
   ~ScriptFile();
   ScriptFile(const ScriptFile&) = delete;
   ScriptFile& operator=(const ScriptFile&) = delete;
@@ -49,10 +52,11 @@ class ScriptFile {
 
   /// Lines read so far.
   std::size_t lines_read() const { return lines_read_; }
+  /// Bytes of the lines read so far, newlines included.
+  std::size_t bytes_read() const { return consumed_; }
 
  private:
   bool fill();
-  int next_byte();
 
   std::filesystem::path path_;
   std::function<void()> before_waiting_;
@@ -65,6 +69,11 @@ class ScriptFile {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   std::size_t lines_read_ = 0;
+  std::size_t consumed_ = 0;
+  bool owns_fd_ = true;
+  bool positional_ = false;  // read with pread, up to limit_
+  std::size_t position_ = 0;
+  std::size_t limit_ = 0;
 };
 
 }  // namespace vasko
