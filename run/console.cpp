@@ -135,13 +135,13 @@ void Console::help_text(std::string_view first_line) {
   if (observer_ != nullptr) observer_->help_text(first_line);
 }
 
-void Console::notice(std::string_view line) {
+void Console::notice(std::string_view fault) {
   if (rerun_) return;
   if (observer_ != nullptr) {
-    observer_->notice(line);
+    observer_->notice(fault);
     return;
   }
-  say(line);
+  say("|---- Check: " + std::string(fault) + "; #< answers again");
 }
 
 void Console::flush() {

@@ -43,8 +43,9 @@ class ReplayObserver {
   virtual void refused(std::string_view refusal, std::string_view reason) = 0;
   /// The prompt took the line just read as its answer.
   virtual void accepted() = 0;
-  /// A check flagged the answer just accepted.
-  virtual void notice(std::string_view text) = 0;
+  /// A check flagged the line just read, with `fault` ("column 12: ')'
+  /// missing").
+  virtual void notice(std::string_view fault) = 0;
   /// Script line `line_number` is "#": it hands the answers to the console.
   virtual void handed_to_console(std::size_t line_number) = 0;
 };
@@ -105,8 +106,10 @@ class Console {
   void refuse(std::string_view refusal, std::string_view reason = {});
   /// The prompt took the line just read as its answer.
   void accept();
-  /// A check flagged the answer just accepted: one line, shown at once.
-  void notice(std::string_view line);
+  /// A check flagged the line just read (before the prompt takes it):
+  /// `fault` ("column 12: ')' missing") is shown at once as one line that
+  /// also says how to answer again.
+  void notice(std::string_view fault);
   /// The "[RETURN]" pause: waits for one console line, which is neither
   /// replayed nor logged (at the end of the console input it passes). Throws
   /// TakeBack on "#<".
