@@ -63,6 +63,7 @@ void show_message(const Catalog& catalog, const Answers& answers, Console& conso
   const bool to_program = mode != kShown;
   if (to_program) program.write_line(ruler());
   int screen_lines = 0;
+  bool shown_any = false;
   for (int r = range.first; r <= range.last; ++r) {
     const std::string& record = catalog.records[static_cast<std::size_t>(r - 1)];
     const char letter = record[4];
@@ -74,6 +75,10 @@ void show_message(const Catalog& catalog, const Answers& answers, Console& conso
       text = substitute_names(answers.unknowns, std::move(text));
     }
     if (to_console) {
+      // A replay that explains itself heads the prompts with each help
+      // text's first line.
+      if (screen_lines == 0 && !shown_any) console.help_text(text);
+      shown_any = true;
       console.print("   ", text, '\n');
       ++screen_lines;
     }
@@ -86,9 +91,6 @@ void show_message(const Catalog& catalog, const Answers& answers, Console& conso
   if (to_program) program.write_line(ruler());
 }
 
-void pause_for_return(Console& console) {
-  console.print(std::string(70, ' '), "[RETURN]\n");
-  console.read_pause_line();
-}
+void pause_for_return(Console& console) { console.pause(); }
 
 }  // namespace vasko

@@ -42,8 +42,8 @@ void ask_coefficient(RunState& state, const Coefficient& c) {
     if (mode == kDefault) state.console.print(std::string(9, ' '), "(Press [RETURN] to default)");
     if (mode == kDefaultZero) state.console.print(std::string(9, ' '), "(Press [RETURN] to default to 0)");
     state.console.print('\n');
-    answered = read_expression(state.console, mode == kRequired ? Blank::kRefused : Blank::kKeepsDefault,
-                               expression);
+    answered = read_expression(state.console, name + " =",
+                               mode == kRequired ? Blank::kRefused : Blank::kKeepsDefault, expression);
   }
   state.program.write_line(kMarkerIndent + name + " DEFINED");
   const std::string guard = "if (" + std::string(c.index_variable) + ".eq." + int_field(c.test_value, 5) +
@@ -65,7 +65,8 @@ void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
     prompt.append(" ").append(entry).append(" =   (Press [RETURN] to default, if ").append(name);
     prompt.append(" is a linear function of ").append(e.unknown).append(")\n");
     state.console.print(prompt);
-    answered = read_expression(state.console, Blank::kKeepsDefault, expression);
+    answered = read_expression(state.console, std::string_view(prompt).substr(1, entry.size() + 2),
+                               Blank::kKeepsDefault, expression);
   }
   std::string marker = kMarkerIndent;
   marker.append(entry).append(" DEFINED");

@@ -12,10 +12,11 @@ class Console;
 
 // Shared by the prompts that take a FORTRAN expression.
 
-/// Shows the expression bar and reads a 65-character answer; a blank answer
-/// is refused and asked again when `on_blank` is kRefused. Returns false for an allowed
-/// blank answer.
-bool read_expression(Console& console, Blank on_blank, std::string& text);
+/// Shows the expression bar and reads a 65-character answer for the prompt
+/// that shows `prompt` ("NSTEPS ="); a blank answer is refused and asked
+/// again when `on_blank` is kRefused. Returns false for an allowed blank
+/// answer.
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string& text);
 
 /// "      <head>" followed by "     & <expression>", in one write to the
 /// current output.

@@ -27,24 +27,25 @@ const std::string kExpressionCut =
     "|---- Only columns 1-65 kept; a FORTRAN block can define a longer expression";
 const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at most 40 characters";
 
-Answer read_field(Console& console, int width, const std::string& cut_notice) {
-  Answer answer = console.read_answer(width);
+const Answer& read_field(Console& console, int width, std::string_view prompt, const std::string& cut_notice) {
+  const Answer& answer = console.read_answer(width, prompt);
   if (answer.nonblank_beyond_width) console.print(cut_notice, '\n');
   return answer;
 }
 
 }  // namespace
 
-bool read_expression(Console& console, Blank on_blank, std::string& text) {
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string& text) {
   console.print(kExpressionBarLine);
   for (;;) {
-    Answer answer = read_field(console, kExpressionWidth, kExpressionCut);
-    if (!answer.blank) {
-      text = std::move(answer.text);
+    const Answer& answer = read_field(console, kExpressionWidth, prompt, kExpressionCut);
+    if (!answer.blank || on_blank == Blank::kKeepsDefault) {
+      console.accept();
+      if (answer.blank) return false;
+      text = answer.text;
       return true;
     }
-    if (on_blank == Blank::kKeepsDefault) return false;
-    console.print(kExpressionRefusal, '\n');
+    console.refuse(kExpressionRefusal + "\n");
   }
 }
 
@@ -67,7 +68,7 @@ void ask_labelled_element(RunState& state, const std::string& label, Blank on_bl
   prompt.push_back('\n');
   state.console.print(prompt);
   std::string expression;
-  if (read_expression(state.console, on_blank, expression))
+  if (read_expression(state.console, trimmed_right(label), on_blank, expression))
     write_definition(state.program, label, expression);
 }
 
@@ -82,23 +83,23 @@ void show_name_line(Console& console, std::string_view name, Blank on_blank) {
 
 void ask_expression(RunState& state, std::string_view name, Blank on_blank) {
   show_name_line(state.console, name, on_blank);
+  const std::string head = std::string(name) + " =";
   std::string expression;
-  if (read_expression(state.console, on_blank, expression)) {
-    write_definition(state.program, std::string(name) + " =", expression);
-  }
+  if (read_expression(state.console, head, on_blank, expression)) write_definition(state.program, head, expression);
 }
 
 void ask_title(RunState& state, std::string_view name, Blank on_blank) {
   show_name_line(state.console, name, on_blank);
   state.console.print(kTitleBar, '\n');
+  const std::string prompt = std::string(name) + " =";
   for (;;) {
-    const Answer answer = read_field(state.console, kTitleWidth, kTitleCut);
-    if (!answer.blank) {
-      state.program.write_line("      " + std::string(name) + " = '" + answer.text + "'");
+    const Answer& answer = read_field(state.console, kTitleWidth, prompt, kTitleCut);
+    if (!answer.blank || on_blank == Blank::kKeepsDefault) {
+      state.console.accept();
+      if (!answer.blank) state.program.write_line("      " + std::string(name) + " = '" + answer.text + "'");
       return;
     }
-    if (on_blank == Blank::kKeepsDefault) return;
-    state.console.print(kTitleRefusal, '\n');
+    state.console.refuse(kTitleRefusal + "\n");
   }
 }
 

@@ -63,14 +63,18 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
   state.answers.parameters.entries.clear();
   for (;;) {
     state.console.print(" Parameter name = (type blank line to terminate)\n");
-    const Answer answer = state.console.read_answer(kParameterNameWidth);
-    if (answer.blank) return;
+    const Answer& answer = state.console.read_answer(kParameterNameWidth, "Parameter name =");
+    if (answer.blank) {
+      state.console.accept();
+      return;
+    }
     const std::string& typed = answer.text;
     if (typed[6] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed) ||
         is_name_taken(state, typed.substr(0, 6))) {
-      state.console.print("|---- Illegal parameter name, re-enter in columns 1-6\n");
+      state.console.refuse("|---- Illegal parameter name, re-enter in columns 1-6\n");
       continue;
     }
+    state.console.accept();
     const std::string name = typed.substr(0, 6);
     if (names_an_integer(name[0])) {
       const std::string note = " Note: " + name + " must be an integer.";
@@ -79,7 +83,7 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
     }
     state.console.print("  ", name, " =\n");
     std::string expression;
-    read_expression(state.console, Blank::kRefused, expression);
+    read_expression(state.console, std::string(trimmed_right(name)) + " =", Blank::kRefused, expression);
     write_definition(program, name + " =", expression);
     state.answers.parameters.entries.push_back("," + name);
     if (state.answers.parameters.count() == GlobalParameters::kLimit) {
@@ -92,14 +96,16 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
 void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
   for (int k = 1; k <= neqn; ++k) {
     for (;;) {
-      state.console.print(" U", k, " =\n");
-      std::string typed = state.console.read_answer(kUnknownNameWidth).text;
+      const std::string prompt = "U" + std::to_string(k) + " =";
+      state.console.print(' ', prompt, '\n');
+      std::string typed = state.console.read_answer(kUnknownNameWidth, prompt).text;
       if (typed[1] == ' ') typed[2] = ' ';  // a one-character name ignores column 3
       if (typed[3] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed) ||
           is_name_taken(state, typed.substr(0, 3))) {
-        state.console.print("|---- Illegal variable name, re-enter in columns 1-3\n");
+        state.console.refuse("|---- Illegal variable name, re-enter in columns 1-3\n");
         continue;
       }
+      state.console.accept();
       const int length = typed[1] == ' ' ? 1 : (typed[2] == ' ' ? 2 : 3);
       state.answers.unknowns[k] = {typed.substr(0, static_cast<std::size_t>(length)), length};
       break;
@@ -116,8 +122,10 @@ void ask_fortran_block(RunState& state, BlockOffer offer, std::string_view subje
   }
   state.console.print(" Remember to begin FORTRAN statements in column 7\n",
                       "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n");
+  // Every line is a question of its own: "#<" takes back one line.
   for (;;) {
-    const Answer answer = state.console.read_answer(72);
+    const Answer& answer = state.console.read_answer(72, "FORTRAN block line");
+    state.console.accept();
     if (answer.blank) return;
     state.program.write_line(answer.text);
   }

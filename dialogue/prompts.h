@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,12 @@ bool parse_integer_answer(std::string_view answer, int& value);
 /// the value is written as the assignment "      NAME = <i10>"; a blank name
 /// writes nothing.
 int ask_integer(RunState& state, std::string_view name, int low, int high);
+
+/// The integer prompt NAME in low..high that also refuses the values of
+/// `refused`: such an answer is written like any other (it stays in the
+/// program before the value taken), "|---- Illegal input" follows and the
+/// prompt is shown again. Returns the value taken.
+int ask_integer_except(RunState& state, std::string_view name, int low, int high, std::span<const int> refused);
 
 /// Asks an integer and writes it as "      PARAMETER (NAME = value)".
 int ask_parameter(RunState& state, std::string_view name, int low, int high);

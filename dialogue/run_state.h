@@ -9,25 +9,23 @@
 
 namespace vasko {
 
-struct DriverEnvironment;
-
 /// The one record of a run, made of its parts. A routine takes the part it
 /// uses; the prompts and the sections that ask questions take the record.
+/// The console and the catalog outlive one pass of the dialogue (an answer
+/// taken back runs the dialogue again); the answers start afresh with each.
 struct RunState {
-  /// Creates "echo.out" and then "main.f" in the environment's working
-  /// directory (a RunError naming the file that fails) around the loaded
-  /// catalog.
-  RunState(const DriverEnvironment& env, Catalog loaded_catalog);
+  RunState(Console& console, const Catalog& catalog, ProgramText& program)
+      : console(console), catalog(catalog), program(program) {}
 
   /// Upper bounds of the ISOLVE answers: the Galerkin generator in two
   /// dimensions, the collocation generators in two and three.
   static constexpr int kGalerkinSolverChoices = 4;
   static constexpr int kCollocationSolverChoices = 3;
 
-  Console console;
-  Catalog catalog;
+  Console& console;
+  const Catalog& catalog;
   Answers answers;
-  ProgramText program;
+  ProgramText& program;
 };
 
 /// Message `number` shown and/or copied with the run's catalog, variant and

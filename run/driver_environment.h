@@ -13,6 +13,10 @@ struct DriverEnvironment {
   std::ostream* console_out = nullptr;
   std::filesystem::path work_dir;                    ///< echo.out, main.f, vasko.in
   std::vector<std::filesystem::path> catalog_paths;  ///< tried in order
+  /// The driver's own process: SIGTERM, SIGINT and SIGHUP write the log's
+  /// pending answers before they end the run. Runs inside another program
+  /// (tests, fuzzing) leave that program's signal handling alone.
+  bool save_log_on_signals = false;
 };
 
 }  // namespace vasko

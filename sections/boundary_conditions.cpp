@@ -3,7 +3,6 @@
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
 #include "dialogue/run_state.h"
-#include "sections/integer_choice.h"
 #include "sections/program_units.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"

@@ -20,9 +20,12 @@ namespace {
 std::string ask_function_name(Console& console, std::string_view letters) {
   for (;;) {
     console.print(" Function name =\n");
-    const Answer answer = console.read_answer(6);
-    if (!answer.blank && letters.find(answer.text[0]) != std::string_view::npos) return answer.text;
-    console.print("|---- Illegal function name, re-enter in columns 1-6\n");
+    const Answer& answer = console.read_answer(6, "Function name =");
+    if (!answer.blank && letters.find(answer.text[0]) != std::string_view::npos) {
+      console.accept();
+      return answer.text;
+    }
+    console.refuse("|---- Illegal function name, re-enter in columns 1-6\n");
   }
 }
 

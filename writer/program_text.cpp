@@ -1,48 +1,22 @@
 #include "writer/program_text.h"
 
-#include <algorithm>
-#include <fstream>
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "run/output_file.h"
-#include "run/run_error.h"
+#include "run/scratch_file.h"
 
 namespace vasko {
 
 namespace {
 
-constexpr int kMergedLineWidth = 79;
-
-// Grows four-fold rather than two-fold: a scratch of megabytes is then copied
-// and touched afresh far less often on its way up (and, measured, peaks lower).
-void append_line(std::string& scratch, std::string_view line) {
-  const std::size_t needed = scratch.size() + line.size() + 1;
-  if (needed > scratch.capacity()) scratch.reserve(std::max(needed, 4 * scratch.capacity()));
-  scratch.append(line).push_back('\n');
-}
-
-// Appends one scratch output to "main.f", every line padded to 79 columns.
-void merge_scratch(std::ofstream& main_f, std::string& scratch) {
-  // Padded lines are gathered into blocks, so that a scratch of megabytes is
-  // a few large writes.
-  constexpr std::size_t kBlock = 1 << 16;
-  std::string block;
-  block.reserve(kBlock + kMergedLineWidth + 1);
-  std::size_t start = 0;
-  while (start < scratch.size()) {
-    std::size_t end = scratch.find('\n', start);
-    if (end == std::string::npos) end = scratch.size();
-    const std::size_t length = std::min<std::size_t>(end - start, kMergedLineWidth);
-    block.append(scratch, start, length).append(kMergedLineWidth - length, ' ').push_back('\n');
-    if (block.size() >= kBlock) {
-      main_f.write(block.data(), static_cast<std::streamsize>(block.size()));
-      block.clear();
-    }
-    start = end + 1;
-  }
-  main_f.write(block.data(), static_cast<std::streamsize>(block.size()));
-  std::string().swap(scratch);
-}
+constexpr std::size_t kMergedLineWidth = 79;
+// What each scratch output keeps in memory before it goes to disk: enough
+// for a large session's main program to be joined to "main.f" straight from
+// memory, small enough that memory stays bounded whatever the session's size.
+constexpr std::size_t kMainScratchInMemory = std::size_t{12} << 20;
+constexpr std::size_t kSubScratchInMemory = std::size_t{4} << 20;
 
 const char* output_name(Output output) {
   switch (output) {
@@ -55,23 +29,35 @@ const char* output_name(Output output) {
   }
 }
 
+// Each line of a text that holds newlines, to the scratch on its own.
+void write_lines(ScratchFile& scratch, std::string_view text) {
+  for (;;) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) {
+      scratch.write_line(text);
+      return;
+    }
+    scratch.write_line(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+}
+
 }  // namespace
-
-// "main.f" is written straight to the file; the two scratch outputs are
-// kept in memory until the merge.
-struct ProgramText::Files {
-  explicit Files(const std::string& main_f_path) : main_f(main_f_path) {}
-
-  OutputFile main_f;
-  std::string main_scratch;
-  std::string sub_scratch;
-};
 
 OutputScope::~OutputScope() { program_.current_ = previous_; }
 
-ProgramText::ProgramText(const std::string& main_f_path) : files_(new Files(main_f_path)) {}
+ProgramText::ProgramText(OutputFile& main_f, const std::filesystem::path& folder, OutputFile* log)
+    : main_f_(&main_f),
+      main_scratch_(std::make_unique<ScratchFile>("main-program scratch file", folder, kMergedLineWidth,
+                                                  kMainScratchInMemory, log)),
+      sub_scratch_(std::make_unique<ScratchFile>("subprogram scratch file", folder, kMergedLineWidth,
+                                                 kSubScratchInMemory, log)) {
+  main_f.truncate(0);
+}
 
-ProgramText::~ProgramText() { delete files_; }
+ProgramText::ProgramText() = default;
+
+ProgramText::~ProgramText() = default;
 
 OutputScope ProgramText::write_to(Output output) {
   const Output previous = current_;
@@ -80,21 +66,22 @@ OutputScope ProgramText::write_to(Output output) {
 }
 
 void ProgramText::fail_expectation(Output output) const {
-  throw std::logic_error(std::string("a section that writes to ") + output_name(output) +
-                         " was entered with " + output_name(current_) + " current");
+  throw std::logic_error(std::string("a section that writes to ") + output_name(output) + " was entered with " +
+                         output_name(current_) + " current");
 }
 
 void ProgramText::write_line(std::string_view line) {
+  if (keep_as_written_) as_written_[static_cast<std::size_t>(current_)].append(line).push_back('\n');
+  if (main_f_ == nullptr) return;
   switch (current_) {
     case Output::MainF:
-      files_->main_f.stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-      files_->main_f.stream.put('\n');
+      main_f_->write_line(line);
       break;
     case Output::MainScratch:
-      append_line(files_->main_scratch, line);
+      write_lines(*main_scratch_, line);
       break;
     case Output::SubScratch:
-      append_line(files_->sub_scratch, line);
+      write_lines(*sub_scratch_, line);
       break;
   }
 }
@@ -113,26 +100,35 @@ std::string ProgramText::precision_form(std::string_view double_form) const {
 }
 
 void ProgramText::append_scratch_to_main_f() {
-  merge_scratch(files_->main_f.stream, files_->main_scratch);
-  merge_scratch(files_->main_f.stream, files_->sub_scratch);
+  if (main_f_ == nullptr) return;
+  main_scratch_->append_to(*main_f_);
+  sub_scratch_->append_to(*main_f_);
 }
 
 void ProgramText::flush() {
-  files_->main_f.stream.flush();
-  if (!files_->main_f.stream) throw RunError("vasko: cannot write " + files_->main_f.path);
+  if (main_f_ != nullptr) main_f_->flush();
 }
 
 std::string ProgramText::contents(Output output) const {
+  if (main_f_ == nullptr) return "";
   switch (output) {
     case Output::MainF: {
-      files_->main_f.stream.flush();
-      std::ifstream in(files_->main_f.path, std::ios::binary);
-      return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      main_f_->flush();
+      std::string text(main_f_->size(), '\0');
+      std::size_t read = 0;
+      while (read < text.size()) {
+        const ssize_t n = ::pread(main_f_->descriptor(), text.data() + read, text.size() - read,
+                                  static_cast<off_t>(read));
+        if (n <= 0) break;
+        read += static_cast<std::size_t>(n);
+      }
+      text.resize(read);
+      return text;
     }
     case Output::MainScratch:
-      return files_->main_scratch;
+      return main_scratch_->contents();
     default:
-      return files_->sub_scratch;
+      return sub_scratch_->contents();
   }
 }
 

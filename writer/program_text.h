@@ -1,9 +1,15 @@
 #pragma once
 
+#include <filesystem>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace vasko {
+
+class OutputFile;
+class ScratchFile;
 
 /// The three places a generated line can go: "main.f" itself, the scratch
 /// of the main program and the scratch of the subprograms. The scratch
@@ -35,9 +41,14 @@ class [[nodiscard]] OutputScope {
 /// precision of the run.
 class ProgramText {
  public:
-  /// Creates (or empties) "main.f" at `main_f_path`; a RunError naming it
-  /// when that fails. "main.f" is current.
-  explicit ProgramText(const std::string& main_f_path);
+  /// Writes into `main_f`, emptied first; "main.f" is current. Beyond a
+  /// buffer each scratch output goes to an unnamed temporary file in
+  /// `folder`, written as the lines will stand in "main.f"; `log`, when
+  /// given, is written out before a scratch output takes disk space, so
+  /// that no accepted answer waits behind it.
+  ProgramText(OutputFile& main_f, const std::filesystem::path& folder, OutputFile* log);
+  /// A program text that keeps nothing: for a replay that only explains.
+  ProgramText();
   ~ProgramText();
   ProgramText(const ProgramText&) = delete;
   ProgramText& operator=(const ProgramText&) = delete;
@@ -81,21 +92,32 @@ class ProgramText {
   /// empty afterwards.
   void append_scratch_to_main_f();
 
-  /// Writes out what "main.f" holds so far; a RunError naming it when the
-  /// file could not be written.
+  /// Writes out what "main.f" holds so far; a RunError naming it, with the
+  /// reason, when the file could not be written.
   void flush();
 
-  /// For tests: everything written to `output` so far ("main.f" as far as
-  /// it has been written out).
+  /// Everything `output` holds so far, as it will stand in "main.f" (the
+  /// scratch lines padded); read back from disk where it lies there.
   std::string contents(Output output) const;
+
+  /// For tests of the writers: from now on every line is also kept exactly
+  /// as written, before any padding, for lines_written().
+  void keep_lines_as_written() { keep_as_written_ = true; }
+  /// The lines written to `output` since keep_lines_as_written().
+  const std::string& lines_written(Output output) const {
+    return as_written_[static_cast<std::size_t>(output)];
+  }
 
  private:
   friend class OutputScope;
   [[noreturn]] void fail_expectation(Output output) const;
 
-  struct Files;
-  Files* files_;  // owned: "main.f" and the scratch outputs, kept out of this header
+  OutputFile* main_f_ = nullptr;  // none: everything is dropped
+  std::unique_ptr<ScratchFile> main_scratch_;
+  std::unique_ptr<ScratchFile> sub_scratch_;
   Output current_ = Output::MainF;
+  bool keep_as_written_ = false;
+  std::string as_written_[3];
   int label_counter_ = 78754;
   bool double_precision_ = false;
 };

@@ -12,7 +12,6 @@
 #include "sections/coefficients.h"
 #include "sections/grids.h"
 #include "sections/initial_values.h"
-#include "sections/integer_choice.h"
 #include "sections/opening.h"
 #include "sections/output_modification.h"
 #include "sections/output_points.h"

@@ -4,7 +4,6 @@
 #include "dialogue/prompts.h"
 #include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
-#include "sections/integer_choice.h"
 #include "sections/program_units.h"
 #include "writer/writers.h"
 

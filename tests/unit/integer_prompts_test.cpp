@@ -177,6 +177,11 @@ TEST(YesNoPrompt, OnlyTheFirstCharacterCounts) {
     for (int k = 0; k < c.refusals; ++k) {
       expected.push_back("|---- What?  yes or no, starting in first column please.");
     }
+    // "#x" hands the answer to a replay script that is not there, and says so.
+    if (std::string(c.input).find('#') != std::string::npos) {
+      expected.push_back(
+          "|---- vasko.in cannot be opened (No such file or directory); the answer is awaited at the console");
+    }
     EXPECT_EQ(t.console(), expected) << c.input;
     EXPECT_EQ(t.main_scratch(), Lines{});
   }

@@ -76,14 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 1, "a", false, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(LineReader, HashWithoutScriptSilentlyReadsTheNextConsoleLine) {
+const std::string kNoScript =
+    "|---- vasko.in cannot be opened (No such file or directory); the answer is awaited at the console";
+
+TEST(LineReader, HashWithoutScriptSaysSoAndReadsTheNextConsoleLine) {
   TestState t("#\nabc\n#\ndef\n");
   EXPECT_EQ(t.state().console.read_answer(4).text, "abc ");
   // The script is opened once: one that appears later is never read, and a
-  // later "#" falls back to the console at once.
+  // later "#" falls back to the console at once, saying so again.
   t.write_script("late\n");
   EXPECT_EQ(t.state().console.read_answer(4).text, "def ");
-  EXPECT_EQ(t.console(), Lines{});
+  EXPECT_EQ(t.console(), (Lines{kNoScript, kNoScript}));
   EXPECT_EQ(t.echo(), (Lines{"abc ", "def "}));
   EXPECT_FALSE(t.state().console.gui_input());
 }
@@ -97,7 +100,9 @@ TEST(LineReader, ConsoleHashSwitchesToTheScriptUntilItIsExhausted) {
   EXPECT_EQ(t.state().console.read_answer(5).text, "after");  // script at its end
   // A later "#" finds the script still at its end and falls back at once.
   EXPECT_EQ(t.state().console.read_answer(5).text, "last ");
-  EXPECT_EQ(t.console(), (Lines{"one  ", "two  "}));
+  EXPECT_EQ(t.console(),
+            (Lines{"one  ", "two  ", "|---- vasko.in ended after 2 lines; the answers now come from the console",
+                   "|---- vasko.in has no more lines (it ended after 2); the answer is awaited at the console"}));
   EXPECT_EQ(t.echo(), (Lines{"first", "one  ", "two  ", "after", "last "}));
 }
 
@@ -108,7 +113,8 @@ TEST(LineReader, ScriptHashReturnsToConsoleAndConsoleHashResumesAfterIt) {
   EXPECT_EQ(t.state().console.read_answer(3).text, "c1 ");  // the "#" line hands the pending prompt over
   EXPECT_EQ(t.state().console.read_answer(3).text, "c2 ");  // and the later ones
   EXPECT_EQ(t.state().console.read_answer(3).text, "s2 ");  // the line after the script's "#"
-  EXPECT_EQ(t.console(), (Lines{"s1 ", "s2 "}));
+  EXPECT_EQ(t.console(),
+            (Lines{"s1 ", "|---- Line 2 of vasko.in hands the answers to the console; # goes on with line 3", "s2 "}));
   EXPECT_EQ(t.echo(), (Lines{"s1 ", "c1 ", "c2 ", "s2 "}));
 }
 
@@ -192,7 +198,7 @@ TEST(LineReader, APauseAtTheEndOfTheConsoleInputPassesAndTheNextConsoleAnswerFai
   EXPECT_EQ(t.echo(), (Lines{"s1", "s2"}));
 
   TestState u("");
-  EXPECT_NO_THROW(u.state().console.read_pause_line());
+  EXPECT_NO_THROW(u.state().console.pause());
   EXPECT_THROW(u.state().console.read_answer(3), RunError);
   EXPECT_EQ(u.echo(), Lines{});
 }
@@ -220,7 +226,7 @@ TEST(LineReader, AnEndlessPauseLineIsSkippedWithoutGrowing) {
   LongLineSource source("", 'x', kEndless, "\nafter\n");
   t.console_input().rdbuf(&source);
   const long before = peak_memory_kib();
-  t.state().console.read_pause_line();
+  t.state().console.pause();
   EXPECT_LT(peak_memory_kib() - before, kMemoryBoundKib);
   EXPECT_EQ(t.state().console.read_answer(5).text, "after");
 }

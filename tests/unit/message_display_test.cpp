@@ -28,7 +28,7 @@ std::string one_message(const std::vector<std::pair<char, std::string>>& lines) 
 
 TEST(MessageDisplay, FramedBlockInModeZero) {
   TestState t;
-  t.state().catalog = catalog_from(one_message({{' ', "Hello"}}));
+  t.catalog() = catalog_from(one_message({{' ', "Hello"}}));
   const OutputScope main_program = t.program().write_to(Output::MainScratch);
   show_message(t.state(), kShownAndCopied, 1);
   EXPECT_EQ(t.main_scratch(), (Lines{kRuler, "C     Hello" + std::string(67, ' ') + "#", kRuler}));
@@ -46,7 +46,7 @@ TEST(MessageDisplay, ModesChooseConsoleAndProgram) {
       {0, true, true}, {1, true, false}, {2, false, true}, {5, true, true}, {-1, true, true}};
   for (const ModeCase& c : cases) {
     TestState t;
-    t.state().catalog = catalog_from(one_message({{' ', "first"}, {' ', "second"}}));
+    t.catalog() = catalog_from(one_message({{' ', "first"}, {' ', "second"}}));
     const OutputScope subprograms = t.program().write_to(Output::SubScratch);
     show_message(t.state(), static_cast<DisplayMode>(c.mode), 1);
     const Lines console = c.console ? Lines{shown("first"), shown("second")} : Lines{};
@@ -58,7 +58,7 @@ TEST(MessageDisplay, ModesChooseConsoleAndProgram) {
 
 TEST(MessageDisplay, EmptyMessagesWriteNothingInAnyMode) {
   TestState t;
-  t.state().catalog =
+  t.catalog() =
       catalog_from(catalog_line(3, ' ', "three") + catalog_line(5, ' ', "highest") + "9999\n");
   const OutputScope main_program = t.program().write_to(Output::MainScratch);
   for (int mode : {0, 1, 2}) {
@@ -87,7 +87,7 @@ TEST(MessageDisplay, VariantLinesAreShownOnlyForTheirVariant) {
   };
   for (const Case& c : cases) {
     TestState t;
-    t.state().catalog = catalog_from(catalog);
+    t.catalog() = catalog_from(catalog);
     t.state().answers.variant = c.variant;
     t.state().answers.unknowns[1] = {"U", 1};
     const OutputScope main_program = t.program().write_to(Output::MainScratch);
@@ -125,7 +125,7 @@ TEST(MessageDisplay, NamesOfUnknownsAreFilledInAndDollarsRemoved) {
   };
   for (const SubstitutionCase& c : cases) {
     TestState t;
-    t.state().catalog = catalog_from(one_message({{' ', c.text}}));
+    t.catalog() = catalog_from(one_message({{' ', c.text}}));
     t.state().answers.unknowns[1] = {"U", 1};
     t.state().answers.unknowns[2] = {"VE", 2};
     t.state().answers.unknowns[3] = {"VEL", 3};
@@ -161,7 +161,7 @@ TEST(MessageDisplay, PausesEveryTwentyTwoScreenLines) {
     }
     // One console line per pause, then a line that the next answer takes.
     TestState t(std::string(c.pauses_after.size(), '\n') + "next\n");
-    t.state().catalog = catalog_from(one_message(lines));
+    t.catalog() = catalog_from(one_message(lines));
     t.state().answers.variant = c.variant;
     const OutputScope main_program = t.program().write_to(Output::MainScratch);
     show_message(t.state(), c.mode, 1);
@@ -184,7 +184,7 @@ TEST(MessageDisplay, PausesEveryTwentyTwoScreenLines) {
 
 TEST(MessageDisplay, PauseOnShortPageLength) {
   TestState t("\n\n");
-  t.state().catalog = catalog_from(one_message({{' ', "a"}, {' ', "b"}, {' ', "c"}, {' ', "d"}}));
+  t.catalog() = catalog_from(one_message({{' ', "a"}, {' ', "b"}, {' ', "c"}, {' ', "d"}}));
   t.state().console.set_page_length(2);
   show_message(t.state(), kShown, 1);
   EXPECT_EQ(t.console(), (Lines{shown("a"), shown("b"), kPause, shown("c"), shown("d"), kPause}));

@@ -8,7 +8,7 @@
 #include "sections/closing.h"
 #include "sections/coefficients.h"
 #include "sections/galerkin.h"
-#include "sections/integer_choice.h"
+#include "dialogue/prompts.h"
 #include "sections/opening.h"
 #include "sections/output_modification.h"
 #include "sections/postprocessor.h"
@@ -264,7 +264,7 @@ TEST(FinishProgram, ScratchLinesFollowMainFPaddedToSeventyNineColumns) {
   write_statement(t.program(), "end");
   finish_program(t.state(), 78755);
 
-  const Lines main_f = t.main_f();
+  const Lines main_f = t.main_f_file();
   EXPECT_EQ(main_f, (Lines{"C direct line", "      common/parm8z/ pi,A     ", pad("      x = 1", 79),
                            pad("78755 continue", 79), pad("      call endgks", 79), pad("      stop", 79),
                            pad("      end", 79), "C" + std::string(78, '#'), pad("C     box", 78) + "#",

@@ -106,7 +106,8 @@ TEST(SeparatorWriter, TwoEmptyConsoleLinesAndOneBlankComment) {
 
 TEST(GuiMarker, WrittenOnlyWhenTheFlagIsSet) {
   // A console line beginning with "#@" sets the flag (and, without a
-  // script, the answer comes from the next console line).
+  // script, the answer comes from the next console line, which the console
+  // says).
   TestState t("#@\nx\n");
   const OutputScope main_program = t.program().write_to(Output::MainScratch);
   write_gui_marker(t.program(), t.state().console);
@@ -117,7 +118,8 @@ TEST(GuiMarker, WrittenOnlyWhenTheFlagIsSet) {
   const std::string marker = "C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-');
   EXPECT_EQ(t.main_scratch(), Lines{marker});
   EXPECT_EQ(t.main_scratch()[0].size(), 79u);
-  EXPECT_EQ(t.console(), Lines{});
+  EXPECT_EQ(t.console(),
+            Lines{"|---- vasko.in cannot be opened (No such file or directory); the answer is awaited at the console"});
 }
 
 TEST(LabelCounter, FirstLabelsOfARun) {
