@@ -64,8 +64,9 @@ class Console {
   /// Whether the next answer is taken from the replay script.
   bool replaying() const { return script_active_; }
 
-  /// Screen lines of one message between two "[RETURN]" pauses (22).
+  /// Screen lines of one message between two "[RETURN]" pauses: 22.
   int page_length() const { return page_length_; }
+  /// Another page length, for tests of the paging.
   void set_page_length(int lines) { page_length_ = lines; }
 
  private:
