@@ -54,7 +54,7 @@ class ProgramText {
   ProgramText& operator=(const ProgramText&) = delete;
 
   /// Makes `output` current until the returned scope ends:
-  ///   const OutputScope to_main = program.write_to(Output::MainScratch);
+  ///   const OutputScope main_program = program.write_to(Output::MainScratch);
   [[nodiscard]] OutputScope write_to(Output output);
 
   /// States on entry of a section which output it writes to. In test and
