@@ -76,10 +76,14 @@ namespace {
 // One integer question: the value must lie in the range and not be one of
 // `refused`. A refused value is written like an accepted one (it stays in
 // the program before the value taken) and the question is shown again.
-int ask_integer_not_in(RunState& state, std::string_view name, int low, int high, std::span<const int> refused) {
+// `shown_as` names the prompt where the name line was shown by the caller.
+int ask_integer_not_in(RunState& state, std::string_view name, int low, int high, std::span<const int> refused,
+                       std::string_view shown_as = {}) {
   const std::string range = range_text(low, high);
   const bool named = !is_blank(name);
-  const std::string prompt = named ? std::string(name) + " =" : "Enter an integer value " + std::string(trimmed_right(range));
+  const std::string prompt = !shown_as.empty() ? std::string(shown_as)
+                             : named           ? std::string(name) + " ="
+                                               : "Enter an integer value " + std::string(trimmed_right(range));
   const std::string question =
       (named ? "  " + std::string(name) + " =\n" : std::string()) + "|---- Enter an integer value " + range + "\n";
   const std::string refusal = "|---- Illegal input.  Re-enter integer " + range + "\n";
@@ -112,7 +116,7 @@ int ask_integer_except(RunState& state, std::string_view name, int low, int high
 
 int ask_parameter(RunState& state, std::string_view name, int low, int high) {
   state.console.print("  ", name, " =\n");
-  const int value = ask_integer(state, " ", low, high);
+  const int value = ask_integer_not_in(state, " ", low, high, {}, std::string(name) + " =");
   std::string field = "(";
   field.append(text_field(name, 7)).append("$=$").append(int_field(value, 10)).append(")");
   const std::string text = compacted(field, 22);
