@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,9 +79,10 @@ std::vector<UnusableFile> unusable_files() {
   std::vector<UnusableFile> files = unusable_catalogs();
   // Permission bits stop no write for root, so the outputs are blocked by
   // directories of the same name, and the report gives the system's reason.
-  // The echo log is created first.
+  // Both places are checked before either file is made, so a blocked main.f
+  // leaves no echo.out behind.
   files.push_back({"MainFThatCannotBeCreated", numbered_catalog(), "work/main.f", main_f, "cannot create ",
-                   ": Is a directory\n", Output::kBlocked, Output::kEmptyFile});
+                   ": Is a directory\n", Output::kBlocked, Output::kAbsent});
   files.push_back({"EchoLogThatCannotBeCreated", numbered_catalog(), "work/echo.out", echo_out,
                    "cannot create ", ": Is a directory\n", Output::kAbsent, Output::kBlocked});
   return files;
@@ -235,27 +237,54 @@ TEST(CatalogSearch, TheCopyBesideTheExecutableComesBeforeTheInstalledOne) {
   EXPECT_TRUE(installed_only.console.starts_with(shown("INSTALLED") + "\n")) << installed_only.console;
 }
 
-// A "#" with no usable script leaves the console in charge without a word:
-// the run is the same as without the "#" lines.
-TEST(ReplayScript, MissingOrUnreadableScriptLeavesTheConsoleInCharge) {
+// A "#" with no script says so in one line and leaves the console in
+// charge: the run is the one without the "#" lines, but for that line after
+// each prompt where "#" was typed.
+TEST(ReplayScript, AMissingScriptIsSaidAndLeavesTheConsoleInCharge) {
   DriverSandbox sandbox(numbered_catalog());
   Session plain_session = opening();
   plain_session.yes_no("y");
   const DriverRun plain = run_typed(sandbox, plain_session);
   Session hashes;
   hashes.script_switch().yes_no("n").script_switch().integer("0").script_switch("#@").yes_no("y");
-  const std::string with_hashes = hashes.console();
-  for (const bool directory : {false, true}) {
-    SCOPED_TRACE(directory ? "vasko.in is a directory" : "no vasko.in");
-    if (directory) fs::create_directory(sandbox.work_dir() / "vasko.in");
-    for (const bool in_process : {false, true}) {
-      const DriverRun run = in_process ? sandbox.run_in_process(with_hashes) : sandbox.run(with_hashes);
-      EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.errors, plain.errors);
-      EXPECT_EQ(run.console, plain.console);
-      EXPECT_EQ(run.echo, plain.echo);
-      EXPECT_EQ(run.main_f, plain.main_f);
-    }
+  // "#" was typed at the first three prompts, each shown in one line.
+  Lines expected = split_lines(plain.console);
+  for (const std::size_t prompt_line : {6u, 4u, 2u}) {
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(prompt_line),
+                    "|---- vasko.in cannot be opened (No such file or directory); the answer is awaited at the console");
+  }
+  for (const bool in_process : {false, true}) {
+    const DriverRun run = in_process ? sandbox.run_in_process(hashes.console()) : sandbox.run(hashes.console());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, plain.errors);
+    EXPECT_EQ(split_lines(run.console), expected);
+    EXPECT_EQ(run.echo, plain.echo);
+    EXPECT_EQ(run.main_f, plain.main_f);
+  }
+}
+
+// A "vasko.in" that is neither a file nor a pipe is never read: the first
+// "#" ends the run with one line naming it.
+TEST(ReplayScript, NeitherAFileNorAPipeEndsTheRun) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& script) { fs::create_directory(script); }},
+      {"a character device", [](const fs::path& script) { fs::create_symlink("/dev/zero", script); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DriverSandbox sandbox(numbered_catalog());
+    c.plant(sandbox.work_dir() / "vasko.in");
+    Session s;
+    s.yes_no("n").script_switch().integer("0");
+    const DriverRun run = sandbox.run(s.console());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "vasko: vasko.in is neither a regular file nor a pipe\n");
+    EXPECT_EQ(run.echo, "n  \n");
+    EXPECT_EQ(run.console, join_lines({shown("MSG 1"), kYesNo, shown("MSG 4"), integer_prompt("in the range 0 to 3")}));
   }
 }
 
