@@ -1,0 +1,40 @@
+// A table of output options that one run answers in turn: every row names
+// an option, its answers and the lines it writes, so that a fault in one
+// option's lines fails the row of that option. The rows' lines follow each
+// other in the order of the table.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/expected_text.h"
+#include "tests/support/session.h"
+
+namespace vasko::testing {
+
+/// One option of an output menu.
+struct MenuOption {
+  std::string name;
+  Session answers;  // from the option's number in the menu on
+  Lines program;    // its lines in the main program, unmerged
+  Lines console = {};  // a stretch of its dialogue on the console; none checked when empty
+};
+
+/// Failure messages and test listings show a row by its name.
+void PrintTo(const MenuOption& option, std::ostream* os);
+
+/// The answers of every option in the table's order, then the "0" that
+/// ends the menu.
+Session menu_answers(const std::vector<MenuOption>& options);
+
+/// The merged lines of every option in the table's order.
+Lines menu_program(const std::vector<MenuOption>& options);
+
+/// The merged lines of option `name` stand in `section` right after those
+/// of the options before it in the table; a failure names the first line
+/// that differs.
+::testing::AssertionResult option_in_turn(const Lines& section, const std::vector<MenuOption>& options,
+                                          const std::string& name);
+
+}  // namespace vasko::testing
