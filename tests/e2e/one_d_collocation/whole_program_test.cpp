@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/one_d_collocation/one_d_collocation_text.h"
+#include "tests/support/one_d_text.h"
 
 namespace vasko::testing {
 namespace {
@@ -13,23 +14,18 @@ using namespace one_d_collocation;
 
 TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
   DriverSandbox sandbox(make_catalog({
-      {7, ' ', "PRECISION?"},
+      {7, ' ', kOneDPrecisionMessage},
       {11, ' ', "PROBLEM KIND?"},
       {25, ' ', "NUMBER OF EQUATIONS"},
       {115, ' ', "OUTPUT POINTS"},
-      {136, ' ', "X GRID"},
+      {136, ' ', kOneDGridMessage},
       {137, ' ', "NAMES OF THE UNKNOWNS"},
       {150, ' ', "PDE FOR $$1"},
       {164, ' ', "LEFT END"},
       {165, ' ', "RIGHT END"},
       {170, ' ', "OUTPUT OF $$1"},
   }));
-  Session s;
-  s.yes_no("n").integer("1").integer("2");                        // no variant, one dimension, collocation
-  s.yes_no("n");                                                  // single precision
-  s.expression("");                                               // NPROB keeps its default
-  s.parameter_name("BETA").expression("0.5").parameter_name("");  // one global parameter
-  s.yes_no("n");                                                  // no optional FORTRAN blocks
+  Session s = one_d_opening(OneDMethod::kCollocation);
   s.integer("2").expression("0.0").expression("1.0");             // NXGRID = 2: only the two end points
   s.integer("1").yes_no("y");                                     // steady-state, linear
   s.integer("1").unknown_name("U");                               // one unknown
@@ -38,18 +34,12 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
   s.integer("0");                                                 // IPERDC
   s.expression("U").expression("U-1.0");                          // G at both end points
   s.expression("").expression("");                                // UPRINT(1), UXPRINT(1) kept
-  s.integer("10").expression("").expression("");                  // output points, XA and XB kept
-  s.integer("1").integer("1").title("U PROFILE");                 // tabular output of U
-  s.integer("0");                                                 // end of the output menu
-  s.yes_no("n").yes_no("n");                                      // no user block, no user functions
+  s.then(one_d_closing(1, "U PROFILE"));                          // tabular output of U
   const DriverRun run = run_complete(sandbox, s);
 
-  const std::string common = "      common/parm8z/ pi,BETA  ";
+  const std::string common = kOneDCommonWithBeta;
   const Lines expected = concat({
-      kBanner,
-      {comment("*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***")},
-      framed("PRECISION?"),
-      {implicit_statement(false), "      parameter (neqnmx=  99)"},
+      one_d_program_head(OneDMethod::kCollocation),
       framed("NXGRID = number of X-grid lines"),
       {pad("      PARAMETER (NXGRID = 2)", 38)},
       framed("NUMBER OF EQUATIONS"),
@@ -87,11 +77,7 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
               "      do 78755 iprob=1,nprob",
           },
           assignment("BETA   =", "0.5"),
-          framed("X GRID"),
-          {"      call  tdpwx(xgrid,nxgrid,0)", comment("   XGRID DEFINED")},
-          assignment("XGRID(1) =", "0.0"),
-          assignment("XGRID(NXGRID) =", "1.0"),
-          {"      call  tdpwx(xgrid,nxgrid,1)"},
+          one_d_unit_grid(),
           kSteadyStateHead,
           kLinearSteadyState,
           {
@@ -103,12 +89,8 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
               "      GRIDID = .TRUE.",
               "      IPERDC =          0",
           },
-          one_d_output_points(false),
-          {
-              comment("   SOLUTION SAVED EVERY NOUT ITERATIONS"),
-              "      NOUT = NSTEPS",
-              "      call  tdp1q(nxgrid,neqn,ii8z,ir8z)",
-          },
+          one_d_output_points_saved_every_nout(),
+          {"      call  tdp1q(nxgrid,neqn,ii8z,ir8z)"},
           kWorkspaceAllocation,
           {
               comment("   *******DRAW GRID POINTS?"),
@@ -120,13 +102,7 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
               "     &t, gridid)",
               "      deallocate (iwrk8z,rwrk8z)",
           },
-          one_d_restart_hints_and_postprocessor_call(false),
-          {
-              comment("   *******TABULAR OUTPUT"),
-          },
-          framed("OUTPUT OF U"),
-          one_d_table_of_the_saved_set(false, 1, "U PROFILE"),
-          kMainProgramEnd,
+          one_d_table_to_the_end("OUTPUT OF U", 1, "U PROFILE"),
       })),
       // The subprograms.
       merged(concat({
@@ -160,12 +136,7 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
 
   EXPECT_TRUE(same_text(
       run.console, concat({
-                       {kYesNo, integer_prompt("in the range 0 to 3"), integer_prompt("in the range 1 to 2")},
-                       {shown("PRECISION?"), kYesNo},
-                       expression_question("NPROB", Blank::kDefault),
-                       {kParameterNameQuestion, "  BETA   =", kExpressionBar, kParameterNameQuestion},
-                       {kYesNo},
-                       {shown("X GRID")},
+                       one_d_console_opening({}),
                        integer_question("NXGRID", "in the range 2 to +INFINITY"),
                        expression_question("XGRID(1)", Blank::kRefused),
                        expression_question("XGRID(NXGRID)", Blank::kRefused),
@@ -187,14 +158,8 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
                        element_question("UPRINT(1) =", Blank::kDefault),
                        {"      Replace Ux for postprocessing?"},
                        element_question("UXPRINT(1) =", Blank::kDefault),
-                       {shown("OUTPUT POINTS"), integer_prompt("")},
-                       expression_question("XA", Blank::kDefault),
-                       expression_question("XB", Blank::kDefault),
-                       {integer_prompt("in the range 0 to 2"), shown("OUTPUT OF U")},
-                       integer_question("IVAR", "in the range 1 to 2"),
-                       title_question("TITLE", Blank::kDefault),
-                       {integer_prompt("in the range 0 to 2")},
-                       {kYesNo, kYesNo},
+                       {shown("OUTPUT POINTS")},
+                       one_d_console_closing("OUTPUT OF U"),
                    })));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/one_d_galerkin/one_d_galerkin_text.h"
+#include "tests/support/one_d_text.h"
 
 namespace vasko::testing {
 namespace {
@@ -13,10 +14,10 @@ using namespace one_d_galerkin;
 
 TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
   DriverSandbox sandbox(make_catalog({
-      {7, ' ', "PRECISION?"},
+      {7, ' ', kOneDPrecisionMessage},
       {18, ' ', "LINEAR?"},
       {62, ' ', "GLOBAL PARAMETERS"},
-      {63, ' ', "X GRID"},
+      {63, ' ', kOneDGridMessage},
       {64, ' ', "DEGREE"},
       {66, ' ', "NAMES OF THE UNKNOWNS"},
       {68, ' ', "SYMMETRIC?"},
@@ -33,12 +34,7 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
       {111, ' ', "OUTPUT VARIABLES"},
       {119, ' ', "OUTPUT OF $$1 OR A"},
   }));
-  Session s;
-  s.yes_no("n").integer("1").integer("1");                        // no variant, one dimension, Galerkin
-  s.yes_no("n");                                                  // single precision
-  s.expression("");                                               // NPROB keeps its default
-  s.parameter_name("BETA").expression("0.5").parameter_name("");  // one global parameter
-  s.yes_no("n");                                                  // no optional FORTRAN blocks
+  Session s = one_d_opening(OneDMethod::kGalerkin);
   s.integer("2").integer("3");                                    // NXGRID 2 refused, then 3
   s.expression("0.0").expression("").expression("1.0");           // XGRID(2) keeps its default
   s.integer("5").integer("2");                                    // IDEG 5 refused, then 2
@@ -52,18 +48,13 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
   s.expression("0.0");                                            // FB at the left end
   s.pause().expression("");                                       // GB at the right end keeps 0
   s.expression("").expression("");                                // UPRINT(1), APRINT(1) kept
-  s.integer("10").expression("").expression("");                  // output points, XA and XB kept
-  s.integer("1").integer("2").title("A PROFILE");                 // tabular output of A
-  s.integer("0");                                                 // end of the output menu
-  s.yes_no("n").yes_no("n");                                      // no user block, no user functions
+  s.then(one_d_closing(2, "A PROFILE"));                          // tabular output of A
   const DriverRun run = run_complete(sandbox, s);
 
-  const std::string common = "      common/parm8z/ pi,BETA  ";
+  const std::string common = kOneDCommonWithBeta;
   const Lines expected = concat({
-      kBanner,
-      {comment("*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***")},
-      framed("PRECISION?"),
-      {implicit_statement(false), "      parameter (neqnmx=  99)", "      parameter (ndelmx=  20)"},
+      one_d_program_head(OneDMethod::kGalerkin),
+      {"      parameter (ndelmx=  20)"},
       framed("NXGRID = number of X-grid lines"),
       {pad("      PARAMETER (NXGRID = 3)", 38)},
       {pad("      PARAMETER (NEQN = 1)", 38)},
@@ -76,11 +67,7 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
           {"      NPROB = 1", "      do 78755 iprob=1,nprob"},
           framed("GLOBAL PARAMETERS"),
           assignment("BETA   =", "0.5"),
-          framed("X GRID"),
-          {"      call  tdpwx(xgrid,nxgrid,0)", comment("   XGRID DEFINED")},
-          assignment("XGRID(1) =", "0.0"),
-          assignment("XGRID(NXGRID) =", "1.0"),
-          {"      call  tdpwx(xgrid,nxgrid,1)"},
+          one_d_unit_grid(),
           framed("DEGREE"),
           {"      IDEG =          2"},
           kSteadyStateHead,
@@ -100,14 +87,9 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
           {"      FIXL = .TRUE.", comment(" "), "      ixarc(1) = 1", "      if (fixl) ixarc(1) = -1"},
           framed("RIGHT FIXED?"),
           {"      FIXR = .FALSE.", comment(" "), "      ixarc(2) = 2", "      if (fixr) ixarc(2) = -2"},
-          one_d_output_points(false),
-          {comment("   SOLUTION SAVED EVERY NOUT ITERATIONS"), "      NOUT = NSTEPS"},
+          one_d_output_points_saved_every_nout(),
           workspace_and_solver(false),
-          one_d_restart_hints_and_postprocessor_call(false),
-          {comment("   *******TABULAR OUTPUT")},
-          framed("OUTPUT OF U OR A"),
-          one_d_table_of_the_saved_set(false, 2, "A PROFILE"),
-          kMainProgramEnd,
+          one_d_table_to_the_end("OUTPUT OF U OR A", 2, "A PROFILE"),
       })),
       // The subprograms.
       merged(concat({
@@ -147,13 +129,7 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
 
   EXPECT_TRUE(same_text(
       run.console, concat({
-                       {kYesNo, integer_prompt("in the range 0 to 3"), integer_prompt("in the range 1 to 2")},
-                       {shown("PRECISION?"), kYesNo},
-                       expression_question("NPROB", Blank::kDefault),
-                       {shown("GLOBAL PARAMETERS"), kParameterNameQuestion, "  BETA   =", kExpressionBar,
-                        kParameterNameQuestion},
-                       {kYesNo},
-                       {shown("X GRID")},
+                       one_d_console_opening({shown("GLOBAL PARAMETERS")}),
                        integer_question("NXGRID", "in the range 3 to +INFINITY"),
                        {refused_integer("in the range 3 to +INFINITY")},
                        expression_question("XGRID(1)", Blank::kRefused),
@@ -180,14 +156,7 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
                        element_question("UPRINT(1) =", Blank::kDefault),
                        {"      Replace A for postprocessing?"},
                        element_question("APRINT(1) =", Blank::kDefault),
-                       {integer_prompt("")},
-                       expression_question("XA", Blank::kDefault),
-                       expression_question("XB", Blank::kDefault),
-                       {integer_prompt("in the range 0 to 2"), shown("OUTPUT OF U OR A")},
-                       integer_question("IVAR", "in the range 1 to 2"),
-                       title_question("TITLE", Blank::kDefault),
-                       {integer_prompt("in the range 0 to 2")},
-                       {kYesNo, kYesNo},
+                       one_d_console_closing("OUTPUT OF U OR A"),
                    })));
 }
 
