@@ -29,26 +29,27 @@ Lines along(const CollocationText& t, int ivar, int c, const Lines& values, int 
   const std::string held = std::to_string(c);
   const std::string loop = c == 1 ? "ixv8z" : "jyv8z";
   const std::string index = c == 1 ? "ix8z" : "jy8z";
-  Lines crossings = {"      NP" + held + "VALS = " + right_justified(static_cast<long long>(values.size()), 10)};
+  Lines crossings = {"      NP" + held +
+                     "VALS = " + right_justified(static_cast<long long>(values.size()), 10)};
   for (std::size_t k = 0; k < values.size(); ++k) {
-    crossings = concat({crossings, element("P" + held + "CROSS(" + std::to_string(k + 1) + ") =", values[k])});
+    crossings =
+        concat({crossings, element("P" + held + "CROSS(" + std::to_string(k + 1) + ") =", values[k])});
   }
-  return concat(
-      {{comment("   *******1D CROSS-SECTION PLOTS")},
-       t.output_variable(ivar, 1),
-       {comment("   P" + std::to_string(v) + " IS VARIABLE"), "      ics8z = " + std::to_string(v)},
-       framed(335 + v),
-       crossings,
-       saved_set(),
-       t.plot_range(126),
-       blank_title(),
-       t.saved_set_loop(inner + 1),
-       {"      do " + std::to_string(inner) + " " + loop + "=1,np" + held + "vals",
-        "      call dtdpzx(p" + held + "cross(" + loop + "),p" + held + "a,p" + held + "b,np" + held + "," + index +
-            ")",
-        "      call dtdppx(ics8z,ivar8z,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,",
-        "     &np2,0,uout,neqn,title,umin,umax,ix8z,jy8z,0,is8z)", continue_line(inner),
-        continue_line(inner + 1)}});
+  return concat({{comment("   *******1D CROSS-SECTION PLOTS")},
+                 t.output_variable(ivar, 1),
+                 {comment("   P" + std::to_string(v) + " IS VARIABLE"), "      ics8z = " + std::to_string(v)},
+                 framed(335 + v),
+                 crossings,
+                 saved_set(),
+                 t.plot_range(126),
+                 blank_title(),
+                 t.saved_set_loop(inner + 1),
+                 {"      do " + std::to_string(inner) + " " + loop + "=1,np" + held + "vals",
+                  "      call dtdpzx(p" + held + "cross(" + loop + "),p" + held + "a,p" + held + "b,np" +
+                      held + "," + index + ")",
+                  "      call dtdppx(ics8z,ivar8z,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,",
+                  "     &np2,0,uout,neqn,title,umin,umax,ix8z,jy8z,0,is8z)", continue_line(inner),
+                  continue_line(inner + 1)}});
 }
 
 // Every plot of a time-dependent problem, answered by a front end, one row
@@ -138,11 +139,12 @@ std::vector<MenuOption> menu_options() {
                            "     &r2b8z,is8z),uout(0,0,4,1,is8z),np1,np2,0,p1a,p1b,p2a,p2b,zr8z,zr8z",
                            "     &,3,ix8z,jy8z,0,title,vr1mag,vr2mag,zr8z,zr8z,nodist,tout8z(is8z),z",
                            "     &r8z,zr8z,zr8z,zr8z,2,ical8z)", continue_line(78758)}}),
-       .console = concat({{shown(326), integer_prompt("in the range 0 to 5"), replayed_integer("4"), shown(332)},
-                          integer_question("IVAR1", "in the range 1 to 6"),
-                          {replayed_integer("2")},
-                          integer_question("IVAR2", "in the range 1 to 6"),
-                          {replayed_integer("3"), shown(123)}})},
+       .console =
+           concat({{shown(326), integer_prompt("in the range 0 to 5"), replayed_integer("4"), shown(332)},
+                   integer_question("IVAR1", "in the range 1 to 6"),
+                   {replayed_integer("2")},
+                   integer_question("IVAR2", "in the range 1 to 6"),
+                   {replayed_integer("3"), shown(123)}})},
       // Along P1 on the lines P2 = 0.25, 0.75.
       {.name = "AlongP1",
        .answers = Session()
@@ -176,22 +178,23 @@ std::vector<MenuOption> menu_options() {
                       .then(cross_section_values({"0.5"}))
                       .then(blank_range)
                       .title(""),
-       .program = concat({{comment("   *******1D CROSS-SECTION PLOTS")},
-                          t.output_variable(1, 1),
-                          {comment("   T IS VARIABLE"), "      ics8z = 4"},
-                          framed(338),
-                          {"      NP1VALS =          1"},
-                          element("P1CROSS(1) =", "0.5"),
-                          {"      NP2VALS =          1"},
-                          element("P2CROSS(1) =", "0.5"),
-                          t.plot_range(126),
-                          blank_title(),
-                          {"      is8z = 0", "      do 78764 ixv8z=1,np1vals", "      do 78763 jyv8z=1,np2vals",
-                           "      call dtdpzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)",
-                           "      call dtdpzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)",
-                           "      call dtdppx(ics8z,ivar8z,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,",
-                           "     &np2,0,uout,neqn,title,umin,umax,ix8z,jy8z,0,is8z)", continue_line(78763),
-                           continue_line(78764)}}),
+       .program =
+           concat({{comment("   *******1D CROSS-SECTION PLOTS")},
+                   t.output_variable(1, 1),
+                   {comment("   T IS VARIABLE"), "      ics8z = 4"},
+                   framed(338),
+                   {"      NP1VALS =          1"},
+                   element("P1CROSS(1) =", "0.5"),
+                   {"      NP2VALS =          1"},
+                   element("P2CROSS(1) =", "0.5"),
+                   t.plot_range(126),
+                   blank_title(),
+                   {"      is8z = 0", "      do 78764 ixv8z=1,np1vals", "      do 78763 jyv8z=1,np2vals",
+                    "      call dtdpzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)",
+                    "      call dtdpzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)",
+                    "      call dtdppx(ics8z,ivar8z,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,",
+                    "     &np2,0,uout,neqn,title,umin,umax,ix8z,jy8z,0,is8z)", continue_line(78763),
+                    continue_line(78764)}}),
        .console = replayed_one_d_choice(328, "in the range 1 to 6", 1, 335, 3, 3)},
   };
 }
@@ -230,7 +233,8 @@ TEST(TwoDCollocation, OutputMenuWritesEveryOption) {
   DriverSandbox sandbox(numbered_catalog());
   const CollocationText t = text(true);
   const DriverRun run = run_every_option(sandbox);
-  EXPECT_TRUE(same_lines(menu_section(run), concat({menu_program(menu_options()), merged({"78755 continue"})})));
+  EXPECT_TRUE(
+      same_lines(menu_section(run), concat({menu_program(menu_options()), merged({"78755 continue"})})));
   // The menu adds nothing to axis8z.
   EXPECT_TRUE(same_lines(program_unit(run.main_f, "function axis8z(i8z,p1,p2,p38z,ical8z)"),
                          merged(t.axis_function())));

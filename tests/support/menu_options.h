@@ -16,8 +16,8 @@ namespace vasko::testing {
 /// One option of an output menu.
 struct MenuOption {
   std::string name;
-  Session answers;  // from the option's number in the menu on
-  Lines program;    // its lines in the main program, unmerged
+  Session answers;     // from the option's number in the menu on
+  Lines program;       // its lines in the main program, unmerged
   Lines console = {};  // a stretch of its dialogue on the console; none checked when empty
 };
 

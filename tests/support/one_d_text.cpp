@@ -28,8 +28,9 @@ Session one_d_closing(int ivar, const std::string& title) {
 }
 
 Lines one_d_program_head(OneDMethod method) {
-  const std::string title = method == OneDMethod::kGalerkin ? "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***"
-                                                            : "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***";
+  const std::string title = method == OneDMethod::kGalerkin
+                                ? "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***"
+                                : "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***";
   return concat({kBanner,
                  {comment(title)},
                  framed(kOneDPrecisionMessage),
@@ -45,7 +46,8 @@ Lines one_d_unit_grid() {
 }
 
 Lines one_d_output_points_saved_every_nout() {
-  return concat({one_d_output_points(false), {comment("   SOLUTION SAVED EVERY NOUT ITERATIONS"), "      NOUT = NSTEPS"}});
+  return concat({one_d_output_points(false),
+                 {comment("   SOLUTION SAVED EVERY NOUT ITERATIONS"), "      NOUT = NSTEPS"}});
 }
 
 Lines one_d_table_to_the_end(const std::string& output_message, int ivar, const std::string& title) {

@@ -182,7 +182,8 @@ std::vector<MenuOption> menu_options() {
                           {shown(126)}})},
       {.name = "StressField",
        .answers = stress_option(iset),
-       .program = concat({{comment("   *******STRESS FIELD PLOT")}, stress_field_plot(dbl, saved_sets, 78766)}),
+       .program =
+           concat({{comment("   *******STRESS FIELD PLOT")}, stress_field_plot(dbl, saved_sets, 78766)}),
        .console = concat({{shown(275)}, expression_question("STRMAX", Blank::kDefault), {shown(59)}})},
   };
 }
@@ -227,7 +228,8 @@ TEST_P(TwoDGalerkinOutputMenu, OptionWritesItsLinesAfterThePreviousOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOption, TwoDGalerkinOutputMenu, ::testing::ValuesIn(menu_options()), CaseName());
+INSTANTIATE_TEST_SUITE_P(EveryOption, TwoDGalerkinOutputMenu, ::testing::ValuesIn(menu_options()),
+                         CaseName());
 
 }  // namespace
 }  // namespace vasko::testing

@@ -86,7 +86,8 @@ std::vector<MenuOption> menu_options() {
                           framed(170),
                           table_of_every_second_set(true, 2, "UX TABLE")})},
       {.name = "LinePlotOverX",
-       .answers = Session().integer("2").integer("1").integer("1").expressions({"1", "", "", "", "1.0"}).title(""),
+       .answers =
+           Session().integer("2").integer("1").integer("1").expressions({"1", "", "", "", "1.0"}).title(""),
        .program = concat({{comment("   *******LINE PLOTS")},
                           framed(170),
                           {"      IVAR =          1", comment("   X IS VARIABLE"), "      ics8z = 1"},
@@ -192,9 +193,9 @@ Lines after_the_postprocessor(const DriverRun& run) {
 TEST(OneDCollocation, EveryOutputOptionOfATimeDependentProblem) {
   DriverSandbox sandbox(numbered_catalog());
   const DriverRun run = run_every_option(sandbox);
-  EXPECT_TRUE(same_lines(after_the_postprocessor(run),
-                         concat({merged({kPostprocessorCall}), menu_program(menu_options()),
-                                 merged({"78755 continue"})})));
+  EXPECT_TRUE(same_lines(
+      after_the_postprocessor(run),
+      concat({merged({kPostprocessorCall}), menu_program(menu_options()), merged({"78755 continue"})})));
   EXPECT_TRUE(contains_block(run.console, {integer_prompt("in the range 0 to 3"),
                                            refused_integer("in the range 0 to 3"), shown(170)}));
 }

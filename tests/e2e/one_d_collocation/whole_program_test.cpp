@@ -26,15 +26,15 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
       {170, ' ', "OUTPUT OF $$1"},
   }));
   Session s = one_d_opening(OneDMethod::kCollocation);
-  s.integer("2").expression("0.0").expression("1.0");             // NXGRID = 2: only the two end points
-  s.integer("1").yes_no("y");                                     // steady-state, linear
-  s.integer("1").unknown_name("U");                               // one unknown
-  s.integer("0").integer("0");                                    // NINT, NBINT
-  s.yes_no("n").expression("Uxx+1.0");                            // no block before the coefficients; F
-  s.integer("0");                                                 // IPERDC
-  s.expression("U").expression("U-1.0");                          // G at both end points
-  s.expression("").expression("");                                // UPRINT(1), UXPRINT(1) kept
-  s.then(one_d_closing(1, "U PROFILE"));                          // tabular output of U
+  s.integer("2").expression("0.0").expression("1.0");  // NXGRID = 2: only the two end points
+  s.integer("1").yes_no("y");                          // steady-state, linear
+  s.integer("1").unknown_name("U");                    // one unknown
+  s.integer("0").integer("0");                         // NINT, NBINT
+  s.yes_no("n").expression("Uxx+1.0");                 // no block before the coefficients; F
+  s.integer("0");                                      // IPERDC
+  s.expression("U").expression("U-1.0");               // G at both end points
+  s.expression("").expression("");                     // UPRINT(1), UXPRINT(1) kept
+  s.then(one_d_closing(1, "U PROFILE"));               // tabular output of U
   const DriverRun run = run_complete(sandbox, s);
 
   const std::string common = kOneDCommonWithBeta;
@@ -134,33 +134,33 @@ TEST(OneDCollocation, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
   });
   EXPECT_TRUE(same_text(run.main_f, expected));
 
-  EXPECT_TRUE(same_text(
-      run.console, concat({
-                       one_d_console_opening({}),
-                       integer_question("NXGRID", "in the range 2 to +INFINITY"),
-                       expression_question("XGRID(1)", Blank::kRefused),
-                       expression_question("XGRID(NXGRID)", Blank::kRefused),
-                       {shown("PROBLEM KIND?"), integer_prompt("in the range 1 to 3"), kYesNo},
-                       {shown("NUMBER OF EQUATIONS")},
-                       integer_question("NEQN", "in the range 1 to 99"),
-                       {shown("NAMES OF THE UNKNOWNS"), " U1 ="},
-                       integer_question("NINT", "in the range 0 to 20"),
-                       integer_question("NBINT", "in the range 0 to 20"),
-                       {shown("PDE FOR U")},
-                       block_offer("these coefficients"),
-                       coefficient_question("F", Blank::kRefused),
-                       integer_question("IPERDC", "in the range 0 to 1"),
-                       {shown("LEFT END")},
-                       coefficient_question("G", Blank::kRefused),
-                       {shown("RIGHT END")},
-                       coefficient_question("G", Blank::kRefused),
-                       {"      Replace U for postprocessing?"},
-                       element_question("UPRINT(1) =", Blank::kDefault),
-                       {"      Replace Ux for postprocessing?"},
-                       element_question("UXPRINT(1) =", Blank::kDefault),
-                       {shown("OUTPUT POINTS")},
-                       one_d_console_closing("OUTPUT OF U"),
-                   })));
+  EXPECT_TRUE(
+      same_text(run.console, concat({
+                                 one_d_console_opening({}),
+                                 integer_question("NXGRID", "in the range 2 to +INFINITY"),
+                                 expression_question("XGRID(1)", Blank::kRefused),
+                                 expression_question("XGRID(NXGRID)", Blank::kRefused),
+                                 {shown("PROBLEM KIND?"), integer_prompt("in the range 1 to 3"), kYesNo},
+                                 {shown("NUMBER OF EQUATIONS")},
+                                 integer_question("NEQN", "in the range 1 to 99"),
+                                 {shown("NAMES OF THE UNKNOWNS"), " U1 ="},
+                                 integer_question("NINT", "in the range 0 to 20"),
+                                 integer_question("NBINT", "in the range 0 to 20"),
+                                 {shown("PDE FOR U")},
+                                 block_offer("these coefficients"),
+                                 coefficient_question("F", Blank::kRefused),
+                                 integer_question("IPERDC", "in the range 0 to 1"),
+                                 {shown("LEFT END")},
+                                 coefficient_question("G", Blank::kRefused),
+                                 {shown("RIGHT END")},
+                                 coefficient_question("G", Blank::kRefused),
+                                 {"      Replace U for postprocessing?"},
+                                 element_question("UPRINT(1) =", Blank::kDefault),
+                                 {"      Replace Ux for postprocessing?"},
+                                 element_question("UXPRINT(1) =", Blank::kDefault),
+                                 {shown("OUTPUT POINTS")},
+                                 one_d_console_closing("OUTPUT OF U"),
+                             })));
 }
 
 }  // namespace

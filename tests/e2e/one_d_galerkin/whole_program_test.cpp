@@ -35,20 +35,20 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
       {119, ' ', "OUTPUT OF $$1 OR A"},
   }));
   Session s = one_d_opening(OneDMethod::kGalerkin);
-  s.integer("2").integer("3");                                    // NXGRID 2 refused, then 3
-  s.expression("0.0").expression("").expression("1.0");           // XGRID(2) keeps its default
-  s.integer("5").integer("2");                                    // IDEG 5 refused, then 2
-  s.integer("1").yes_no("y");                                     // steady-state, linear
-  s.integer("1").unknown_name("U");                               // one unknown
-  s.yes_no("y");                                                  // symmetric
-  s.integer("0").integer("0");                                    // NINT, NBINT
-  s.yes_no("n");                                                  // no point sources
-  s.yes_no("n").expression("1.0").expression("Ux");               // no block; F and A
-  s.yes_no("y").yes_no("n");                                      // left end fixed, right end free
-  s.expression("0.0");                                            // FB at the left end
-  s.pause().expression("");                                       // GB at the right end keeps 0
-  s.expression("").expression("");                                // UPRINT(1), APRINT(1) kept
-  s.then(one_d_closing(2, "A PROFILE"));                          // tabular output of A
+  s.integer("2").integer("3");                           // NXGRID 2 refused, then 3
+  s.expression("0.0").expression("").expression("1.0");  // XGRID(2) keeps its default
+  s.integer("5").integer("2");                           // IDEG 5 refused, then 2
+  s.integer("1").yes_no("y");                            // steady-state, linear
+  s.integer("1").unknown_name("U");                      // one unknown
+  s.yes_no("y");                                         // symmetric
+  s.integer("0").integer("0");                           // NINT, NBINT
+  s.yes_no("n");                                         // no point sources
+  s.yes_no("n").expression("1.0").expression("Ux");      // no block; F and A
+  s.yes_no("y").yes_no("n");                             // left end fixed, right end free
+  s.expression("0.0");                                   // FB at the left end
+  s.pause().expression("");                              // GB at the right end keeps 0
+  s.expression("").expression("");                       // UPRINT(1), APRINT(1) kept
+  s.then(one_d_closing(2, "A PROFILE"));                 // tabular output of A
   const DriverRun run = run_complete(sandbox, s);
 
   const std::string common = kOneDCommonWithBeta;
@@ -127,37 +127,37 @@ TEST(OneDGalerkin, SteadyLinearSinglePrecisionWritesTheWholeProgram) {
   });
   EXPECT_TRUE(same_text(run.main_f, expected));
 
-  EXPECT_TRUE(same_text(
-      run.console, concat({
-                       one_d_console_opening({shown("GLOBAL PARAMETERS")}),
-                       integer_question("NXGRID", "in the range 3 to +INFINITY"),
-                       {refused_integer("in the range 3 to +INFINITY")},
-                       expression_question("XGRID(1)", Blank::kRefused),
-                       element_question("XGRID(2) =", Blank::kDefault),
-                       expression_question("XGRID(NXGRID)", Blank::kRefused),
-                       {shown("DEGREE")},
-                       integer_question("IDEG", "in the range 1 to 4"),
-                       {refused_integer("in the range 1 to 4")},
-                       {integer_prompt("in the range 1 to 3"), shown("LINEAR?"), kYesNo},
-                       integer_question("NEQN", "in the range 1 to 99"),
-                       {shown("NAMES OF THE UNKNOWNS"), " U1 =", shown("SYMMETRIC?"), kYesNo},
-                       integer_question("NINT", "in the range 0 to 20"),
-                       integer_question("NBINT", "in the range 0 to 20"),
-                       {shown("POINT SOURCES?"), kYesNo, shown("F AND A FOR U")},
-                       block_offer("these coefficients"),
-                       coefficient_question("F", Blank::kDefaultToZero),
-                       coefficient_question("A", Blank::kDefaultToZero),
-                       {shown("LEFT FIXED?"), kYesNo, shown("RIGHT FIXED?"), kYesNo},
-                       {shown("LEFT END"), shown("FIXED CONDITION FOR U")},
-                       coefficient_question("FB", Blank::kDefaultToZero),
-                       {shown("RIGHT END"), kPauseLine, shown("FREE CONDITION FOR U")},
-                       coefficient_question("GB", Blank::kDefaultToZero),
-                       {shown("OUTPUT VARIABLES"), "      Replace U for postprocessing?"},
-                       element_question("UPRINT(1) =", Blank::kDefault),
-                       {"      Replace A for postprocessing?"},
-                       element_question("APRINT(1) =", Blank::kDefault),
-                       one_d_console_closing("OUTPUT OF U OR A"),
-                   })));
+  EXPECT_TRUE(
+      same_text(run.console, concat({
+                                 one_d_console_opening({shown("GLOBAL PARAMETERS")}),
+                                 integer_question("NXGRID", "in the range 3 to +INFINITY"),
+                                 {refused_integer("in the range 3 to +INFINITY")},
+                                 expression_question("XGRID(1)", Blank::kRefused),
+                                 element_question("XGRID(2) =", Blank::kDefault),
+                                 expression_question("XGRID(NXGRID)", Blank::kRefused),
+                                 {shown("DEGREE")},
+                                 integer_question("IDEG", "in the range 1 to 4"),
+                                 {refused_integer("in the range 1 to 4")},
+                                 {integer_prompt("in the range 1 to 3"), shown("LINEAR?"), kYesNo},
+                                 integer_question("NEQN", "in the range 1 to 99"),
+                                 {shown("NAMES OF THE UNKNOWNS"), " U1 =", shown("SYMMETRIC?"), kYesNo},
+                                 integer_question("NINT", "in the range 0 to 20"),
+                                 integer_question("NBINT", "in the range 0 to 20"),
+                                 {shown("POINT SOURCES?"), kYesNo, shown("F AND A FOR U")},
+                                 block_offer("these coefficients"),
+                                 coefficient_question("F", Blank::kDefaultToZero),
+                                 coefficient_question("A", Blank::kDefaultToZero),
+                                 {shown("LEFT FIXED?"), kYesNo, shown("RIGHT FIXED?"), kYesNo},
+                                 {shown("LEFT END"), shown("FIXED CONDITION FOR U")},
+                                 coefficient_question("FB", Blank::kDefaultToZero),
+                                 {shown("RIGHT END"), kPauseLine, shown("FREE CONDITION FOR U")},
+                                 coefficient_question("GB", Blank::kDefaultToZero),
+                                 {shown("OUTPUT VARIABLES"), "      Replace U for postprocessing?"},
+                                 element_question("UPRINT(1) =", Blank::kDefault),
+                                 {"      Replace A for postprocessing?"},
+                                 element_question("APRINT(1) =", Blank::kDefault),
+                                 one_d_console_closing("OUTPUT OF U OR A"),
+                             })));
 }
 
 }  // namespace
