@@ -122,7 +122,7 @@ GeneratorRun one_d_run(const ProblemTypeCase& c) {
     d.fixed_conditions = Session().pause();                                 // fb8z holds message 100 only
     return {d.session(), concat({coefficient("F", "i8z", 1, "yd8z", ""),
                                  coefficient("A", "i8z", 2, "yd8z", "Ux"),
-                                 {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                 {marker_comment("RHO")},
                                  assignment("RHO =", "1.0"),
                                  {"      call  tdpza (yd8z,i8z,uu8z,un8z,rho,2,neqn)"}})};
   }

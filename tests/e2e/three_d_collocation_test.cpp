@@ -362,13 +362,9 @@ TEST(ThreeDCollocation, OutputMenuWritesEveryOption) {
 class ThreeDCollocationOutputMenu : public ::testing::TestWithParam<MenuOption> {};
 
 TEST_P(ThreeDCollocationOutputMenu, OptionWritesItsLinesAfterThePreviousOne) {
-  const MenuOption& option = GetParam();
   DriverSandbox sandbox(numbered_catalog());
   const DriverRun run = run_every_option(sandbox);
-  EXPECT_TRUE(option_in_turn(menu_section(run), menu_options(), option.name));
-  if (!option.console.empty()) {
-    EXPECT_TRUE(contains_block(run.console, option.console));
-  }
+  expect_option_in_turn(run, menu_section(run), menu_options(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOption, ThreeDCollocationOutputMenu, ::testing::ValuesIn(menu_options()),

@@ -38,4 +38,12 @@ Lines menu_program(const std::vector<MenuOption>& options) {
   return ::testing::AssertionFailure() << "no option " << name << " in the table";
 }
 
+void expect_option_in_turn(const DriverRun& run, const Lines& section, const std::vector<MenuOption>& options,
+                           const MenuOption& option) {
+  EXPECT_TRUE(option_in_turn(section, options, option.name));
+  if (!option.console.empty()) {
+    EXPECT_TRUE(contains_block(run.console, option.console));
+  }
+}
+
 }  // namespace vasko::testing

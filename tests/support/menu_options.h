@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/driver_sandbox.h"
 #include "tests/support/expected_text.h"
 #include "tests/support/session.h"
 
@@ -36,5 +37,10 @@ Lines menu_program(const std::vector<MenuOption>& options);
 /// that differs.
 ::testing::AssertionResult option_in_turn(const Lines& section, const std::vector<MenuOption>& options,
                                           const std::string& name);
+
+/// The checks of one row: its lines in turn in `section` (the run's merged
+/// lines from the first option on), and its stretch of console, if any.
+void expect_option_in_turn(const DriverRun& run, const Lines& section, const std::vector<MenuOption>& options,
+                           const MenuOption& option);
 
 }  // namespace vasko::testing

@@ -53,11 +53,11 @@ TEST_P(Collocation, EigenvalueAsksRhoRowsAndJumpsAroundThePostprocessor) {
   EXPECT_TRUE(same_lines(program_unit(run.main_f, pde_heading(n)),
                          pde_subroutine(t, 2, m.eigenvalue + 1,
                                         concat({coefficient("F1", "i8z", 1, "yd8z", laplacian("U", n)),
-                                                {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                                {marker_comment("RHO")},
                                                 matrix_element("RHO(1,1) =", "1.0"),
                                                 matrix_element("RHO(1,2) =", "0.0"),
                                                 coefficient("F2", "i8z", 2, "yd8z", laplacian("V", n)),
-                                                {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                                {marker_comment("RHO")},
                                                 matrix_element("RHO(2,1) =", "0.0"),
                                                 matrix_element("RHO(2,2) =", "2.0"),
                                                 {"      call dtdpsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)"}}),
@@ -140,7 +140,7 @@ TEST_P(Collocation, EigenvalueOfOneEquationAsksAScalarRho) {
   const Lines pdes8z = program_unit(run.main_f, pde_heading(n));
   EXPECT_TRUE(contains_block(pdes8z, merged(concat({
                                          coefficient("F", "i8z", 1, "yd8z", laplacian("U", n)),
-                                         {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                         {marker_comment("RHO")},
                                          assignment("RHO =", "1.0"),
                                          {"      call  tdpsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)"},
                                      }))));

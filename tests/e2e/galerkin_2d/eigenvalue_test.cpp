@@ -35,7 +35,7 @@ TEST(TwoDGalerkin, RealEigenvalueOfOneEquationAsksAScalarRho) {
                                                         {"      SYMM = .TRUE."}}))));
   EXPECT_TRUE(contains_block(run.main_f, merged(pde_coefficient_branches(
                                              concat({coefficients_of(1, 1, "", "Ux", "Uy"),
-                                                     {comment(std::string(45, ' ') + "RHO DEFINED")},
+                                                     {marker_comment("RHO")},
                                                      assignment("RHO =", "1.0"),
                                                      {"      call  tdpza (yd8z,i8z,uu8z,un8z,rho,3,neqn)"}}),
                                              {}))));
@@ -89,7 +89,7 @@ TEST(TwoDGalerkin, EigenvalueSystemAsksRhoRowsAndNoSources) {
                      integral_counts(0, 0),
                      {"      ndel = 0"},
                  }))));
-  const std::string rho = comment(std::string(45, ' ') + "RHO DEFINED");
+  const std::string rho = marker_comment("RHO");
   EXPECT_TRUE(
       same_lines(program_unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)"),
                  merged(concat({

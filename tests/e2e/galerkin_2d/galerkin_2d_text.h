@@ -12,6 +12,7 @@
 
 namespace vasko::testing::galerkin_2d {
 
+/// The parameter-common line of a run without global parameters.
 inline const std::string kCommon = "      common/parm8z/ pi";
 
 /// A blank statement: seven blanks.
@@ -77,8 +78,8 @@ Lines coefficients_of(int i, int neqn, const std::string& f, const std::string& 
 /// u8z up to its default.
 Lines initial_value_heading(bool dbl, const std::string& common, bool eigenvalue);
 
+/// The guard and the end of an arc's block in xy8z, fb8z and gb8z.
 inline const std::string kArcGuard = "                if (iarc8z.eq.iarc) then";
-
 inline const std::string kArcEnd = "                endif";
 
 /// fb8z up to its default.
@@ -148,12 +149,9 @@ inline const std::vector<JacobianRow> kBoundaryTerms = {
 /// ranges, the angles but VLAT, VR1MAG, VR2MAG, STRMAX and the titles but
 /// the table's keep their defaults.
 Session tabular_option(const std::string& ivar, const Session& iset, const std::string& title);
-
 Session surface_option(const std::string& ivar, const Session& iset, const std::string& vlat);
-
 Session contour_option(const std::string& ivar, const Session& iset, const std::string& nodist,
                        const std::string& fillin);
-
 Session vector_option(const std::string& ivarx, const std::string& ivary, const Session& iset);
 
 /// S = 1, 2 or 3 (along X, Y or T) with the values of the coordinates held.

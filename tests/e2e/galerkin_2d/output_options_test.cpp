@@ -219,13 +219,9 @@ TEST(TwoDGalerkin, OutputMenuWritesEveryOption) {
 class TwoDGalerkinOutputMenu : public ::testing::TestWithParam<MenuOption> {};
 
 TEST_P(TwoDGalerkinOutputMenu, OptionWritesItsLinesAfterThePreviousOne) {
-  const MenuOption& option = GetParam();
   DriverSandbox sandbox(numbered_catalog());
   const DriverRun run = run_every_option(sandbox);
-  EXPECT_TRUE(option_in_turn(menu_section(run), menu_options(), option.name));
-  if (!option.console.empty()) {
-    EXPECT_TRUE(contains_block(run.console, option.console));
-  }
+  expect_option_in_turn(run, menu_section(run), menu_options(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOption, TwoDGalerkinOutputMenu, ::testing::ValuesIn(menu_options()),

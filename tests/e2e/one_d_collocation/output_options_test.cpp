@@ -190,6 +190,12 @@ Lines after_the_postprocessor(const DriverRun& run) {
   return merged_section(run.main_f, kPostprocessorCall, "78755 continue");
 }
 
+// The same from the first option on.
+Lines menu_section(const DriverRun& run) {
+  const Lines lines = after_the_postprocessor(run);
+  return lines.empty() ? lines : Lines(lines.begin() + 1, lines.end());
+}
+
 TEST(OneDCollocation, EveryOutputOptionOfATimeDependentProblem) {
   DriverSandbox sandbox(numbered_catalog());
   const DriverRun run = run_every_option(sandbox);
@@ -203,15 +209,9 @@ TEST(OneDCollocation, EveryOutputOptionOfATimeDependentProblem) {
 class OneDCollocationOutputMenu : public ::testing::TestWithParam<MenuOption> {};
 
 TEST_P(OneDCollocationOutputMenu, OptionWritesItsLinesAfterThePreviousOne) {
-  const MenuOption& option = GetParam();
   DriverSandbox sandbox(numbered_catalog());
   const DriverRun run = run_every_option(sandbox);
-  const Lines section = after_the_postprocessor(run);
-  ASSERT_FALSE(section.empty());
-  EXPECT_TRUE(option_in_turn(Lines(section.begin() + 1, section.end()), menu_options(), option.name));
-  if (!option.console.empty()) {
-    EXPECT_TRUE(contains_block(run.console, option.console));
-  }
+  expect_option_in_turn(run, menu_section(run), menu_options(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOption, OneDCollocationOutputMenu, ::testing::ValuesIn(menu_options()),
