@@ -73,4 +73,11 @@ struct CrossSectionPlots {
 void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
                                      const CrossSectionPlots& plots);
 
+/// The most statement labels those plots take: one loop for each coordinate
+/// held, and one over the saved solutions unless T varies (then every
+/// coordinate is held).
+constexpr int cross_section_plot_labels(const CrossSectionPlots& plots) {
+  return static_cast<int>(plots.coordinates.size());
+}
+
 }  // namespace vasko

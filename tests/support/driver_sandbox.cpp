@@ -136,30 +136,58 @@ bool enter_mount_namespace() {
          write_proc_file("/proc/self/gid_map", "0 " + gid + " 1");
 }
 
-// In the driver's process before it starts: a small tmpfs at `full`, filled
-// to its last page, whose empty "echo.out" is bound over `echo_log`. An
-// empty log file of its own keeps the log's own truncation from freeing any
-// room. Returns the errno of the step that failed, or 0.
-int bind_echo_log_of_a_full_file_system(const fs::path& full, const fs::path& echo_log) {
+// In the driver's process before it starts: a 64 KiB tmpfs at `dir`
+// (filled to its last page when `filled`), whose empty file of the target's
+// name is bound over `target`. An empty file of its own keeps the target's
+// own truncation from freeing any room. Returns the errno of the step that
+// failed, or 0.
+int bind_file_of_a_small_file_system(const fs::path& dir, const fs::path& target, bool filled) {
+  if (mount("vasko-small", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) {
+    return errno;
+  }
+  const fs::path file = dir / target.filename();
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  close(fd);
+  if (filled) {
+    const int filler = open((dir / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (filler < 0) return errno;
+    char block[4096] = {};
+    while (write(filler, block, sizeof block) > 0) {
+    }
+    const int error = errno;
+    close(filler);
+    if (error != ENOSPC) return error;
+  }
+  if (mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
+  return 0;
+}
+
+// The small file systems a run's conditions ask for, each in a folder of
+// its own below `root`.
+struct SmallFileSystem {
+  const char* folder;
+  const char* file;
+  bool filled;
+};
+
+std::vector<SmallFileSystem> small_file_systems(const RunConditions& conditions) {
+  std::vector<SmallFileSystem> wanted;
+  if (conditions.echo_log_on_full_file_system) wanted.push_back({"full-echo", "echo.out", true});
+  if (conditions.echo_log_on_small_file_system) wanted.push_back({"small-echo", "echo.out", false});
+  if (conditions.main_f_on_full_file_system) wanted.push_back({"full-main", "main.f", true});
+  return wanted;
+}
+
+int mount_small_file_systems(const std::vector<SmallFileSystem>& wanted, const fs::path& root,
+                             const fs::path& work) {
+  if (wanted.empty()) return 0;
   if (!enter_mount_namespace()) return errno;
   // Nothing mounted here may show in the test's own namespace.
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
-  if (mount("vasko-full", full.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) {
-    return errno;
+  for (const SmallFileSystem& f : wanted) {
+    if (const int error = bind_file_of_a_small_file_system(root / f.folder, work / f.file, f.filled)) return error;
   }
-  const fs::path log = full / "echo.out";
-  const int log_fd = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (log_fd < 0) return errno;
-  close(log_fd);
-  const int filler = open((full / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (filler < 0) return errno;
-  char block[4096] = {};
-  while (write(filler, block, sizeof block) > 0) {
-  }
-  const int error = errno;
-  close(filler);
-  if (error != ENOSPC) return error;
-  if (mount(log.c_str(), echo_log.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
   return 0;
 }
 
@@ -205,10 +233,10 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  const fs::path full = root_ / "full";
-  if (conditions.echo_log_on_full_file_system) {
-    fs::create_directories(full);
-    write_file(work_dir() / "echo.out", "");  // where the full file system's log is bound
+  const std::vector<SmallFileSystem> small = small_file_systems(conditions);
+  for (const SmallFileSystem& f : small) {
+    fs::create_directories(root_ / f.folder);
+    write_file(work_dir() / f.file, "");  // where the small file system's file is bound
   }
   const auto deadline = Clock::now() + std::chrono::seconds(conditions.timeout_seconds);
   const pid_t child = fork();
@@ -224,13 +252,10 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (conditions.echo_log_on_full_file_system) {
-      if (const int error = bind_echo_log_of_a_full_file_system(full, work_dir() / "echo.out")) {
-        const std::string report =
-            std::string("sandbox: no full file system for echo.out: ") + std::strerror(error) + "\n";
-        write_all(2, report);
-        _exit(127);
-      }
+    if (const int error = mount_small_file_systems(small, root_, work_dir())) {
+      const std::string report = std::string("sandbox: no small file system: ") + std::strerror(error) + "\n";
+      write_all(2, report);
+      _exit(127);
     }
     if (conditions.close_stdin) close(0);
     if (conditions.close_stdout) close(1);
