@@ -260,8 +260,31 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     if (conditions.close_stdin) close(0);
     if (conditions.close_stdout) close(1);
     if (conditions.close_stderr) close(2);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    if (small.empty()) {
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    // The small file systems vanish with this process's mount namespace:
+    // the driver runs as its child, and what it left in them is copied out
+    // beside the sandbox's root before this process ends as the driver did.
+    const pid_t driver = fork();
+    if (driver == 0) {
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    int driver_status = 0;
+    while (waitpid(driver, &driver_status, 0) < 0 && errno == EINTR) {
+    }
+    for (const SmallFileSystem& f : small) {
+      std::error_code ignored;
+      fs::copy_file(work_dir() / f.file, root_ / (std::string(f.folder) + ".left"),
+                    fs::copy_options::overwrite_existing, ignored);
+    }
+    if (WIFSIGNALED(driver_status)) {
+      signal(WTERMSIG(driver_status), SIG_DFL);
+      raise(WTERMSIG(driver_status));
+    }
+    _exit(WIFEXITED(driver_status) ? WEXITSTATUS(driver_status) : 127);
   }
   DriverRun run;
   if (input_stays_open) {
@@ -282,6 +305,12 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   run.errors = read_file(errors);
   run.main_f = read_file(work_dir() / "main.f");
   run.echo = read_file(work_dir() / "echo.out");
+  // What the driver left on a small file system of its own.
+  for (const SmallFileSystem& f : small) {
+    const fs::path left = root_ / (std::string(f.folder) + ".left");
+    if (!fs::exists(left)) continue;
+    (std::string(f.file) == "echo.out" ? run.echo : run.main_f) = read_file(left);
+  }
   return run;
 }
 
