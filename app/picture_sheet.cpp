@@ -45,6 +45,7 @@ constexpr Style kStyles[] = {
     {"vertex-number", "font-size: 11px; fill: #1a5276;"},
     {"triangle", "fill: #f6f1e3; stroke: #7b7d7d; stroke-width: 0.8;"},
     {"clockwise-triangle", "fill: #f5b7b1; stroke: #7b7d7d; stroke-width: 0.8;"},
+    {"flat-triangle", "fill: #f5b7b1; stroke: #c0392b; stroke-width: 1.5;"},
     {"triangle-number", "font-size: 10px; font-style: italic; fill: #5d6d7e;"},
     {"fixed-side", "stroke: #c0392b; stroke-width: 3; fill: none;"},
     {"free-side", "stroke: #2471a3; stroke-width: 3; stroke-dasharray: 7 3; fill: none;"},

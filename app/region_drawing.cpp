@@ -227,7 +227,12 @@ void RegionDrawing::take(std::string_view prompt, std::string_view answer) {
     return;
   }
   if (text == "Parameter name =") {
-    const std::string name = lower(trimmed(answer.substr(0, 6)));
+    // Blanks inside a name do not count in fixed-form FORTRAN.
+    std::string name;
+    for (const char c : answer.substr(0, 6)) {
+      if (c != ' ') name.push_back(c);
+    }
+    name = lower(name);
     if (name.empty()) {
       parameter_name_.reset();
     } else {

@@ -290,31 +290,56 @@ const GridLine* line_numbered(const std::vector<GridLine>& lines, int number) {
 
 // ---- Mapping a parameter plane to X, Y --------------------------------------------
 
+// The formulas that assign X and then Y in one of the user's subprograms.
+// Each sees the subprogram's arguments, and x and y as the subprogram has
+// set them so far: Y sees the X just assigned.
+struct XyFormulas {
+  enum class Before { kUnset, kArguments, kZero };  // x and y ahead of the formulas
+
+  const RegionAnswers* answers = nullptr;
+  std::string x;
+  std::string y;
+  bool block = false;  // a FORTRAN block stands ahead of them
+  std::vector<std::string> arguments;
+  Before before = Before::kUnset;
+
+  std::optional<PlanePoint> at(const std::vector<double>& values) const {
+    std::vector<std::string> names = arguments;
+    std::vector<double> known = values;
+    if (before != Before::kUnset) {
+      names.insert(names.end(), {"x", "y"});
+      known.push_back(before == Before::kZero ? 0 : values[0]);
+      known.push_back(before == Before::kZero ? 0 : values[1]);
+    }
+    const std::optional<double> x_value = evaluate_constant(x, subprogram_lookup(*answers, block, names, known));
+    if (!x_value) return std::nullopt;
+    if (before == Before::kUnset) {
+      names.push_back("x");
+      known.push_back(*x_value);
+    } else {
+      known[arguments.size()] = *x_value;
+    }
+    const std::optional<double> y_value = evaluate_constant(y, subprogram_lookup(*answers, block, names, known));
+    if (!y_value) return std::nullopt;
+    return PlanePoint{*x_value, *y_value};
+  }
+};
+
 // The user's transformation X(u,v), Y(u,v), or the identity.
 class PlaneMap {
  public:
   PlaneMap() = default;
-  PlaneMap(const RegionAnswers& answers, std::string x, std::string y, bool block, std::vector<std::string> names)
-      : answers_(&answers), x_(std::move(x)), y_(std::move(y)), block_(block), names_(std::move(names)) {}
+  explicit PlaneMap(XyFormulas formulas) : formulas_(std::move(formulas)) {}
 
-  bool identity() const { return answers_ == nullptr; }
+  bool identity() const { return formulas_.answers == nullptr; }
 
   std::optional<PlanePoint> at(PlanePoint p) const {
     if (identity()) return p;
-    const std::vector<double> values = {p.x, p.y};
-    const ConstantLookup lookup = subprogram_lookup(*answers_, block_, names_, values);
-    const std::optional<double> x = evaluate_constant(x_, lookup);
-    const std::optional<double> y = x ? evaluate_constant(y_, lookup) : std::nullopt;
-    if (!x || !y) return std::nullopt;
-    return PlanePoint{*x, *y};
+    return formulas_.at({p.x, p.y});
   }
 
  private:
-  const RegionAnswers* answers_ = nullptr;
-  std::string x_;
-  std::string y_;
-  bool block_ = false;
-  std::vector<std::string> names_;
+  XyFormulas formulas_;
 };
 
 // Samples along every line of a mapped picture; lines of many short pieces
@@ -580,7 +605,7 @@ void add_cross_sections(ShapeList& shapes, const std::vector<CrossSectionAnswers
 struct DrawnTriangle {
   int number = 0;
   int corner[3] = {0, 0, 0};  // vertex indexes from 0
-  bool clockwise = false;
+  enum class Turn { kCounterClockwise, kClockwise, kFlat } turn = Turn::kCounterClockwise;
   double arc = 0;             // the arc of the side from corner 0 to corner 1; 0 for none
 };
 
@@ -599,7 +624,9 @@ void draw_triangulation(const TriangulationDrawing& mesh, SvgPicture& svg, const
   std::vector<PlanePoint> outline(3);
   for (const DrawnTriangle& t : mesh.triangles) {
     for (int k = 0; k < 3; ++k) outline[static_cast<std::size_t>(k)] = corner(t, k);
-    svg.polygon(outline, t.clockwise ? "clockwise-triangle" : "triangle");
+    svg.polygon(outline, t.turn == DrawnTriangle::Turn::kCounterClockwise ? "triangle"
+                         : t.turn == DrawnTriangle::Turn::kClockwise ? "clockwise-triangle"
+                                                                      : "flat-triangle");
   }
   for (const DrawnTriangle& t : mesh.triangles) {
     if (t.arc == 0) continue;
@@ -649,9 +676,11 @@ void add_curved_arc(ShapeList& shapes, const CurvedArc& arc, const RegionAnswers
       report.could_not_draw(name + " (" + why(Gap::kNotAsked) + ")");
       return;
     }
-    const std::vector<std::string> names = {"s"};
-    std::vector<double> values = {0};
-    const ConstantLookup lookup = subprogram_lookup(answers, arc.block, names, values);
+    // xy8z sets x and y to 0 ahead of the formulas; S0 and SF are its
+    // arguments, asked as constants.
+    const std::vector<std::string> no_names;
+    const std::vector<double> no_values;
+    const ConstantLookup lookup = subprogram_lookup(answers, arc.block, no_names, no_values);
     const auto limit = [&](const Formula& f, std::string_view label) -> std::optional<double> {
       if (!f.asked || f.text.empty()) {
         report.could_not_draw(name + " (" + std::string(label) + " " + why(f.asked ? Gap::kBlank : Gap::kNotAsked) + ")");
@@ -664,13 +693,13 @@ void add_curved_arc(ShapeList& shapes, const CurvedArc& arc, const RegionAnswers
     const std::optional<double> s0 = limit(arc.s0, "S0");
     const std::optional<double> sf = limit(arc.sf, "SF");
     if (!s0 || !sf) return;
+    const XyFormulas formulas{&answers, arc.x.text, arc.y.text, arc.block, {"s", "s0", "sf"},
+                              XyFormulas::Before::kZero};
     int failed = 0;
     for (int k = 0; k <= kMostPieces; ++k) {
-      values[0] = *s0 + (*sf - *s0) * k / kMostPieces;
-      const std::optional<double> x = evaluate_constant(arc.x.text, lookup);
-      const std::optional<double> y = x ? evaluate_constant(arc.y.text, lookup) : std::nullopt;
-      if (x && y) {
-        pieces.back().push_back({*x, *y});
+      const double s = *s0 + (*sf - *s0) * k / kMostPieces;
+      if (const std::optional<PlanePoint> p = formulas.at({s, *s0, *sf})) {
+        pieces.back().push_back(*p);
       } else {
         ++failed;
         if (!pieces.back().empty()) pieces.emplace_back();
@@ -733,7 +762,7 @@ std::string numbers_listed(const std::vector<int>& numbers) {
   return joined(listed, numbers.size() - listed.size());
 }
 
-constexpr double kLegibleEdge = 44;         // pixels of a typical triangle side, for its numbers
+constexpr double kLegibleEdge = 60;         // pixels of a typical triangle side, for its numbers
 constexpr double kLargestPanelSide = 16000;
 
 std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Legend& legend, DrawingReport& report) {
@@ -769,6 +798,7 @@ std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Lege
   const std::size_t triangle_count =
       mesh.triangle_count ? static_cast<std::size_t>(std::max(*mesh.triangle_count, 0)) : 0;
   std::vector<int> clockwise;
+  std::vector<int> flat;
   std::set<long> arcs_on_sides;
   std::size_t boundary_sides = 0;
   std::vector<double> edges;
@@ -798,8 +828,14 @@ std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Lege
     const PlanePoint a = *drawing->vertices[static_cast<std::size_t>(drawn.corner[0])];
     const PlanePoint b = *drawing->vertices[static_cast<std::size_t>(drawn.corner[1])];
     const PlanePoint c = *drawing->vertices[static_cast<std::size_t>(drawn.corner[2])];
-    drawn.clockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0;
-    if (drawn.clockwise) clockwise.push_back(drawn.number);
+    const double twice_area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (twice_area < 0) {
+      drawn.turn = DrawnTriangle::Turn::kClockwise;
+      clockwise.push_back(drawn.number);
+    } else if (twice_area == 0) {
+      drawn.turn = DrawnTriangle::Turn::kFlat;
+      flat.push_back(drawn.number);
+    }
     for (const double e : {std::hypot(b.x - a.x, b.y - a.y), std::hypot(c.x - b.x, c.y - b.y),
                            std::hypot(a.x - c.x, a.y - c.y)}) {
       if (e > 0) edges.push_back(e);
@@ -835,10 +871,12 @@ std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Lege
 
   report.drew(counted(placed, "vertex", "vertices"));
   std::string triangles = counted(drawing->triangles.size(), "triangle", "triangles");
+  std::vector<std::string> turned;
   if (!clockwise.empty()) {
-    triangles += " (" + std::to_string(clockwise.size()) + " with their vertices clockwise: " +
-                 numbers_listed(clockwise) + ")";
+    turned.push_back(std::to_string(clockwise.size()) + " with their vertices clockwise: " + numbers_listed(clockwise));
   }
+  if (!flat.empty()) turned.push_back(std::to_string(flat.size()) + " flat: " + numbers_listed(flat));
+  if (!turned.empty()) triangles += " (" + joined(turned) + ")";
   report.drew(triangles);
   if (boundary_sides > 0) {
     std::vector<std::string> numbers;
@@ -856,6 +894,7 @@ std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Lege
     legend.use("triangle-number", kNumber, "triangle number", "12");
   }
   if (!clockwise.empty()) legend.use("clockwise-triangle", kArea, "triangle with its vertices clockwise");
+  if (!flat.empty()) legend.use("flat-triangle", kArea, "flat triangle: its vertices on one line");
 
   SheetPanel panel;
   panel.horizontal = "X";
@@ -967,7 +1006,8 @@ Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingRepo
     const Transformation& t = answers.transformation;
     const std::string x = t.x.text.empty() ? "p" : t.x.text;
     const std::string y = t.y.text.empty() ? "q" : t.y.text;
-    map = PlaneMap(answers, x, y, t.block, {"p", "q"});
+    // tran8z sets x = p and y = q ahead of the user's formulas.
+    map = PlaneMap({&answers, x, y, t.block, {"p", "q"}, XyFormulas::Before::kArguments});
   }
   auto shapes = std::make_shared<ShapeList>();
   PlanePoint failed{};
@@ -1041,7 +1081,7 @@ Picture two_d_collocation(const RegionAnswers& answers, Legend& legend, DrawingR
   } else if (itrans == 3 || itrans == -3) {
     const Transformation& t = answers.transformation;
     if (t.x.asked && t.y.asked) {
-      map = PlaneMap(answers, t.x.text, t.y.text, t.block, {"p1", "p2"});
+      map = PlaneMap({&answers, t.x.text, t.y.text, t.block, {"p1", "p2"}, XyFormulas::Before::kUnset});
       in_x_y = true;
       picture.subtitle = "two-dimensional collocation: P1, P2 grid mapped by X(P1,P2), Y(P1,P2) (ITRANS " +
                          std::to_string(itrans) + ")";
@@ -1229,6 +1269,10 @@ RegionPicture::RegionPicture(const RegionAnswers& answers, std::string_view titl
   keys_ = legend.keys();
   notes_ = report.picture_notes(ending);
   summary_ = report.line(ending);
+  // One line, whatever the answers held.
+  for (char& c : summary_) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
 }
 
 void RegionPicture::write(std::ostream& out) const { write_sheet(out, title_, subtitle_, panels_, keys_, notes_); }

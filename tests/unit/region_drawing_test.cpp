@@ -410,5 +410,381 @@ TEST_P(PictureTable, RendersToPng) {
 INSTANTIATE_TEST_SUITE_P(Replays, PictureTable, ::testing::ValuesIn(picture_cases()),
                          [](const ::testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
 
+// ---- Values that cannot be placed ------------------------------------------------
+
+std::vector<std::pair<std::string, std::string>> with_vertex(std::size_t j, std::pair<std::string, std::string> xy) {
+  std::vector<std::pair<std::string, std::string>> vertices = kSquareVertices;
+  vertices[j - 1] = std::move(xy);
+  return vertices;
+}
+
+std::vector<std::vector<std::string>> with_triangle(std::size_t i, std::vector<std::string> triangle) {
+  std::vector<std::vector<std::string>> triangles = kSquareTriangles;
+  triangles[i - 1] = std::move(triangle);
+  return triangles;
+}
+
+// A vertex whose coordinate is not a constant and a vertex number beyond
+// NV0 are named in the line; neither vertex 4 nor the triangles on it are
+// drawn anywhere.
+TEST(RegionPicture, UnplacedVerticesAndTrianglesAreReportedNotDrawn) {
+  const Drawn drawn =
+      draw(square_triangulation(with_vertex(4, {"2", "R2*2"}), with_triangle(3, {"3", "10", "9", "2"})));
+  ASSERT_TRUE(drawn.document.well_formed()) << drawn.document.error;
+  EXPECT_EQ(count(drawn, "vertex"), 8u);
+  EXPECT_EQ(texts(drawn, "vertex-number"), (std::multiset<std::string>{"1", "2", "3", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(texts(drawn, "triangle-number"), (std::multiset<std::string>{"1", "2", "5", "6", "7", "8"}));
+  EXPECT_EQ(drawn.summary,
+            "drew 8 vertices, 6 triangles, 6 boundary sides on arcs -1, 3 and 4, 2 curved arcs, the output "
+            "rectangle, 2 cross-sections and 1 cross-section point; could not draw vertex 4 (VXY(2,4) cannot be "
+            "evaluated), triangle 3 (vertex 10 outside 1..9) and triangle 4 (vertex 4 not placed); the curved arc 2 "
+            "is on no triangle's side.");
+}
+
+struct FaultCase {
+  std::string name;
+  Answers answers;
+  std::vector<std::string> summary_parts;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<FaultCase> fault_cases() {
+  return {
+      {"BlankCoordinate", square_triangulation(with_vertex(2, {"", "0"})), {"vertex 2 (VXY(1,2) blank)"}},
+      {"BlankVertexNumber", square_triangulation(kSquareVertices, with_triangle(5, {"5", "", "9", "3"})),
+       {"triangle 5 (IABC(2,5) blank)"}},
+      {"VertexNumberZero", square_triangulation(kSquareVertices, with_triangle(6, {"0", "7", "9", "3"})),
+       {"triangle 6 (vertex 0 outside 1..9)"}},
+      {"BlankArc", square_triangulation(kSquareVertices, with_triangle(7, {"7", "8", "9", ""})),
+       {"the arc of triangle 7 (IARC(7) blank)"}},
+      {"Clockwise", square_triangulation(kSquareVertices, with_triangle(1, {"2", "1", "9", "-1"})),
+       {"8 triangles (1 with their vertices clockwise: 1)"}},
+      {"Flat", square_triangulation(kSquareVertices, with_triangle(1, {"1", "2", "3", "-1"})),
+       {"8 triangles (1 flat: 1)"}},
+      {"UnknownSideArc",
+       Answers()
+           .opening(2, 1)
+           .head()
+           .ask("INTRI =", "1")
+           .grid("X", {"0", "1"})
+           .grid("Y", {"0", "1"})
+           .ask("IXARC(1) =", "-1")
+           .ask("IXARC(2) =", "M")
+           .ask("IYARC(1) =", "0")
+           .ask("IYARC(2) =", "2"),
+       {"drew 2 X grid lines, 2 Y grid lines and 2 sides with arc numbers",
+        "the arc of a side (IXARC(2) cannot be evaluated) and the arc of a side (IYARC(1) is 0, the number of no arc)"}},
+      {"UnknownGridLine",
+       Answers().opening(2, 1).head().ask("INTRI =", "1").grid("X", {"0", "A", "", "1"}).grid("Y", {"0", "1"}),
+       {"drew 2 X grid lines", "XGRID(2) (cannot be evaluated) and XGRID(3) (blank, beside a line that is not known)"}},
+      {"ParametrisedArcWithBlock",
+       Answers()
+           .opening(2, 1)
+           .head({}, true)
+           .ask("INTRI =", "3")
+           .vertices(kSquareVertices)
+           .triangles(kSquareTriangles)
+           .yes_no(true)
+           .parametrised_arc("2", {"0", "pi", "2 + R*sin(S)", "1 - cos(S)"}, false, {"      R = 0.5"}),
+       {"drew 9 vertices, 8 triangles and 8 boundary sides on arcs -1, 2, 3 and 4; could not draw the curved arc 2 "
+        "(X(S), Y(S) cannot be evaluated: its FORTRAN block may change them)."}},
+      {"ArcPartlyOutsideItsDomain",
+       Answers()
+           .opening(2, 1)
+           .head()
+           .ask("INTRI =", "3")
+           .vertices(kSquareVertices)
+           .triangles(kSquareTriangles)
+           .yes_no(true)
+           .parametrised_arc("2", {"-1", "1", "2 + sqrt(S)", "1 + S"}, false),
+       {"and 1 curved arc; could not draw the curved arc 2 (X(S), Y(S) cannot be evaluated at 64 of 129 points)."}},
+      {"ArcLimitBlank",
+       Answers()
+           .opening(2, 1)
+           .head()
+           .ask("INTRI =", "3")
+           .vertices(kSquareVertices)
+           .triangles(kSquareTriangles)
+           .yes_no(true)
+           .parametrised_arc("2", {"0", "", "2", "S"}, false),
+       {"the curved arc 2 (SF blank)"}},
+      {"PointOfArcUnknown",
+       Answers()
+           .opening(2, 1)
+           .head()
+           .ask("INTRI =", "3")
+           .vertices(kSquareVertices)
+           .triangles(kSquareTriangles)
+           .yes_no(true)
+           .point_arc("3", {{"2", "2"}, {"1", "Z"}, {"0", "2"}}, false),
+       {"the curved arc 3 (PXY(2,2) cannot be evaluated)"}},
+  };
+}
+
+class FaultTable : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultTable, IsNamedInTheLine) {
+  const Drawn drawn = draw(GetParam().answers);
+  ASSERT_EQ(drawn.nothing, "");
+  ASSERT_TRUE(drawn.document.well_formed()) << drawn.document.error;
+  for (const std::string& part : GetParam().summary_parts) EXPECT_TRUE(has(drawn.summary, part)) << drawn.summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FaultTable, ::testing::ValuesIn(fault_cases()),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// ---- Where things are drawn ----------------------------------------------------------
+
+// The pixel columns of the vertical lines of a class, left to right.
+std::vector<double> vertical_lines(const Drawn& drawn, const std::string& css_class) {
+  std::vector<double> columns;
+  for (const XmlElement* line : drawn.document.with_class(css_class)) {
+    if (line->name == "line" && line->attributes.at("x1") == line->attributes.at("x2")) {
+      columns.push_back(std::stod(line->attributes.at("x1")));
+    }
+  }
+  std::sort(columns.begin(), columns.end());
+  return columns;
+}
+
+std::string caption(const Drawn& drawn) {
+  const std::vector<std::string> captions = drawn.document.texts_of("caption");
+  return captions.empty() ? "" : captions.front();
+}
+
+// A blank interior line lies halfway between the given lines on either
+// side, as the library's tdpwx spaces it: 0, [0.1], 0.2, [1.1], 2.
+TEST(RegionPicture, BlankGridLinesAreSpacedBetweenTheirNeighbours) {
+  const Drawn drawn = draw(Answers()
+                               .opening(2, 1)
+                               .head()
+                               .ask("INTRI =", "1")
+                               .grid("X", {"0", "", "0.2", "", "2"})
+                               .grid("Y", {"0", "1"}));
+  std::vector<double> all = vertical_lines(drawn, "grid-line");
+  const std::vector<double> library = vertical_lines(drawn, "library-grid-line");
+  ASSERT_EQ(all.size(), 3u);
+  ASSERT_EQ(library.size(), 2u);
+  const double left = all.front();
+  const double width = all.back() - left;
+  const auto at = [&](double x) { return left + width * x / 2; };
+  EXPECT_NEAR(all[1], at(0.2), 0.11);
+  EXPECT_NEAR(library[0], at(0.1), 0.11);
+  EXPECT_NEAR(library[1], at(1.1), 0.11);
+}
+
+// The transformation is evaluated where it can be, with the global
+// parameters; where it cannot, the grid stays in P, Q and a note says why.
+TEST(RegionPicture, MappedGridFollowsItsTransformationOrStaysInPQ) {
+  EXPECT_EQ(caption(draw(quarter_ring())), "X from 0 to 2 (right), Y from 0 to 2 (up)");
+  EXPECT_EQ(caption(draw(quarter_ring("R0*P*cos(Q)", {{"R0", "2"}}))), "X from 0 to 4 (right), Y from 0 to 2 (up)");
+  // A comment in the FORTRAN block changes nothing.
+  EXPECT_EQ(caption(draw(quarter_ring("P*cos(Q)", {}, {"C     a comment"}))),
+            "X from 0 to 2 (right), Y from 0 to 2 (up)");
+
+  const Drawn unknown = draw(quarter_ring("R*cos(Q)"));
+  EXPECT_EQ(caption(unknown), "P from 1 to 2 (right), Q from 0 to 1.5708 (up)");
+  EXPECT_TRUE(has(unknown.summary, "; X(P,Q), Y(P,Q) cannot be evaluated at P = 1, Q = 0: the grid is drawn in P, Q"))
+      << unknown.summary;
+  const Drawn blocked = draw(quarter_ring("P*cos(Q)", {}, {"      R = 2"}));
+  EXPECT_TRUE(has(blocked.summary, "(their FORTRAN block may change them): the grid is drawn in P, Q")) << blocked.summary;
+  // A blank X keeps x = p.
+  EXPECT_EQ(caption(draw(quarter_ring(""))), "X from 1 to 2 (right), Y from 0 to 2 (up)");
+}
+
+// Global parameters take FORTRAN's types: K = 7/2 is the integer 3.
+TEST(RegionPicture, ParametersTakeFortransArithmetic) {
+  const Drawn drawn = draw(Answers()
+                               .opening(2, 1)
+                               .head({{"K", "7/2"}, {"W", "K/2"}})
+                               .ask("INTRI =", "3")
+                               .vertices({{"0", "0"}, {"K", "0"}, {"K", "W"}, {"0", "W"}})
+                               .triangles({{"1", "2", "3", "0"}, {"1", "3", "4", "0"}, {"1", "2", "4", "0"}}));
+  EXPECT_EQ(caption(drawn), "X from 0 to 3 (right), Y from 0 to 1 (up)");
+}
+
+// ---- Scripts that end early, and what has nothing to draw -------------------------------
+
+TEST(RegionPicture, ScriptEndingAmongTheVerticesDrawsThoseGiven) {
+  Answers answers;
+  answers.opening(2, 1).head().ask("INTRI =", "3").ask("NV0 =", "9").pairs("VXY", {{"0", "0"}, {"1", "0"}, {"1", "1"}});
+  const Drawn drawn = draw(answers, false, "VXY(1,4) =");
+  ASSERT_EQ(drawn.nothing, "");
+  EXPECT_EQ(count(drawn, "vertex"), 3u);
+  EXPECT_EQ(drawn.summary, "drew 3 vertices and 0 triangles; could not draw vertices 4 to 9 (not given: the script "
+                           "ends first); the script ends after line 15, before the dialogue is complete (next: "
+                           "\"VXY(1,4) =\").");
+}
+
+TEST(RegionPicture, NothingToDrawSaysWhy) {
+  EXPECT_EQ(draw(Answers().yes_no(false), false).nothing, "the script ends before the problem class is chosen");
+  EXPECT_EQ(draw(Answers().opening(0).head()).nothing, "a problem without space variables has no region");
+  EXPECT_EQ(draw(Answers().opening(2, 1).head(), false).nothing, "the script ends before the region is chosen (INTRI)");
+  EXPECT_EQ(draw(Answers().opening(2, 1).head().ask("INTRI =", "3").vertices({{"A", "0"}, {"1", ""}})).nothing,
+            "no vertex of the triangulation can be placed");
+  EXPECT_EQ(draw(Answers().opening(1, 1).head().ask("NXGRID =", "3"), false).nothing,
+            "no line of the X grid can be placed");
+}
+
+// Only what a prompt took counts; a count far beyond the answers given
+// costs nothing.
+TEST(RegionPicture, RefusedLinesAndHugeCounts) {
+  const Drawn drawn = draw(Answers()
+                               .opening(2, 1)
+                               .refuse(kParameterName, "T")
+                               .head()
+                               .refuse("INTRI =", "4")
+                               .ask("INTRI =", "3")
+                               .refuse("NV0 =", "3")
+                               .ask("NV0 =", "2000000000")
+                               .pairs("VXY", {{"0", "0"}, {"1", "0"}})
+                               .ask("VXY(1,2000000000) =", "5"),
+                           false);
+  ASSERT_EQ(drawn.nothing, "");
+  EXPECT_EQ(count(drawn, "vertex"), 2u);
+  EXPECT_TRUE(has(drawn.summary, "could not draw vertices 3 to 2000000000 (not given: the script ends first)"))
+      << drawn.summary;
+}
+
+// A triangulation of 100,000 triangles is drawn in time proportional to its
+// size: four times the triangles take about four times as long.
+Answers square_mesh(int m) {
+  std::vector<std::pair<std::string, std::string>> vertices;
+  for (int j = 0; j <= m; ++j) {
+    for (int i = 0; i <= m; ++i) vertices.emplace_back(std::to_string(i), std::to_string(j));
+  }
+  std::vector<std::vector<std::string>> triangles;
+  const auto v = [m](int i, int j) { return std::to_string(j * (m + 1) + i + 1); };
+  for (int j = 0; j < m; ++j) {
+    for (int i = 0; i < m; ++i) {
+      triangles.push_back({v(i, j), v(i + 1, j), v(i + 1, j + 1), j == 0 ? "-1" : "0"});
+      triangles.push_back({v(i + 1, j + 1), v(i, j + 1), v(i, j), j == m - 1 ? "2" : "0"});
+    }
+  }
+  return Answers().opening(2, 1).head().ask("INTRI =", "3").vertices(vertices).triangles(triangles);
+}
+
+// The time to take the answers and write the picture; the picture's
+// triangles are counted afterwards.
+double seconds_to_draw(const Answers& answers, std::size_t& triangles) {
+  const auto start = std::chrono::steady_clock::now();
+  RegionDrawing drawing("mesh.in");
+  answers.feed(drawing);
+  drawing.dialogue_complete();
+  std::ostringstream svg;
+  drawing.picture().write(svg);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const XmlDocument document = parse_xml(svg.str());
+  EXPECT_TRUE(document.well_formed()) << document.error;
+  triangles = document.with_class("triangle").size();
+  if (const char* keep = std::getenv("KEEP_PICTURES")) {
+    std::ofstream(fs::path(keep) / ("mesh" + std::to_string(triangles) + ".svg")) << svg.str();
+  }
+  return seconds;
+}
+
+TEST(RegionPicture, HundredThousandTrianglesInLinearTime) {
+  std::size_t small_count = 0;
+  std::size_t large_count = 0;
+  if (std::getenv("KEEP_PICTURES")) seconds_to_draw(square_mesh(14), small_count);
+  const Answers small = square_mesh(112);
+  const Answers large = square_mesh(224);
+  const double small_time = seconds_to_draw(small, small_count);
+  const double large_time = seconds_to_draw(large, large_count);
+  EXPECT_EQ(small_count, 2u * 112 * 112);
+  EXPECT_EQ(large_count, 2u * 224 * 224);
+  EXPECT_GE(large_count, 100000u);
+  EXPECT_LT(large_time, 8 * small_time + 0.05) << small_time << " s, then " << large_time << " s";
+}
+
+// ---- vasko --draw --------------------------------------------------------------------
+
+std::string read_all(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DrawCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string dir = (fs::temp_directory_path() / "vasko-draw-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    dir_ = dir;
+    script_ = dir_ / "pipe.in";
+    std::ofstream(script_) << "the script's own text\n";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // draw_region with a replay that reports `answers`, then ends as `ending`
+  // says ("": the dialogue is complete).
+  int run(const Answers& answers, const fs::path& picture, const std::string& ending = "") {
+    out_.str("");
+    errors_.str("");
+    return draw_region(script_, picture, out_, errors_, [&](const fs::path& script, ReplayObserver& observer) {
+      EXPECT_EQ(script, script_);
+      answers.feed(observer);
+      if (ending == "ends") throw ReplayEnded{answers.size(), "NTF ="};
+      if (ending == "fails") throw RunError("vasko: cannot open the catalog");
+    });
+  }
+
+  fs::path dir_;
+  fs::path script_;
+  std::ostringstream out_;
+  std::ostringstream errors_;
+};
+
+TEST_F(DrawCommand, WritesRegionSvgBesideTheScriptAndOneLine) {
+  EXPECT_EQ(default_picture_path(script_), dir_ / "region.svg");
+  ASSERT_EQ(run(square_triangulation(), ""), 0) << errors_.str();
+  EXPECT_EQ(errors_.str(), "");
+  EXPECT_EQ(out_.str(), (dir_ / "region.svg").string() +
+                            ": drew 9 vertices, 8 triangles, 8 boundary sides on arcs -1, 2, 3 and 4, 2 curved arcs, "
+                            "the output rectangle, 2 cross-sections and 1 cross-section point.\n");
+  const XmlDocument document = parse_xml(read_all(dir_ / "region.svg"));
+  EXPECT_TRUE(document.well_formed()) << document.error;
+  EXPECT_EQ(document.texts_of("title").front(), "pipe.in: the region as the answers define it");
+  EXPECT_EQ(read_all(script_), "the script's own text\n");
+  // Nothing but the picture is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(DrawCommand, ScriptThatEndsEarlyStillGivesItsPicture) {
+  Answers answers = square_triangulation();
+  ASSERT_EQ(run(Answers().opening(2, 1).head().ask("INTRI =", "3").vertices(kSquareVertices), dir_ / "a.svg", "ends"),
+            0);
+  EXPECT_TRUE(has(out_.str(), "; the script ends after line 27, before the dialogue is complete (next: \"NTF =\").\n"))
+      << out_.str();
+  EXPECT_TRUE(fs::exists(dir_ / "a.svg"));
+}
+
+TEST_F(DrawCommand, RefusesToWriteOverTheSessionsFilesOrTheScript) {
+  for (const fs::path& picture : {dir_ / "main.f", dir_ / "echo.out", fs::path("main.f")}) {
+    EXPECT_EQ(run(square_triangulation(), picture), 1);
+    EXPECT_EQ(errors_.str(), "vasko: the picture is not written over " + picture.filename().string() +
+                                 "; name a file of its own (OUT.svg)\n");
+    EXPECT_EQ(out_.str(), "");
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "main.f"));
+  EXPECT_FALSE(fs::exists(dir_ / "echo.out"));
+  EXPECT_EQ(run(square_triangulation(), dir_ / "." / "pipe.in"), 1);
+  EXPECT_EQ(errors_.str(), "vasko: the picture is not written over the script " + script_.string() +
+                               "; name another file\n");
+  EXPECT_EQ(read_all(script_), "the script's own text\n");
+}
+
+TEST_F(DrawCommand, FailuresGiveOneErrorLineAndNoPicture) {
+  EXPECT_EQ(run(square_triangulation(), "", "fails"), 1);
+  EXPECT_EQ(errors_.str(), "vasko: cannot open the catalog\n");
+  EXPECT_EQ(run(Answers().opening(0).head(), ""), 1);
+  EXPECT_EQ(errors_.str(), "vasko: nothing to draw from " + script_.string() +
+                               ": a problem without space variables has no region\n");
+  EXPECT_EQ(run(square_triangulation(), dir_ / "missing" / "region.svg"), 1);
+  EXPECT_EQ(errors_.str(), "vasko: cannot write the picture " + (dir_ / "missing" / "region.svg").string() + "\n");
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_FALSE(fs::exists(dir_ / "region.svg"));
+}
+
 }  // namespace
 }  // namespace vasko::unit
