@@ -1,10 +1,10 @@
 #include "app/region_answers.h"
 
+#include "writer/fortran_format.h"
+
 namespace vasko {
 
 namespace {
-
-bool blank(std::string_view answer) { return answer.find_first_not_of(' ') == std::string_view::npos; }
 
 std::optional<double> parameter_value(const RegionAnswers& answers, std::string_view name) {
   const auto found = answers.parameters.find(std::string(name));
@@ -15,7 +15,7 @@ std::optional<double> parameter_value(const RegionAnswers& answers, std::string_
 }  // namespace
 
 AnsweredNumber main_program_value(const RegionAnswers& answers, std::string_view answer) {
-  if (blank(answer)) return {.value = 0, .gap = Gap::kBlank};
+  if (is_blank(answer)) return {.value = 0, .gap = Gap::kBlank};
   const std::optional<double> value = evaluate_constant(answer, [&answers](std::string_view name) {
     if (const std::optional<double> v = parameter_value(answers, name)) return v;
     const auto count = answers.counts.find(std::string(name));

@@ -11,6 +11,7 @@
 
 #include "dialogue/prompts.h"
 #include "run/run_error.h"
+#include "writer/fortran_format.h"
 
 namespace vasko {
 
@@ -22,17 +23,9 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool is_blank(std::string_view text) { return trimmed(text).empty(); }
-
 std::string upper(std::string_view text) {
   std::string result(text);
   for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
-
-std::string lower(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return result;
 }
 
@@ -43,10 +36,10 @@ std::string_view normalised(std::string_view prompt) {
   return prompt;
 }
 
-// A prompt that names what it defines: "XGRID(2) =", "VXY(1,3) =",
-// "XGRID(NXGRID) =", "NV0 =". Anything else has no name.
 bool is_name_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+// A prompt that names what it defines: "XGRID(2) =", "VXY(1,3) =",
+// "XGRID(NXGRID) =", "NV0 =". Anything else has no name.
 std::optional<PromptLabel> named_label(std::string_view text) {
   if (!text.ends_with("=")) return std::nullopt;
   text = trimmed(text.substr(0, text.size() - 1));
@@ -232,7 +225,7 @@ void RegionDrawing::take(std::string_view prompt, std::string_view answer) {
     for (const char c : answer.substr(0, 6)) {
       if (c != ' ') name.push_back(c);
     }
-    name = lower(name);
+    name = lower_case(name);
     if (name.empty()) {
       parameter_name_.reset();
     } else {
@@ -265,10 +258,8 @@ void RegionDrawing::take(std::string_view prompt, std::string_view answer) {
     return;
   }
   const std::optional<PromptLabel> label = named_label(text);
-  if (!label) return;
-  const bool taken = take_region(*label, answer) || take_output(*label, answer) || take_cross_section(*label, answer);
-  (void)taken;
-  last_label_ = label->name;
+  if (label && !take_region(*label, answer) && !take_output(*label, answer)) take_cross_section(*label, answer);
+  last_label_ = label ? label->name : std::string(text);
 }
 
 void RegionDrawing::take_opening(std::string_view text, std::string_view answer) {
@@ -301,7 +292,12 @@ void RegionDrawing::take_block_line(std::string_view answer) {
   }
 }
 
-void RegionDrawing::set_count(std::string_view name, int value) { answers_.counts[lower(name)] = value; }
+// A PARAMETER count: its value, which the main program's expressions may use.
+std::optional<int> RegionDrawing::take_count(std::string_view name, std::string_view answer) {
+  const std::optional<int> value = integer_answer(answer);
+  if (value) answers_.counts[lower_case(name)] = *value;
+  return value;
+}
 
 // Grid counts ("NXGRID") and lines ("XGRID(2)", "XGRID(NXGRID)").
 bool RegionDrawing::take_grid(const PromptLabel& label, std::string_view answer) {
@@ -313,8 +309,7 @@ bool RegionDrawing::take_grid(const PromptLabel& label, std::string_view answer)
   if (k < 0) return false;
   GridAnswers& grid = answers_.grids[static_cast<std::size_t>(k)];
   if (count) {
-    grid.count = integer_answer(answer);
-    if (grid.count) set_count(name, *grid.count);
+    grid.count = take_count(name, answer);
     block_scope_ = BlockScope::kNone;
     return true;
   }
@@ -373,8 +368,7 @@ bool RegionDrawing::take_two_d_galerkin(const PromptLabel& label, std::string_vi
     return true;
   }
   if (name == "NV0" && indexes == 0) {
-    mesh.vertex_count = integer_answer(answer);
-    if (mesh.vertex_count) set_count(name, *mesh.vertex_count);
+    mesh.vertex_count = take_count(name, answer);
     return true;
   }
   if (name == "VXY" && indexes == 2) {
@@ -385,8 +379,7 @@ bool RegionDrawing::take_two_d_galerkin(const PromptLabel& label, std::string_vi
     return true;
   }
   if (name == "NT0" && indexes == 0) {
-    mesh.triangle_count = integer_answer(answer);
-    if (mesh.triangle_count) set_count(name, *mesh.triangle_count);
+    mesh.triangle_count = take_count(name, answer);
     return true;
   }
   if (name == "IABC" && indexes == 2) {
@@ -464,10 +457,7 @@ bool RegionDrawing::take_output(const PromptLabel& label, std::string_view answe
   if (count_of >= 0 && static_cast<std::size_t>(count_of) < output.intervals.size()) {
     region_done_ = true;
     output.asked = true;
-    output.intervals[static_cast<std::size_t>(count_of)] = integer_answer(answer);
-    if (output.intervals[static_cast<std::size_t>(count_of)]) {
-      set_count(name, *output.intervals[static_cast<std::size_t>(count_of)]);
-    }
+    output.intervals[static_cast<std::size_t>(count_of)] = take_count(name, answer);
     // NY = 0 or NP2 = 0: the user's own points.
     if (count_of == 1 && output.intervals[1] == 0) output.from_block = true;
     return true;

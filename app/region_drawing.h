@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ class RegionDrawing : public ReplayObserver {
   bool take_two_d_galerkin(const PromptLabel& label, std::string_view answer);
   bool take_output(const PromptLabel& label, std::string_view answer);
   bool take_cross_section(const PromptLabel& label, std::string_view answer);
-  void set_count(std::string_view name, int value);
+  std::optional<int> take_count(std::string_view name, std::string_view answer);
 
   std::string title_;
   RegionAnswers answers_;

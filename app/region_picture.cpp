@@ -402,6 +402,23 @@ bool add_grid(ShapeList& shapes, const std::vector<GridLine>& first, const std::
   return true;
 }
 
+// The grid through the user's transformation where it can be evaluated
+// everywhere; otherwise in the parameter plane, with a note where it could
+// not (and `map` becomes the identity). False in that case.
+bool add_mapped_grid(ShapeList& shapes, const std::vector<GridLine>& first, const std::vector<GridLine>& second,
+                     PlaneMap& map, const std::pair<std::string, std::string>& names, bool block,
+                     DrawingReport& report) {
+  PlanePoint failed{};
+  if (add_grid(shapes, first, second, map, &failed)) return true;
+  const auto& [u, v] = names;
+  report.note("X(" + u + "," + v + "), Y(" + u + "," + v + ") cannot be evaluated at " + u + " = " +
+              short_number(failed.x, 6) + ", " + v + " = " + short_number(failed.y, 6) +
+              (block ? " (their FORTRAN block may change them)" : "") + ": the grid is drawn in " + u + ", " + v);
+  map = PlaneMap();
+  add_grid(shapes, first, second, map, nullptr);
+  return false;
+}
+
 // ---- Arc numbers of sides ----------------------------------------------------------
 
 std::string_view side_class(double arc) { return arc < 0 ? "fixed-side" : "free-side"; }
@@ -1010,16 +1027,7 @@ Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingRepo
     map = PlaneMap({&answers, x, y, t.block, {"p", "q"}, XyFormulas::Before::kArguments});
   }
   auto shapes = std::make_shared<ShapeList>();
-  PlanePoint failed{};
-  if (!add_grid(*shapes, first, second, map, &failed)) {
-    report.note("X(P,Q), Y(P,Q) cannot be evaluated at P = " + short_number(failed.x, 6) + ", Q = " +
-                short_number(failed.y, 6) +
-                (answers.transformation.block ? " (their FORTRAN block may change them)" : "") +
-                ": the grid is drawn in P, Q");
-    map = PlaneMap();
-    in_x_y = false;
-    add_grid(*shapes, first, second, map, nullptr);
-  }
+  if (!add_mapped_grid(*shapes, first, second, map, {"P", "Q"}, answers.transformation.block, report)) in_x_y = false;
   picture.subtitle = mapped_grid ? "two-dimensional Galerkin method: P, Q grid mapped by X(P,Q), Y(P,Q) (INTRI 2)"
                                  : "two-dimensional Galerkin method: X and Y grid (INTRI 1)";
   use_grid_keys(legend, first, second);
@@ -1092,15 +1100,8 @@ Picture two_d_collocation(const RegionAnswers& answers, Legend& legend, DrawingR
     report.note("ITRANS " + std::to_string(itrans) + " maps P1, P2 by the library's own transformation: drawn in P1, P2");
   }
   auto shapes = std::make_shared<ShapeList>();
-  PlanePoint failed{};
-  if (!add_grid(*shapes, first, second, map, &failed)) {
-    report.note("X(P1,P2), Y(P1,P2) cannot be evaluated at P1 = " + short_number(failed.x, 6) + ", P2 = " +
-                short_number(failed.y, 6) +
-                (answers.transformation.block ? " (their FORTRAN block may change them)" : "") +
-                ": the grid is drawn in P1, P2");
-    map = PlaneMap();
+  if (!add_mapped_grid(*shapes, first, second, map, {"P1", "P2"}, answers.transformation.block, report)) {
     in_x_y = false;
-    add_grid(*shapes, first, second, map, nullptr);
   }
   use_grid_keys(legend, first, second);
   report_grid(report, first, "P1");

@@ -441,6 +441,17 @@ TEST(RegionPicture, UnplacedVerticesAndTrianglesAreReportedNotDrawn) {
             "is on no triangle's side.");
 }
 
+// The square's vertices and triangles, the curved arcs to follow.
+Answers square_with_curved_arcs(bool blocks = false) {
+  return Answers()
+      .opening(2, 1)
+      .head({}, blocks)
+      .ask("INTRI =", "3")
+      .vertices(kSquareVertices)
+      .triangles(kSquareTriangles)
+      .yes_no(true);
+}
+
 struct FaultCase {
   std::string name;
   Answers answers;
@@ -479,45 +490,17 @@ std::vector<FaultCase> fault_cases() {
        Answers().opening(2, 1).head().ask("INTRI =", "1").grid("X", {"0", "A", "", "1"}).grid("Y", {"0", "1"}),
        {"drew 2 X grid lines", "XGRID(2) (cannot be evaluated) and XGRID(3) (blank, beside a line that is not known)"}},
       {"ParametrisedArcWithBlock",
-       Answers()
-           .opening(2, 1)
-           .head({}, true)
-           .ask("INTRI =", "3")
-           .vertices(kSquareVertices)
-           .triangles(kSquareTriangles)
-           .yes_no(true)
-           .parametrised_arc("2", {"0", "pi", "2 + R*sin(S)", "1 - cos(S)"}, false, {"      R = 0.5"}),
+       square_with_curved_arcs(true).parametrised_arc("2", {"0", "pi", "2 + R*sin(S)", "1 - cos(S)"}, false, {"      R = 0.5"}),
        {"drew 9 vertices, 8 triangles and 8 boundary sides on arcs -1, 2, 3 and 4; could not draw the curved arc 2 "
         "(X(S), Y(S) cannot be evaluated: its FORTRAN block may change them)."}},
       {"ArcPartlyOutsideItsDomain",
-       Answers()
-           .opening(2, 1)
-           .head()
-           .ask("INTRI =", "3")
-           .vertices(kSquareVertices)
-           .triangles(kSquareTriangles)
-           .yes_no(true)
-           .parametrised_arc("2", {"-1", "1", "2 + sqrt(S)", "1 + S"}, false),
+       square_with_curved_arcs().parametrised_arc("2", {"-1", "1", "2 + sqrt(S)", "1 + S"}, false),
        {"and 1 curved arc; could not draw the curved arc 2 (X(S), Y(S) cannot be evaluated at 64 of 129 points)."}},
       {"ArcLimitBlank",
-       Answers()
-           .opening(2, 1)
-           .head()
-           .ask("INTRI =", "3")
-           .vertices(kSquareVertices)
-           .triangles(kSquareTriangles)
-           .yes_no(true)
-           .parametrised_arc("2", {"0", "", "2", "S"}, false),
+       square_with_curved_arcs().parametrised_arc("2", {"0", "", "2", "S"}, false),
        {"the curved arc 2 (SF blank)"}},
       {"PointOfArcUnknown",
-       Answers()
-           .opening(2, 1)
-           .head()
-           .ask("INTRI =", "3")
-           .vertices(kSquareVertices)
-           .triangles(kSquareTriangles)
-           .yes_no(true)
-           .point_arc("3", {{"2", "2"}, {"1", "Z"}, {"0", "2"}}, false),
+       square_with_curved_arcs().point_arc("3", {{"2", "2"}, {"1", "Z"}, {"0", "2"}}, false),
        {"the curved arc 3 (PXY(2,2) cannot be evaluated)"}},
   };
 }
