@@ -30,6 +30,12 @@ std::string joined(const std::vector<std::string>& items, std::size_t more = 0) 
   return text;
 }
 
+std::string sentence(const std::string& text) {
+  std::string result = text + ".";
+  result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
+  return result;
+}
+
 class DrawingReport {
  public:
   void drew(std::string what) { drawn_.push_back(std::move(what)); }
@@ -39,7 +45,6 @@ class DrawingReport {
   }
   void note(std::string what) { notes_.push_back(std::move(what)); }
   bool drew_anything() const { return !drawn_.empty(); }
-  const std::vector<std::string>& drawn() const { return drawn_; }
 
   std::string line(const std::string& ending) const {
     std::string text = drawn_.empty() ? "drew nothing" : "drew " + joined(drawn_);
@@ -54,16 +59,12 @@ class DrawingReport {
     return text + ".";
   }
 
+  // The same as sentences for the picture, with more of the list.
   std::vector<std::string> picture_notes(const std::string& ending) const {
-    std::vector<std::string> notes = notes_;
-    if (missing_count_ > 0) {
-      notes.push_back("Could not draw " + joined(missing_, missing_count_ - missing_.size()) + ".");
-    }
-    if (!ending.empty()) {
-      std::string sentence = ending + ".";
-      sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-      notes.push_back(sentence);
-    }
+    std::vector<std::string> notes;
+    for (const std::string& note : notes_) notes.push_back(sentence(note));
+    if (missing_count_ > 0) notes.push_back(sentence("could not draw " + joined(missing_, missing_count_ - missing_.size())));
+    if (!ending.empty()) notes.push_back(sentence(ending));
     return notes;
   }
 
@@ -956,19 +957,19 @@ void report_grid(DrawingReport& report, const std::vector<GridLine>& lines, cons
   if (!lines.empty()) report.drew(counted(lines.size(), coordinate + " grid line", coordinate + " grid lines"));
 }
 
-// The extent of a box per coordinate, for the lines of the cross-sections.
-PlanePoint low_corner(const PlaneBox& box) { return {box.left(), box.bottom()}; }
-PlanePoint high_corner(const PlaneBox& box) { return {box.right(), box.top()}; }
-
-void add_output_and_sections(ShapeList& shapes, const RegionAnswers& answers, const OutputBox* box,
-                             const std::string& first, const std::string& second, PlanePoint low, PlanePoint high,
+// The output rectangle, then the cross-sections across it and `extent`.
+void add_output_and_sections(ShapeList& shapes, const RegionAnswers& answers, const std::optional<OutputBox>& box,
+                             const std::string& first, const std::string& second, PlaneBox extent,
                              const PlaneMap& map, std::string_view what, Legend& legend, DrawingReport& report) {
-  if (box != nullptr) {
+  if (box) {
     add_output_rectangle(shapes, *box, 0, 1, map);
     legend.use("output-rectangle", kDashedLine, std::string(what));
     report.drew(std::string(what));
+    extent.include({box->low[0], box->low[1]});
+    extent.include({box->high[0], box->high[1]});
   }
-  add_cross_sections(shapes, answers.cross_sections, first, second, low, high, map, legend, report);
+  add_cross_sections(shapes, answers.cross_sections, first, second, {extent.left(), extent.bottom()},
+                     {extent.right(), extent.top()}, map, legend, report);
 }
 
 Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingReport& report) {
@@ -991,13 +992,8 @@ Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingRepo
     }
     // The output rectangle and the cross-sections over the triangles.
     auto overlay = std::make_shared<ShapeList>();
-    PlaneBox extent = panel->box;
-    if (box) {
-      extent.include({box->low[0], box->low[1]});
-      extent.include({box->high[0], box->high[1]});
-    }
-    add_output_and_sections(*overlay, answers, box ? &*box : nullptr, "X", "Y", low_corner(extent),
-                            high_corner(extent), PlaneMap(), "the output rectangle", legend, report);
+    add_output_and_sections(*overlay, answers, box, "X", "Y", panel->box, PlaneMap(), "the output rectangle", legend,
+                            report);
     panel->box.include(overlay->box());
     const auto mesh_draw = panel->draw;
     panel->draw = [mesh_draw, overlay](SvgPicture& svg, const PlaneScale& scale) {
@@ -1036,13 +1032,8 @@ Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingRepo
   add_side_arcs(*shapes, first, second, answers.grids[0], answers.grids[1], answers.side_arcs,
                 mapped_grid ? "IPARC" : "IXARC", mapped_grid ? "IQARC" : "IYARC", map, legend, report);
   if (in_x_y) {
-    PlaneBox extent = shapes->box();
-    if (box) {
-      extent.include({box->low[0], box->low[1]});
-      extent.include({box->high[0], box->high[1]});
-    }
-    add_output_and_sections(*shapes, answers, box ? &*box : nullptr, "X", "Y", low_corner(extent),
-                            high_corner(extent), PlaneMap(), "the output rectangle", legend, report);
+    add_output_and_sections(*shapes, answers, box, "X", "Y", shapes->box(), PlaneMap(), "the output rectangle", legend,
+                            report);
   } else if (box || !answers.cross_sections.empty()) {
     report.note("the output rectangle and the cross-sections, in X and Y, are not drawn in P, Q");
   }
@@ -1113,8 +1104,11 @@ Picture two_d_collocation(const RegionAnswers& answers, Legend& legend, DrawingR
                                                   report);
   const auto [low1, high1] = extent(first);
   const auto [low2, high2] = extent(second);
-  add_output_and_sections(*shapes, answers, box ? &*box : nullptr, "P1", "P2", {low1, low2}, {high1, high2}, map,
-                          "the output grid's rectangle", legend, report);
+  PlaneBox grid_box;
+  grid_box.include({low1, low2});
+  grid_box.include({high1, high2});
+  add_output_and_sections(*shapes, answers, box, "P1", "P2", grid_box, map, "the output grid's rectangle", legend,
+                          report);
   picture.panels.push_back(shape_panel(in_x_y ? "X" : "P1", in_x_y ? "Y" : "P2", shapes));
   return picture;
 }

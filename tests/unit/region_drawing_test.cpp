@@ -361,12 +361,15 @@ std::vector<PictureCase> picture_cases() {
       {"GalerkinTriangles", square_triangulation(), 9, 8, 0,
        {"drew 9 vertices, 8 triangles, 8 boundary sides on arcs -1, 2, 3 and 4, 2 curved arcs, the output "
         "rectangle, 2 cross-sections and 1 cross-section point."}},
-      {"CollocationSquare", unit_square(), 0, 0, 7, {"drew 4 P1 grid lines, 3 P2 grid lines"}},
+      {"CollocationSquare", unit_square(), 0, 0, 7,
+       {"drew 4 P1 grid lines, 3 P2 grid lines, the output grid's rectangle, 1 cross-section and 1 cross-section "
+        "point."}},
       {"CollocationMapped", unit_square("3", {"P1*cos(P2)", "P1*sin(P2)"}), 0, 0, 7, {"drew 4 P1 grid lines"}},
       {"CollocationLibraryMap", unit_square("-1"), 0, 0, 7,
        {"ITRANS -1 maps P1, P2 by the library's own transformation: drawn in P1, P2"}},
       {"OneDimension", rod(), 0, 0, 11, {"drew 11 X grid lines, 5 output points and 2 cross-section points"}},
-      {"ThreeDimensions", cube(), 0, 0, 2 * (3 + 4 + 5), {"drew 3 P1 grid lines, 4 P2 grid lines, 5 P3 grid lines"}},
+      {"ThreeDimensions", cube(), 0, 0, 2 * (3 + 4 + 5),
+       {"drew 3 P1 grid lines, 4 P2 grid lines, 5 P3 grid lines and the output grid's box."}},
   };
 }
 
@@ -628,6 +631,27 @@ TEST(RegionPicture, RefusedLinesAndHugeCounts) {
   EXPECT_EQ(count(drawn, "vertex"), 2u);
   EXPECT_TRUE(has(drawn.summary, "could not draw vertices 3 to 2000000000 (not given: the script ends first)"))
       << drawn.summary;
+}
+
+// Coordinates at the ends of double precision still give a picture that
+// parses and renders.
+TEST(RegionPicture, ExtremeCoordinatesStayWellFormed) {
+  const Drawn drawn = draw(Answers()
+                               .opening(2, 1)
+                               .head()
+                               .ask("INTRI =", "3")
+                               .vertices({{"-1.0D300", "0"}, {"1.0D300", "1.0D-300"}, {"0", "1.0D300"}, {"1.0D-300", "0"}})
+                               .triangles({{"1", "2", "3", "-1"}, {"1", "4", "3", "0"}, {"4", "2", "3", "5"}}));
+  ASSERT_EQ(drawn.nothing, "");
+  ASSERT_TRUE(drawn.document.well_formed()) << drawn.document.error;
+  EXPECT_EQ(count(drawn, "vertex"), 4u);
+  std::string dir = (fs::temp_directory_path() / "vasko-picture-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  std::ofstream(fs::path(dir) / "extreme.svg", std::ios::binary) << drawn.svg;
+  if (const char* keep = std::getenv("KEEP_PICTURES")) std::ofstream(fs::path(keep) / "extreme.svg") << drawn.svg;
+  EXPECT_EQ(testing::xmllint_report(fs::path(dir) / "extreme.svg"), "");
+  EXPECT_EQ(testing::rsvg_report(fs::path(dir) / "extreme.svg", fs::path(dir) / "extreme.png"), "");
+  fs::remove_all(dir);
 }
 
 // A triangulation of 100,000 triangles is drawn in time proportional to its
