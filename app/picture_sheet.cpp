@@ -17,8 +17,8 @@ constexpr double kPadRight = 28;
 constexpr double kPadTop = 24;
 constexpr double kPadBottom = 44;
 constexpr double kLegendGap = 24;
-constexpr double kKeyTextLeft = 50;     // from the legend's edge
-constexpr double kKeyCharacter = 6.8;   // the width of a character of a key's label, at most
+constexpr double kKeyTextLeft = 50;    // from the legend's edge
+constexpr double kKeyCharacter = 6.8;  // the width of a character of a key's label, at most
 constexpr double kKeyHeight = 20;
 constexpr double kNoteHeight = 16;
 constexpr double kMinimumWidth = 900;
@@ -131,7 +131,8 @@ std::string axis_caption(const SheetPanel& panel) {
 void write_sheet(std::ostream& out, std::string_view title, std::string_view subtitle,
                  const std::vector<SheetPanel>& panels, const std::vector<SheetKey>& keys,
                  const std::vector<std::string>& notes) {
-  const bool headings = std::any_of(panels.begin(), panels.end(), [](const SheetPanel& p) { return !p.heading.empty(); });
+  const bool headings =
+      std::any_of(panels.begin(), panels.end(), [](const SheetPanel& p) { return !p.heading.empty(); });
   const double top = kPanelsTop + (headings ? kHeadingHeight : 0);
 
   // The scales first: they fix the size of the sheet.
@@ -150,7 +151,8 @@ void write_sheet(std::ostream& out, std::string_view title, std::string_view sub
   const double legend_left = x + kLegendGap;
   double legend_width = 0;
   for (const SheetKey& key : keys) {
-    legend_width = std::max(legend_width, kKeyTextLeft + kKeyCharacter * static_cast<double>(key.label.size()) + 10);
+    legend_width =
+        std::max(legend_width, kKeyTextLeft + kKeyCharacter * static_cast<double>(key.label.size()) + 10);
   }
   const double legend_height = kKeyHeight * static_cast<double>(keys.size()) + 16;
   std::vector<std::string> note_lines;

@@ -51,10 +51,10 @@ struct GridAnswers {
 
 /// The arc numbers of the four sides of a grid's rectangle.
 struct SideArcs {
-  AnsweredNumber first_of_first;  ///< side at the first line of the first grid (IXARC(1))
-  AnsweredNumber last_of_first;   ///< side at its last line (IXARC(2))
-  AnsweredNumber first_of_second; ///< side at the first line of the second grid (IYARC(1))
-  AnsweredNumber last_of_second;  ///< side at its last line (IYARC(2))
+  AnsweredNumber first_of_first;   ///< side at the first line of the first grid (IXARC(1))
+  AnsweredNumber last_of_first;    ///< side at its last line (IXARC(2))
+  AnsweredNumber first_of_second;  ///< side at the first line of the second grid (IYARC(1))
+  AnsweredNumber last_of_second;   ///< side at its last line (IYARC(2))
 };
 
 /// A formula of the user's own subprogram: its answer (blank for a default)
@@ -104,8 +104,8 @@ struct TriangleAnswers {
 struct TriangulationAnswers {
   std::optional<int> vertex_count;
   std::optional<int> triangle_count;
-  std::vector<VertexAnswers> vertices;    ///< vertex j at [j - 1]
-  std::vector<TriangleAnswers> triangles; ///< triangle I at [I - 1]
+  std::vector<VertexAnswers> vertices;     ///< vertex j at [j - 1]
+  std::vector<TriangleAnswers> triangles;  ///< triangle I at [I - 1]
   std::vector<CurvedArc> curved_arcs;
 };
 
@@ -121,8 +121,8 @@ struct CrossSectionAnswers {
 struct OutputAnswers {
   bool asked = false;
   bool from_block = false;
-  std::vector<AnsweredNumber> low;   ///< XA, YA / P1A, P2A, P3A
-  std::vector<AnsweredNumber> high;  ///< XB, YB / P1B, P2B, P3B
+  std::vector<AnsweredNumber> low;            ///< XA, YA / P1A, P2A, P3A
+  std::vector<AnsweredNumber> high;           ///< XB, YB / P1B, P2B, P3B
   std::vector<std::optional<int>> intervals;  ///< NX, NY / NP1, NP2, NP3
 };
 
@@ -136,12 +136,12 @@ struct RegionAnswers {
   /// main program's expressions may use.
   std::map<std::string, double> counts;
 
-  std::optional<int> intri;           ///< two-dimensional Galerkin: 1, 2 or 3
-  std::optional<int> itrans;          ///< collocation: the transformation
-  std::vector<GridAnswers> grids;     ///< X,Y / P,Q / P1,P2,P3 in order
-  SideArcs side_arcs;                 ///< INTRI 1 and 2
-  Transformation transformation;      ///< INTRI 2 and ITRANS 3 or -3
-  TriangulationAnswers triangulation; ///< INTRI 3
+  std::optional<int> intri;            ///< two-dimensional Galerkin: 1, 2 or 3
+  std::optional<int> itrans;           ///< collocation: the transformation
+  std::vector<GridAnswers> grids;      ///< X,Y / P,Q / P1,P2,P3 in order
+  SideArcs side_arcs;                  ///< INTRI 1 and 2
+  Transformation transformation;       ///< INTRI 2 and ITRANS 3 or -3
+  TriangulationAnswers triangulation;  ///< INTRI 3
   OutputAnswers output;
   std::vector<CrossSectionAnswers> cross_sections;
 

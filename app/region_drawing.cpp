@@ -92,7 +92,8 @@ AnsweredNumber integer_element(const RegionAnswers& answers, std::string_view an
 }
 
 // "2" gives 2; the count's name ("NXGRID") gives the count.
-std::optional<int> index_value(std::string_view index, std::string_view count_name, const std::optional<int>& count) {
+std::optional<int> index_value(std::string_view index, std::string_view count_name,
+                               const std::optional<int>& count) {
   if (!index.empty() && std::isdigit(static_cast<unsigned char>(index[0]))) {
     int value = 0;
     if (!parse_integer_answer(index, value)) return std::nullopt;
@@ -114,9 +115,7 @@ Item* at_position(std::vector<Item>& items, std::optional<int> k) {
   return &items[index];
 }
 
-Formula formula(std::string_view answer) {
-  return {.text = std::string(trimmed(answer)), .asked = true};
-}
+Formula formula(std::string_view answer) { return {.text = std::string(trimmed(answer)), .asked = true}; }
 
 bool is_comment_line(std::string_view line) {
   if (line.empty()) return false;
@@ -258,7 +257,8 @@ void RegionDrawing::take(std::string_view prompt, std::string_view answer) {
     return;
   }
   const std::optional<PromptLabel> label = named_label(text);
-  if (label && !take_region(*label, answer) && !take_output(*label, answer)) take_cross_section(*label, answer);
+  if (label && !take_region(*label, answer) && !take_output(*label, answer))
+    take_cross_section(*label, answer);
   last_label_ = label ? label->name : std::string(text);
 }
 
@@ -273,7 +273,8 @@ void RegionDrawing::take_opening(std::string_view text, std::string_view answer)
     if (*value == 3) chosen = GeometryClass::kThreeD;
   } else if (dimensions_ && *bounds == std::pair{1, 2}) {
     if (*dimensions_ == 1) chosen = GeometryClass::kOneD;
-    if (*dimensions_ == 2) chosen = *value == 1 ? GeometryClass::kTwoDGalerkin : GeometryClass::kTwoDCollocation;
+    if (*dimensions_ == 2)
+      chosen = *value == 1 ? GeometryClass::kTwoDGalerkin : GeometryClass::kTwoDCollocation;
   }
   if (chosen == GeometryClass::kNotChosen) return;
   answers_.geometry = chosen;
@@ -372,7 +373,8 @@ bool RegionDrawing::take_two_d_galerkin(const PromptLabel& label, std::string_vi
     return true;
   }
   if (name == "VXY" && indexes == 2) {
-    VertexAnswers* vertex = at_position(mesh.vertices, index_value(label.indexes[1], "NV0", mesh.vertex_count));
+    VertexAnswers* vertex =
+        at_position(mesh.vertices, index_value(label.indexes[1], "NV0", mesh.vertex_count));
     if (vertex == nullptr) return true;
     if (label.indexes[0] == "1") vertex->x = main_program_value(answers_, answer);
     if (label.indexes[0] == "2") vertex->y = main_program_value(answers_, answer);
@@ -424,8 +426,9 @@ bool RegionDrawing::take_two_d_galerkin(const PromptLabel& label, std::string_vi
     const std::vector<std::string> no_names;
     const std::vector<double> no_values;
     const std::optional<double> value =
-        is_blank(answer) ? std::nullopt
-                         : evaluate_constant(answer, subprogram_lookup(answers_, arc.block, no_names, no_values));
+        is_blank(answer)
+            ? std::nullopt
+            : evaluate_constant(answer, subprogram_lookup(answers_, arc.block, no_names, no_values));
     const AnsweredNumber number = is_blank(answer) ? AnsweredNumber{.value = 0, .gap = Gap::kBlank}
                                   : value          ? AnsweredNumber{.value = *value, .gap = Gap::kNone}
                                                    : AnsweredNumber{.value = 0, .gap = Gap::kUnknown};
@@ -468,7 +471,8 @@ bool RegionDrawing::take_output(const PromptLabel& label, std::string_view answe
   if (k < 0 || static_cast<std::size_t>(k) >= output.low.size()) return false;
   region_done_ = true;
   output.asked = true;
-  (name.back() == 'A' ? output.low : output.high)[static_cast<std::size_t>(k)] = main_program_value(answers_, answer);
+  (name.back() == 'A' ? output.low : output.high)[static_cast<std::size_t>(k)] =
+      main_program_value(answers_, answer);
   return true;
 }
 
@@ -531,8 +535,8 @@ std::string refused_picture(const std::filesystem::path& script, const std::file
 
 }  // namespace
 
-int draw_region(const std::filesystem::path& script, const std::filesystem::path& picture_path, std::ostream& out,
-                std::ostream& errors, const ObservedReplay& replay) {
+int draw_region(const std::filesystem::path& script, const std::filesystem::path& picture_path,
+                std::ostream& out, std::ostream& errors, const ObservedReplay& replay) {
   const std::filesystem::path picture = picture_path.empty() ? default_picture_path(script) : picture_path;
   const auto fail = [&errors](const std::string& report) {
     errors << report << '\n';

@@ -63,7 +63,8 @@ class DrawingReport {
   std::vector<std::string> picture_notes(const std::string& ending) const {
     std::vector<std::string> notes;
     for (const std::string& note : notes_) notes.push_back(sentence(note));
-    if (missing_count_ > 0) notes.push_back(sentence("could not draw " + joined(missing_, missing_count_ - missing_.size())));
+    if (missing_count_ > 0)
+      notes.push_back(sentence("could not draw " + joined(missing_, missing_count_ - missing_.size())));
     if (!ending.empty()) notes.push_back(sentence(ending));
     return notes;
   }
@@ -155,7 +156,8 @@ class ShapeList {
   }
   // A text a little beyond `at`, on the side away from `away_from`.
   void text_beyond(PlanePoint at, PlanePoint away_from, std::string text, std::string_view css_class) {
-    shapes_.push_back({ShapeKind::kTextBeyond, css_class, {at, away_from}, std::move(text), {}, TextAnchor::kMiddle});
+    shapes_.push_back(
+        {ShapeKind::kTextBeyond, css_class, {at, away_from}, std::move(text), {}, TextAnchor::kMiddle});
   }
   void arrow(PlanePoint from, PlanePoint tip, std::string_view css_class) {
     shapes_.push_back({ShapeKind::kArrow, css_class, {from, tip}, {}, {}, TextAnchor::kMiddle});
@@ -164,7 +166,8 @@ class ShapeList {
   PlaneBox box() const {
     PlaneBox box;
     for (const Shape& shape : shapes_) {
-      if (shape.kind == ShapeKind::kLine || shape.kind == ShapeKind::kPolygon || shape.kind == ShapeKind::kDot) {
+      if (shape.kind == ShapeKind::kLine || shape.kind == ShapeKind::kPolygon ||
+          shape.kind == ShapeKind::kDot) {
         for (const PlanePoint& p : shape.points) box.include(p);
       }
     }
@@ -267,7 +270,8 @@ std::vector<GridLine> grid_lines(const GridAnswers& grid, const std::string& nam
   if (asked < *grid.count) {
     const std::string from = name + "(" + std::to_string(asked + 1) + ")";
     const std::string to = name + "(" + std::to_string(*grid.count) + ")";
-    report.could_not_draw((asked + 1 == *grid.count ? from : from + " to " + to) + " (" + why(Gap::kNotAsked) + ")");
+    report.could_not_draw((asked + 1 == *grid.count ? from : from + " to " + to) + " (" +
+                          why(Gap::kNotAsked) + ")");
   }
   return lines;
 }
@@ -312,7 +316,8 @@ struct XyFormulas {
       known.push_back(before == Before::kZero ? 0 : values[0]);
       known.push_back(before == Before::kZero ? 0 : values[1]);
     }
-    const std::optional<double> x_value = evaluate_constant(x, subprogram_lookup(*answers, block, names, known));
+    const std::optional<double> x_value =
+        evaluate_constant(x, subprogram_lookup(*answers, block, names, known));
     if (!x_value) return std::nullopt;
     if (before == Before::kUnset) {
       names.push_back("x");
@@ -320,7 +325,8 @@ struct XyFormulas {
     } else {
       known[arguments.size()] = *x_value;
     }
-    const std::optional<double> y_value = evaluate_constant(y, subprogram_lookup(*answers, block, names, known));
+    const std::optional<double> y_value =
+        evaluate_constant(y, subprogram_lookup(*answers, block, names, known));
     if (!y_value) return std::nullopt;
     return PlanePoint{*x_value, *y_value};
   }
@@ -357,8 +363,8 @@ int pieces_per_line(const PlaneMap& map, std::size_t lines) {
 
 // The straight line from `a` to `b` of the parameter plane through the map;
 // nothing when the map fails at one of its points, `failed_at` then one.
-std::optional<std::vector<PlanePoint>> mapped_line(const PlaneMap& map, PlanePoint a, PlanePoint b, int pieces,
-                                                   PlanePoint* failed_at) {
+std::optional<std::vector<PlanePoint>> mapped_line(const PlaneMap& map, PlanePoint a, PlanePoint b,
+                                                   int pieces, PlanePoint* failed_at) {
   std::vector<PlanePoint> points;
   points.reserve(static_cast<std::size_t>(pieces) + 1);
   for (int k = 0; k <= pieces; ++k) {
@@ -406,15 +412,16 @@ bool add_grid(ShapeList& shapes, const std::vector<GridLine>& first, const std::
 // The grid through the user's transformation where it can be evaluated
 // everywhere; otherwise in the parameter plane, with a note where it could
 // not (and `map` becomes the identity). False in that case.
-bool add_mapped_grid(ShapeList& shapes, const std::vector<GridLine>& first, const std::vector<GridLine>& second,
-                     PlaneMap& map, const std::pair<std::string, std::string>& names, bool block,
-                     DrawingReport& report) {
+bool add_mapped_grid(ShapeList& shapes, const std::vector<GridLine>& first,
+                     const std::vector<GridLine>& second, PlaneMap& map,
+                     const std::pair<std::string, std::string>& names, bool block, DrawingReport& report) {
   PlanePoint failed{};
   if (add_grid(shapes, first, second, map, &failed)) return true;
   const auto& [u, v] = names;
   report.note("X(" + u + "," + v + "), Y(" + u + "," + v + ") cannot be evaluated at " + u + " = " +
               short_number(failed.x, 6) + ", " + v + " = " + short_number(failed.y, 6) +
-              (block ? " (their FORTRAN block may change them)" : "") + ": the grid is drawn in " + u + ", " + v);
+              (block ? " (their FORTRAN block may change them)" : "") + ": the grid is drawn in " + u + ", " +
+              v);
   map = PlaneMap();
   add_grid(shapes, first, second, map, nullptr);
   return false;
@@ -424,6 +431,18 @@ bool add_mapped_grid(ShapeList& shapes, const std::vector<GridLine>& first, cons
 
 std::string_view side_class(double arc) { return arc < 0 ? "fixed-side" : "free-side"; }
 std::string_view arc_number_class(double arc) { return arc < 0 ? "fixed-arc-number" : "free-arc-number"; }
+
+// The free conditions are asked for the arcs 1 to 999 only.
+constexpr double kHighestFreeArc = 999;
+
+void note_arcs_without_conditions(const std::set<long>& arcs, DrawingReport& report) {
+  for (const long arc : arcs) {
+    if (arc > kHighestFreeArc) {
+      report.note("arc " + std::to_string(arc) +
+                  " is above 999, the highest arc that free conditions (GB) take");
+    }
+  }
+}
 
 void use_side_keys(Legend& legend, bool fixed) {
   if (fixed) {
@@ -456,12 +475,14 @@ void add_side_arcs(ShapeList& shapes, const std::vector<GridLine>& first, const 
                               line_numbered(second, 1), line_numbered(second, *second_grid.count)};
   const AnsweredNumber* numbers[4] = {&arcs.first_of_first, &arcs.last_of_first, &arcs.first_of_second,
                                       &arcs.last_of_second};
-  const std::string names[4] = {first_arcs + "(1)", first_arcs + "(2)", second_arcs + "(1)", second_arcs + "(2)"};
+  const std::string names[4] = {first_arcs + "(1)", first_arcs + "(2)", second_arcs + "(1)",
+                                second_arcs + "(2)"};
   const auto [low1, high1] = extent(first);
   const auto [low2, high2] = extent(second);
   const std::optional<PlanePoint> centre = map.at({(low1 + high1) / 2, (low2 + high2) / 2});
   const int pieces = pieces_per_line(map, first.size() + second.size());
   int marked = 0;
+  std::set<long> marked_arcs;
   for (int k = 0; k < 4; ++k) {
     const AnsweredNumber& arc = *numbers[k];
     if (arc.gap == Gap::kNotAsked) continue;
@@ -484,9 +505,12 @@ void add_side_arcs(ShapeList& shapes, const std::vector<GridLine>& first, const 
     shapes.line(std::move(*points), side_class(arc.value));
     shapes.text_beyond(*label_at, *centre, short_number(arc.value, 0), arc_number_class(arc.value));
     use_side_keys(legend, arc.value < 0);
+    marked_arcs.insert(static_cast<long>(arc.value));
     ++marked;
   }
-  if (marked > 0) report.drew(counted(static_cast<std::size_t>(marked), "side", "sides") + " with arc numbers");
+  note_arcs_without_conditions(marked_arcs, report);
+  if (marked > 0)
+    report.drew(counted(static_cast<std::size_t>(marked), "side", "sides") + " with arc numbers");
 }
 
 // ---- Output points and cross-sections -------------------------------------------
@@ -498,10 +522,11 @@ struct OutputBox {
   std::vector<double> high;
 };
 
-std::optional<OutputBox> output_box(const OutputAnswers& output, const std::vector<std::string>& low_names,
-                                    const std::vector<std::string>& high_names,
-                                    const std::vector<std::optional<std::pair<double, double>>>& blank_defaults,
-                                    std::string_view what, DrawingReport& report) {
+std::optional<OutputBox> output_box(
+    const OutputAnswers& output, const std::vector<std::string>& low_names,
+    const std::vector<std::string>& high_names,
+    const std::vector<std::optional<std::pair<double, double>>>& blank_defaults, std::string_view what,
+    DrawingReport& report) {
   if (!output.asked || output.from_block) return std::nullopt;
   OutputBox box;
   // The names that miss their value, by the reason.
@@ -555,7 +580,8 @@ void add_output_rectangle(ShapeList& shapes, const OutputBox& box, std::size_t u
   const int pieces = pieces_per_line(map, 4);
   std::vector<PlanePoint> outline;
   for (int k = 0; k < 4; ++k) {
-    std::optional<std::vector<PlanePoint>> side = mapped_line(map, corners[k], corners[k + 1], pieces, nullptr);
+    std::optional<std::vector<PlanePoint>> side =
+        mapped_line(map, corners[k], corners[k + 1], pieces, nullptr);
     if (!side) return;
     outline.insert(outline.end(), side->begin() + (k == 0 ? 0 : 1), side->end());
   }
@@ -624,7 +650,7 @@ struct DrawnTriangle {
   int number = 0;
   int corner[3] = {0, 0, 0};  // vertex indexes from 0
   enum class Turn { kCounterClockwise, kClockwise, kFlat } turn = Turn::kCounterClockwise;
-  double arc = 0;             // the arc of the side from corner 0 to corner 1; 0 for none
+  double arc = 0;  // the arc of the side from corner 0 to corner 1; 0 for none
 };
 
 struct TriangulationDrawing {
@@ -638,13 +664,15 @@ void draw_triangulation(const TriangulationDrawing& mesh, SvgPicture& svg, const
   for (std::size_t k = 0; k < mesh.vertices.size(); ++k) {
     if (mesh.vertices[k]) pixels[k] = scale.pixel(*mesh.vertices[k]);
   }
-  const auto corner = [&pixels](const DrawnTriangle& t, int k) { return pixels[static_cast<std::size_t>(t.corner[k])]; };
+  const auto corner = [&pixels](const DrawnTriangle& t, int k) {
+    return pixels[static_cast<std::size_t>(t.corner[k])];
+  };
   std::vector<PlanePoint> outline(3);
   for (const DrawnTriangle& t : mesh.triangles) {
     for (int k = 0; k < 3; ++k) outline[static_cast<std::size_t>(k)] = corner(t, k);
     svg.polygon(outline, t.turn == DrawnTriangle::Turn::kCounterClockwise ? "triangle"
-                         : t.turn == DrawnTriangle::Turn::kClockwise ? "clockwise-triangle"
-                                                                      : "flat-triangle");
+                         : t.turn == DrawnTriangle::Turn::kClockwise      ? "clockwise-triangle"
+                                                                          : "flat-triangle");
   }
   for (const DrawnTriangle& t : mesh.triangles) {
     if (t.arc == 0) continue;
@@ -665,7 +693,8 @@ void draw_triangulation(const TriangulationDrawing& mesh, SvgPicture& svg, const
              "triangle-number", TextAnchor::kMiddle);
   }
   for (std::size_t k = 0; k < pixels.size(); ++k) {
-    if (mesh.vertices[k]) svg.text({pixels[k].x + 4, pixels[k].y - 4}, std::to_string(k + 1), "vertex-number");
+    if (mesh.vertices[k])
+      svg.text({pixels[k].x + 4, pixels[k].y - 4}, std::to_string(k + 1), "vertex-number");
   }
   // The arc number outside the side: to its right, the region being on its left.
   for (const DrawnTriangle& t : mesh.triangles) {
@@ -674,8 +703,10 @@ void draw_triangulation(const TriangulationDrawing& mesh, SvgPicture& svg, const
     const PlanePoint b = corner(t, 1);
     const PlanePoint middle = towards(a, b, 0.5);
     const PlanePoint outside{middle.x - (b.y - a.y), middle.y + (b.x - a.x)};
-    const PlanePoint at = beyond(middle, {2 * middle.x - outside.x, 2 * middle.y - outside.y}, kLabelDistance + 2);
-    svg.text({at.x, at.y + kBaselineShift}, short_number(t.arc, 0), arc_number_class(t.arc), TextAnchor::kMiddle);
+    const PlanePoint at =
+        beyond(middle, {2 * middle.x - outside.x, 2 * middle.y - outside.y}, kLabelDistance + 2);
+    svg.text({at.x, at.y + kBaselineShift}, short_number(t.arc, 0), arc_number_class(t.arc),
+             TextAnchor::kMiddle);
   }
 }
 
@@ -701,18 +732,21 @@ void add_curved_arc(ShapeList& shapes, const CurvedArc& arc, const RegionAnswers
     const ConstantLookup lookup = subprogram_lookup(answers, arc.block, no_names, no_values);
     const auto limit = [&](const Formula& f, std::string_view label) -> std::optional<double> {
       if (!f.asked || f.text.empty()) {
-        report.could_not_draw(name + " (" + std::string(label) + " " + why(f.asked ? Gap::kBlank : Gap::kNotAsked) + ")");
+        report.could_not_draw(name + " (" + std::string(label) + " " +
+                              why(f.asked ? Gap::kBlank : Gap::kNotAsked) + ")");
         return std::nullopt;
       }
       std::optional<double> v = evaluate_constant(f.text, lookup);
-      if (!v) report.could_not_draw(name + " (" + std::string(label) + " = " + f.text + " " + why(Gap::kUnknown) + ")");
+      if (!v)
+        report.could_not_draw(name + " (" + std::string(label) + " = " + f.text + " " + why(Gap::kUnknown) +
+                              ")");
       return v;
     };
     const std::optional<double> s0 = limit(arc.s0, "S0");
     const std::optional<double> sf = limit(arc.sf, "SF");
     if (!s0 || !sf) return;
-    const XyFormulas formulas{&answers, arc.x.text, arc.y.text, arc.block, {"s", "s0", "sf"},
-                              XyFormulas::Before::kZero};
+    const XyFormulas formulas{&answers,  arc.x.text,        arc.y.text,
+                              arc.block, {"s", "s0", "sf"}, XyFormulas::Before::kZero};
     int failed = 0;
     for (int k = 0; k <= kMostPieces; ++k) {
       const double s = *s0 + (*sf - *s0) * k / kMostPieces;
@@ -725,8 +759,9 @@ void add_curved_arc(ShapeList& shapes, const CurvedArc& arc, const RegionAnswers
     }
     if (failed > 0) {
       report.could_not_draw(name + " (X(S), Y(S) " + why(Gap::kUnknown) +
-                            (failed > kMostPieces ? std::string() : " at " + std::to_string(failed) + " of " +
-                                                                        std::to_string(kMostPieces + 1) + " points") +
+                            (failed > kMostPieces ? std::string()
+                                                  : " at " + std::to_string(failed) + " of " +
+                                                        std::to_string(kMostPieces + 1) + " points") +
                             (arc.block ? ": its FORTRAN block may change them" : "") + ")");
     }
   } else if (arc.points_given) {
@@ -776,14 +811,16 @@ void add_curved_arc(ShapeList& shapes, const CurvedArc& arc, const RegionAnswers
 
 std::string numbers_listed(const std::vector<int>& numbers) {
   std::vector<std::string> listed;
-  for (std::size_t k = 0; k < numbers.size() && k < kListedInLine; ++k) listed.push_back(std::to_string(numbers[k]));
+  for (std::size_t k = 0; k < numbers.size() && k < kListedInLine; ++k)
+    listed.push_back(std::to_string(numbers[k]));
   return joined(listed, numbers.size() - listed.size());
 }
 
-constexpr double kLegibleEdge = 60;         // pixels of a typical triangle side, for its numbers
+constexpr double kLegibleEdge = 60;  // pixels of a typical triangle side, for its numbers
 constexpr double kLargestPanelSide = 16000;
 
-std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Legend& legend, DrawingReport& report) {
+std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Legend& legend,
+                                              DrawingReport& report) {
   const TriangulationAnswers& mesh = answers.triangulation;
   auto drawing = std::make_shared<TriangulationDrawing>();
   if (!mesh.vertex_count) return std::nullopt;
@@ -800,8 +837,9 @@ std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Lege
     }
     drawing->vertices.emplace_back();
     const bool x_missing = !v.x.known();
-    report.could_not_draw("vertex " + std::to_string(j + 1) + " (" + element("VXY", x_missing ? 1 : 2, j + 1) +
-                          " " + why(x_missing ? v.x.gap : v.y.gap) + ")");
+    report.could_not_draw("vertex " + std::to_string(j + 1) + " (" +
+                          element("VXY", x_missing ? 1 : 2, j + 1) + " " +
+                          why(x_missing ? v.x.gap : v.y.gap) + ")");
   }
   if (mesh.vertices.size() < vertex_count) {
     report.could_not_draw((mesh.vertices.size() + 1 == vertex_count
@@ -866,7 +904,8 @@ std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Lege
         use_side_keys(legend, drawn.arc < 0);
       }
     } else if (t.arc.gap != Gap::kNotAsked) {
-      report.could_not_draw("the arc of " + name + " (IARC(" + std::to_string(i + 1) + ") " + why(t.arc.gap) + ")");
+      report.could_not_draw("the arc of " + name + " (IARC(" + std::to_string(i + 1) + ") " + why(t.arc.gap) +
+                            ")");
     }
     drawing->triangles.push_back(drawn);
   }
@@ -877,6 +916,8 @@ std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Lege
                                      std::to_string(triangle_count)) +
                           " (" + why(Gap::kNotAsked) + ")");
   }
+
+  note_arcs_without_conditions(arcs_on_sides, report);
 
   // Curved arcs.
   std::size_t curved = 0;
@@ -891,7 +932,8 @@ std::optional<SheetPanel> triangulation_panel(const RegionAnswers& answers, Lege
   std::string triangles = counted(drawing->triangles.size(), "triangle", "triangles");
   std::vector<std::string> turned;
   if (!clockwise.empty()) {
-    turned.push_back(std::to_string(clockwise.size()) + " with their vertices clockwise: " + numbers_listed(clockwise));
+    turned.push_back(std::to_string(clockwise.size()) +
+                     " with their vertices clockwise: " + numbers_listed(clockwise));
   }
   if (!flat.empty()) turned.push_back(std::to_string(flat.size()) + " flat: " + numbers_listed(flat));
   if (!turned.empty()) triangles += " (" + joined(turned) + ")";
@@ -946,7 +988,8 @@ void use_grid_keys(Legend& legend, const std::vector<GridLine>& first, const std
   for (const std::vector<GridLine>* lines : {&first, &second}) {
     for (const GridLine& line : *lines) {
       if (line.by_library) {
-        legend.use("library-grid-line", kDashedLine, "interior line left blank: spaced evenly by the library");
+        legend.use("library-grid-line", kDashedLine,
+                   "interior line left blank: spaced evenly by the library");
         return;
       }
     }
@@ -954,13 +997,15 @@ void use_grid_keys(Legend& legend, const std::vector<GridLine>& first, const std
 }
 
 void report_grid(DrawingReport& report, const std::vector<GridLine>& lines, const std::string& coordinate) {
-  if (!lines.empty()) report.drew(counted(lines.size(), coordinate + " grid line", coordinate + " grid lines"));
+  if (!lines.empty())
+    report.drew(counted(lines.size(), coordinate + " grid line", coordinate + " grid lines"));
 }
 
 // The output rectangle, then the cross-sections across it and `extent`.
-void add_output_and_sections(ShapeList& shapes, const RegionAnswers& answers, const std::optional<OutputBox>& box,
-                             const std::string& first, const std::string& second, PlaneBox extent,
-                             const PlaneMap& map, std::string_view what, Legend& legend, DrawingReport& report) {
+void add_output_and_sections(ShapeList& shapes, const RegionAnswers& answers,
+                             const std::optional<OutputBox>& box, const std::string& first,
+                             const std::string& second, PlaneBox extent, const PlaneMap& map,
+                             std::string_view what, Legend& legend, DrawingReport& report) {
   if (box) {
     add_output_rectangle(shapes, *box, 0, 1, map);
     legend.use("output-rectangle", kDashedLine, std::string(what));
@@ -980,8 +1025,8 @@ Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingRepo
   }
   const OutputAnswers& output = answers.output;
   if (output.from_block) report.note("the output points come from a FORTRAN block (not drawn)");
-  const std::optional<OutputBox> box =
-      output_box(output, {"XA", "YA"}, {"XB", "YB"}, {std::nullopt, std::nullopt}, "the output rectangle", report);
+  const std::optional<OutputBox> box = output_box(
+      output, {"XA", "YA"}, {"XB", "YB"}, {std::nullopt, std::nullopt}, "the output rectangle", report);
 
   if (*answers.intri == 3) {
     picture.subtitle = "two-dimensional Galerkin method: triangles given vertex by vertex (INTRI 3)";
@@ -992,8 +1037,8 @@ Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingRepo
     }
     // The output rectangle and the cross-sections over the triangles.
     auto overlay = std::make_shared<ShapeList>();
-    add_output_and_sections(*overlay, answers, box, "X", "Y", panel->box, PlaneMap(), "the output rectangle", legend,
-                            report);
+    add_output_and_sections(*overlay, answers, box, "X", "Y", panel->box, PlaneMap(), "the output rectangle",
+                            legend, report);
     panel->box.include(overlay->box());
     const auto mesh_draw = panel->draw;
     panel->draw = [mesh_draw, overlay](SvgPicture& svg, const PlaneScale& scale) {
@@ -1023,17 +1068,19 @@ Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingRepo
     map = PlaneMap({&answers, x, y, t.block, {"p", "q"}, XyFormulas::Before::kArguments});
   }
   auto shapes = std::make_shared<ShapeList>();
-  if (!add_mapped_grid(*shapes, first, second, map, {"P", "Q"}, answers.transformation.block, report)) in_x_y = false;
-  picture.subtitle = mapped_grid ? "two-dimensional Galerkin method: P, Q grid mapped by X(P,Q), Y(P,Q) (INTRI 2)"
-                                 : "two-dimensional Galerkin method: X and Y grid (INTRI 1)";
+  if (!add_mapped_grid(*shapes, first, second, map, {"P", "Q"}, answers.transformation.block, report))
+    in_x_y = false;
+  picture.subtitle = mapped_grid
+                         ? "two-dimensional Galerkin method: P, Q grid mapped by X(P,Q), Y(P,Q) (INTRI 2)"
+                         : "two-dimensional Galerkin method: X and Y grid (INTRI 1)";
   use_grid_keys(legend, first, second);
   report_grid(report, first, u);
   report_grid(report, second, v);
   add_side_arcs(*shapes, first, second, answers.grids[0], answers.grids[1], answers.side_arcs,
                 mapped_grid ? "IPARC" : "IXARC", mapped_grid ? "IQARC" : "IYARC", map, legend, report);
   if (in_x_y) {
-    add_output_and_sections(*shapes, answers, box, "X", "Y", shapes->box(), PlaneMap(), "the output rectangle", legend,
-                            report);
+    add_output_and_sections(*shapes, answers, box, "X", "Y", shapes->box(), PlaneMap(),
+                            "the output rectangle", legend, report);
   } else if (box || !answers.cross_sections.empty()) {
     report.note("the output rectangle and the cross-sections, in X and Y, are not drawn in P, Q");
   }
@@ -1042,8 +1089,8 @@ Picture two_d_galerkin(const RegionAnswers& answers, Legend& legend, DrawingRepo
 }
 
 // The output limits of collocation default to the first and last grid lines.
-std::vector<std::optional<std::pair<double, double>>> grid_ends(const std::vector<std::vector<GridLine>>& grids,
-                                                                 const RegionAnswers& answers) {
+std::vector<std::optional<std::pair<double, double>>> grid_ends(
+    const std::vector<std::vector<GridLine>>& grids, const RegionAnswers& answers) {
   std::vector<std::optional<std::pair<double, double>>> ends;
   for (std::size_t k = 0; k < grids.size(); ++k) {
     const GridLine* first = line_numbered(grids[k], 1);
@@ -1088,7 +1135,8 @@ Picture two_d_collocation(const RegionAnswers& answers, Legend& legend, DrawingR
       report.note("X(P1,P2), Y(P1,P2) are not given: drawn in P1, P2");
     }
   } else {
-    report.note("ITRANS " + std::to_string(itrans) + " maps P1, P2 by the library's own transformation: drawn in P1, P2");
+    report.note("ITRANS " + std::to_string(itrans) +
+                " maps P1, P2 by the library's own transformation: drawn in P1, P2");
   }
   auto shapes = std::make_shared<ShapeList>();
   if (!add_mapped_grid(*shapes, first, second, map, {"P1", "P2"}, answers.transformation.block, report)) {
@@ -1099,16 +1147,16 @@ Picture two_d_collocation(const RegionAnswers& answers, Legend& legend, DrawingR
   report_grid(report, second, "P2");
   const std::vector<std::string> names = {"P1", "P2"};
   if (answers.output.from_block) report.note("the output points come from a FORTRAN block (not drawn)");
-  const std::optional<OutputBox> box = output_box(answers.output, suffixed(names, "A"), suffixed(names, "B"),
-                                                  grid_ends({first, second}, answers), "the output grid's rectangle",
-                                                  report);
+  const std::optional<OutputBox> box =
+      output_box(answers.output, suffixed(names, "A"), suffixed(names, "B"),
+                 grid_ends({first, second}, answers), "the output grid's rectangle", report);
   const auto [low1, high1] = extent(first);
   const auto [low2, high2] = extent(second);
   PlaneBox grid_box;
   grid_box.include({low1, low2});
   grid_box.include({high1, high2});
-  add_output_and_sections(*shapes, answers, box, "P1", "P2", grid_box, map, "the output grid's rectangle", legend,
-                          report);
+  add_output_and_sections(*shapes, answers, box, "P1", "P2", grid_box, map, "the output grid's rectangle",
+                          legend, report);
   picture.panels.push_back(shape_panel(in_x_y ? "X" : "P1", in_x_y ? "Y" : "P2", shapes));
   return picture;
 }
@@ -1119,7 +1167,8 @@ Picture three_d(const RegionAnswers& answers, Legend& legend, DrawingReport& rep
   picture.subtitle = "three-dimensional collocation: the coordinate planes of the P1, P2, P3 box";
   const std::vector<std::string> names = {"P1", "P2", "P3"};
   std::vector<std::vector<GridLine>> grids;
-  for (std::size_t k = 0; k < 3; ++k) grids.push_back(grid_lines(answers.grids[k], names[k] + "GRID", report));
+  for (std::size_t k = 0; k < 3; ++k)
+    grids.push_back(grid_lines(answers.grids[k], names[k] + "GRID", report));
   for (std::size_t k = 0; k < 3; ++k) {
     if (grids[k].empty()) {
       picture.nothing = "no line of the " + names[k] + " grid can be placed";
@@ -1127,7 +1176,8 @@ Picture three_d(const RegionAnswers& answers, Legend& legend, DrawingReport& rep
     }
   }
   if (answers.itrans && *answers.itrans != 0) {
-    report.note("ITRANS " + std::to_string(*answers.itrans) + " maps P1, P2, P3 to X, Y, Z: drawn in P1, P2, P3");
+    report.note("ITRANS " + std::to_string(*answers.itrans) +
+                " maps P1, P2, P3 to X, Y, Z: drawn in P1, P2, P3");
   }
   if (answers.output.from_block) report.note("the output points come from a FORTRAN block (not drawn)");
   const std::optional<OutputBox> box = output_box(answers.output, suffixed(names, "A"), suffixed(names, "B"),
@@ -1227,7 +1277,8 @@ Picture one_d(const RegionAnswers& answers, Legend& legend, DrawingReport& repor
 
 }  // namespace
 
-RegionPicture::RegionPicture(const RegionAnswers& answers, std::string_view title, std::string_view ended_at_prompt)
+RegionPicture::RegionPicture(const RegionAnswers& answers, std::string_view title,
+                             std::string_view ended_at_prompt)
     : title_(std::string(title) + ": the region as the answers define it") {
   DrawingReport report;
   Legend legend;
@@ -1254,7 +1305,8 @@ RegionPicture::RegionPicture(const RegionAnswers& answers, std::string_view titl
   }
   std::string ending;
   if (!answers.complete) {
-    ending = "the script ends after line " + std::to_string(answers.lines_read) + ", before the dialogue is complete";
+    ending = "the script ends after line " + std::to_string(answers.lines_read) +
+             ", before the dialogue is complete";
     if (!ended_at_prompt.empty()) ending += " (next: \"" + std::string(ended_at_prompt) + "\")";
   }
   nothing_ = picture.nothing;
@@ -1270,6 +1322,8 @@ RegionPicture::RegionPicture(const RegionAnswers& answers, std::string_view titl
   }
 }
 
-void RegionPicture::write(std::ostream& out) const { write_sheet(out, title_, subtitle_, panels_, keys_, notes_); }
+void RegionPicture::write(std::ostream& out) const {
+  write_sheet(out, title_, subtitle_, panels_, keys_, notes_);
+}
 
 }  // namespace vasko

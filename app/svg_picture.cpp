@@ -34,9 +34,12 @@ void PlaneBox::include(const PlaneBox& other) {
   include(PlanePoint{other.right_, other.top_});
 }
 
+namespace {
+
 // A box without width or height still needs room on the page: it gets the
-// other side's extent, or one unit when it is a single point.
-static PlaneBox with_room(const PlaneBox& box) {
+// other side's extent, or for a single point room of the point's own size
+// (one unit at least).
+PlaneBox with_room(const PlaneBox& box) {
   PlaneBox roomy;
   if (box.empty()) {
     roomy.include(PlanePoint{0, 0});
@@ -46,7 +49,8 @@ static PlaneBox with_room(const PlaneBox& box) {
   double half_width = box.width() / 2;
   double half_height = box.height() / 2;
   const double extent = std::max(box.width(), box.height());
-  const double room = extent > 0 ? extent / 2 : std::max(1.0, std::fabs(box.left()) + std::fabs(box.bottom()));
+  const double room =
+      extent > 0 ? extent / 2 : std::max(1.0, std::fabs(box.left()) + std::fabs(box.bottom()));
   if (half_width <= 0) half_width = room;
   if (half_height <= 0) half_height = room;
   const double cx = (box.left() + box.right()) / 2;
@@ -55,6 +59,8 @@ static PlaneBox with_room(const PlaneBox& box) {
   roomy.include(PlanePoint{cx + half_width, cy + half_height});
   return roomy;
 }
+
+}  // namespace
 
 PlaneScale::PlaneScale(const PlaneBox& box, double left, double top, double pixels_per_unit)
     : box_(with_room(box)), left_(left), top_(top), scale_(pixels_per_unit) {

@@ -41,11 +41,13 @@ class Parser {
     while (at_ < text_.size()) {
       if (text_[at_] != '<') {
         const std::size_t next = text_.find('<', at_);
-        const std::string_view piece = text_.substr(at_, next == std::string_view::npos ? text_.npos : next - at_);
+        const std::string_view piece =
+            text_.substr(at_, next == std::string_view::npos ? text_.npos : next - at_);
         std::string resolved;
         if (!resolve(piece, resolved)) return document_;
         if (open.empty()) {
-          if (resolved.find_first_not_of(" \t\r\n") != std::string::npos) return fail("text outside the root");
+          if (resolved.find_first_not_of(" \t\r\n") != std::string::npos)
+            return fail("text outside the root");
         } else {
           document_.elements[static_cast<std::size_t>(open.back())].text += resolved;
         }
@@ -58,7 +60,8 @@ class Parser {
         at_ = end + 3;
         continue;
       }
-      if (text_.substr(at_, 2) == "<?" || text_.substr(at_, 2) == "<!") return fail("a declaration not expected");
+      if (text_.substr(at_, 2) == "<?" || text_.substr(at_, 2) == "<!")
+        return fail("a declaration not expected");
       if (text_.substr(at_, 2) == "</") {
         at_ += 2;
         const std::string name = read_name();
@@ -100,7 +103,8 @@ class Parser {
         if (at_ >= text_.size() || text_[at_] != '=') return fail("attribute without a value");
         ++at_;
         skip_blanks();
-        if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\'')) return fail("unquoted attribute");
+        if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\''))
+          return fail("unquoted attribute");
         const char quote = text_[at_++];
         const std::size_t end = text_.find(quote, at_);
         if (end == std::string_view::npos) return fail("unclosed attribute value");
@@ -108,13 +112,16 @@ class Parser {
         if (raw.find('<') != std::string_view::npos) return fail("'<' in an attribute value");
         std::string value;
         if (!resolve(raw, value)) return document_;
-        if (!element.attributes.emplace(attribute, value).second) return fail("attribute " + attribute + " twice");
+        if (!element.attributes.emplace(attribute, value).second)
+          return fail("attribute " + attribute + " twice");
         at_ = end + 1;
       }
       document_.elements.push_back(std::move(element));
       if (!empty) open.push_back(static_cast<int>(document_.elements.size()) - 1);
     }
-    if (!open.empty()) return fail("unclosed element <" + document_.elements[static_cast<std::size_t>(open.back())].name + ">");
+    if (!open.empty())
+      return fail("unclosed element <" + document_.elements[static_cast<std::size_t>(open.back())].name +
+                  ">");
     if (!root_seen) return fail("no root element");
     return document_;
   }
@@ -127,7 +134,8 @@ class Parser {
 
   bool skip_blanks() {
     const std::size_t from = at_;
-    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
       ++at_;
     }
     return at_ > from;
@@ -217,7 +225,8 @@ std::vector<const XmlElement*> XmlDocument::with_class(std::string_view css_clas
   std::vector<const XmlElement*> found;
   for (const XmlElement& element : elements) {
     const auto attribute = element.attributes.find("class");
-    if (attribute != element.attributes.end() && has_word(attribute->second, css_class)) found.push_back(&element);
+    if (attribute != element.attributes.end() && has_word(attribute->second, css_class))
+      found.push_back(&element);
   }
   return found;
 }

@@ -4,19 +4,16 @@
 // by rsvg-convert; and the entry point of `vasko --draw` around a replay.
 #include "app/region_drawing.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,14 +57,17 @@ class Answers {
   }
   Answers& yes_no(bool yes) { return ask(kYesNo, yes ? "y" : "n"); }
 
-  // No model problem; the dimensions and, where asked, the method.
-  Answers& opening(int dimensions, int method = 0) {
-    yes_no(false).ask(kDimensions, std::to_string(dimensions));
+  // The model problem (0: none), the dimensions and, where asked, the method.
+  Answers& opening(int dimensions, int method = 0, int model = 0) {
+    yes_no(model != 0);
+    if (model != 0) ask(kVariant, std::to_string(model));
+    ask(kDimensions, std::to_string(dimensions));
     if (method != 0) ask(kMethod, std::to_string(method));
     return *this;
   }
   // Precision, NPROB, the global parameters and the FORTRAN-block level.
-  Answers& head(const std::vector<std::pair<std::string, std::string>>& parameters = {}, bool blocks = false) {
+  Answers& head(const std::vector<std::pair<std::string, std::string>>& parameters = {},
+                bool blocks = false) {
     yes_no(false).ask("NPROB =", "");
     for (const auto& [name, value] : parameters) ask(kParameterName, name).ask(name + " =", value);
     return ask(kParameterName, "").yes_no(blocks);
@@ -119,8 +119,8 @@ class Answers {
     ask("S0 =", s0_sf_x_y[0]).ask("SF =", s0_sf_x_y[1]).ask("X =", s0_sf_x_y[2]).ask("Y =", s0_sf_x_y[3]);
     return yes_no(more);
   }
-  Answers& point_arc(const std::string& number, const std::vector<std::pair<std::string, std::string>>& points,
-                     bool more) {
+  Answers& point_arc(const std::string& number,
+                     const std::vector<std::pair<std::string, std::string>>& points, bool more) {
     ask("IARC =", number).yes_no(false).ask("NPTS =", std::to_string(points.size()));
     return pairs("PXY", points).yes_no(more);
   }
@@ -141,9 +141,11 @@ class Answers {
         .ask("FB1 =", "0")
         .yes_no(false);
   }
-  Answers& output(const std::vector<std::string>& counts, const std::vector<std::pair<std::string, std::string>>& limits) {
-    const std::vector<std::string> names = counts.size() == 2 ? std::vector<std::string>{"NX =", "NY ="}
-                                                              : std::vector<std::string>{"NP1 =", "NP2 =", "NP3 ="};
+  Answers& output(const std::vector<std::string>& counts,
+                  const std::vector<std::pair<std::string, std::string>>& limits) {
+    const std::vector<std::string> names = counts.size() == 2
+                                               ? std::vector<std::string>{"NX =", "NY ="}
+                                               : std::vector<std::string>{"NP1 =", "NP2 =", "NP3 ="};
     for (std::size_t k = 0; k < counts.size(); ++k) ask(names[k], counts[k]);
     for (const auto& [name, value] : limits) ask(name + " =", value);
     return *this;
@@ -220,7 +222,9 @@ std::multiset<std::string> numbers(int from, int to) {
   return set;
 }
 
-std::size_t count(const Drawn& drawn, const std::string& css_class) { return drawn.document.with_class(css_class).size(); }
+std::size_t count(const Drawn& drawn, const std::string& css_class) {
+  return drawn.document.with_class(css_class).size();
+}
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -230,7 +234,7 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 // fixed arcs, the output rectangle left to the library.
 Answers galerkin_grid() {
   return Answers()
-      .opening(2, 1)
+      .opening(2, 1, 11)
       .head()
       .ask("INTRI =", "1")
       .grid("X", {"0", "", "", "", "2"})
@@ -245,7 +249,8 @@ Answers galerkin_grid() {
 
 // Model problem L: a quarter ring, P and Q lines mapped by polar
 // coordinates, two fixed and two free sides.
-Answers quarter_ring(const std::string& x = "P*cos(Q)", const std::vector<std::pair<std::string, std::string>>& parameters = {},
+Answers quarter_ring(const std::string& x = "P*cos(Q)",
+                     const std::vector<std::pair<std::string, std::string>>& parameters = {},
                      const std::vector<std::string>& block = {}) {
   Answers answers;
   answers.opening(2, 1).head(parameters, !block.empty()).ask("INTRI =", "2");
@@ -266,14 +271,16 @@ Answers quarter_ring(const std::string& x = "P*cos(Q)", const std::vector<std::p
 // triangles around its centre and its edge midpoints, the bottom fixed
 // (arc -1), the right side a curved arc 2 by a parametrization, the top a
 // curved arc 3 through points, the left side free (arc 4).
-const std::vector<std::pair<std::string, std::string>> kSquareVertices = {
-    {"0", "0"}, {"1", "0"}, {"2", "0"}, {"2", "1"}, {"2", "2"}, {"1", "2"}, {"0", "2"}, {"0", "1"}, {"1", "1"}};
+const std::vector<std::pair<std::string, std::string>> kSquareVertices = {{"0", "0"}, {"1", "0"}, {"2", "0"},
+                                                                          {"2", "1"}, {"2", "2"}, {"1", "2"},
+                                                                          {"0", "2"}, {"0", "1"}, {"1", "1"}};
 const std::vector<std::vector<std::string>> kSquareTriangles = {
     {"1", "2", "9", "-1"}, {"2", "3", "9", "-1"}, {"3", "4", "9", "2"}, {"4", "5", "9", "2"},
     {"5", "6", "9", "3"},  {"6", "7", "9", "3"},  {"7", "8", "9", "4"}, {"8", "1", "9", "4"}};
 
-Answers square_triangulation(const std::vector<std::pair<std::string, std::string>>& vertices = kSquareVertices,
-                             const std::vector<std::vector<std::string>>& triangles = kSquareTriangles) {
+Answers square_triangulation(
+    const std::vector<std::pair<std::string, std::string>>& vertices = kSquareVertices,
+    const std::vector<std::vector<std::string>>& triangles = kSquareTriangles) {
   return Answers()
       .opening(2, 1)
       .head({{"R", "1.0"}, {"H", "R/2"}})
@@ -296,7 +303,8 @@ Answers unit_square(const std::string& itrans = "0", const std::vector<std::stri
   answers.opening(2, 2).head().ask("ITRANS =", itrans);
   if (!x_y.empty()) {
     answers.ask("X =", x_y[0]).ask("Y =", x_y[1]);
-    for (const char* d : {"X1 =", "X2 =", "Y1 =", "Y2 =", "X11 =", "X12 =", "X22 =", "Y11 =", "Y12 =", "Y22 ="}) {
+    for (const char* d :
+         {"X1 =", "X2 =", "Y1 =", "Y2 =", "X11 =", "X12 =", "X22 =", "Y11 =", "Y12 =", "Y22 ="}) {
       answers.ask(d, "0");
     }
   }
@@ -338,7 +346,8 @@ Answers cube() {
       .grid("P2", {"0", "", "", "1"})
       .grid("P3", {"0", "0.5", "", "", "1"})
       .ask("Enter an integer value in the range 1 to 3", "1")
-      .output({"4", "4", "4"}, {{"P1A", ""}, {"P1B", ""}, {"P2A", ""}, {"P2B", ""}, {"P3A", ""}, {"P3B", ""}});
+      .output({"4", "4", "4"},
+              {{"P1A", ""}, {"P1B", ""}, {"P2A", ""}, {"P2B", ""}, {"P3A", ""}, {"P3B", ""}});
 }
 
 // ---- The table ----------------------------------------------------------------------
@@ -348,27 +357,58 @@ struct PictureCase {
   Answers answers;
   std::size_t vertices;
   std::size_t triangles;
-  std::size_t grid_lines;      // solid and library-spaced
+  std::size_t grid_lines;  // solid and library-spaced
   std::vector<std::string> summary_parts;
 };
 
 std::vector<PictureCase> picture_cases() {
   return {
-      {"GalerkinXYGrid", galerkin_grid(), 0, 0, 8,
+      {"GalerkinXYGrid",
+       galerkin_grid(),
+       0,
+       0,
+       8,
        {"drew 5 X grid lines, 3 Y grid lines and 4 sides with arc numbers",
         "; could not draw the output rectangle (XA, XB, YA and YB left blank for the library's default)."}},
-      {"GalerkinMappedGrid", quarter_ring(), 0, 0, 10, {"drew 5 P grid lines, 5 Q grid lines and 4 sides with arc numbers"}},
-      {"GalerkinTriangles", square_triangulation(), 9, 8, 0,
+      {"GalerkinMappedGrid",
+       quarter_ring(),
+       0,
+       0,
+       10,
+       {"drew 5 P grid lines, 5 Q grid lines and 4 sides with arc numbers"}},
+      {"GalerkinTriangles",
+       square_triangulation(),
+       9,
+       8,
+       0,
        {"drew 9 vertices, 8 triangles, 8 boundary sides on arcs -1, 2, 3 and 4, 2 curved arcs, the output "
         "rectangle, 2 cross-sections and 1 cross-section point."}},
-      {"CollocationSquare", unit_square(), 0, 0, 7,
-       {"drew 4 P1 grid lines, 3 P2 grid lines, the output grid's rectangle, 1 cross-section and 1 cross-section "
+      {"CollocationSquare",
+       unit_square(),
+       0,
+       0,
+       7,
+       {"drew 4 P1 grid lines, 3 P2 grid lines, the output grid's rectangle, 1 cross-section and 1 "
+        "cross-section "
         "point."}},
-      {"CollocationMapped", unit_square("3", {"P1*cos(P2)", "P1*sin(P2)"}), 0, 0, 7, {"drew 4 P1 grid lines"}},
-      {"CollocationLibraryMap", unit_square("-1"), 0, 0, 7,
+      {"CollocationMapped",
+       unit_square("3", {"P1*cos(P2)", "P1*sin(P2)"}),
+       0,
+       0,
+       7,
+       {"drew 4 P1 grid lines"}},
+      {"CollocationLibraryMap",
+       unit_square("-1"),
+       0,
+       0,
+       7,
        {"ITRANS -1 maps P1, P2 by the library's own transformation: drawn in P1, P2"}},
       {"OneDimension", rod(), 0, 0, 11, {"drew 11 X grid lines, 5 output points and 2 cross-section points"}},
-      {"ThreeDimensions", cube(), 0, 0, 2 * (3 + 4 + 5),
+      {"ThreeDimensions",
+       cube(),
+       0,
+       0,
+       2 * (3 + 4 + 5),
        {"drew 3 P1 grid lines, 4 P2 grid lines, 5 P3 grid lines and the output grid's box."}},
   };
 }
@@ -404,7 +444,6 @@ TEST_P(PictureTable, RendersToPng) {
   ASSERT_NE(::mkdtemp(dir.data()), nullptr);
   const fs::path svg = fs::path(dir) / "region.svg";
   std::ofstream(svg, std::ios::binary) << drawn.svg;
-  if (const char* keep = std::getenv("KEEP_PICTURES")) std::ofstream(fs::path(keep) / (GetParam().name + ".svg")) << drawn.svg;
   EXPECT_EQ(testing::xmllint_report(svg), "");
   EXPECT_EQ(testing::rsvg_report(svg, fs::path(dir) / "region.png"), "");
   fs::remove_all(dir);
@@ -415,7 +454,8 @@ INSTANTIATE_TEST_SUITE_P(Replays, PictureTable, ::testing::ValuesIn(picture_case
 
 // ---- Values that cannot be placed ------------------------------------------------
 
-std::vector<std::pair<std::string, std::string>> with_vertex(std::size_t j, std::pair<std::string, std::string> xy) {
+std::vector<std::pair<std::string, std::string>> with_vertex(std::size_t j,
+                                                             std::pair<std::string, std::string> xy) {
   std::vector<std::pair<std::string, std::string>> vertices = kSquareVertices;
   vertices[j - 1] = std::move(xy);
   return vertices;
@@ -435,13 +475,16 @@ TEST(RegionPicture, UnplacedVerticesAndTrianglesAreReportedNotDrawn) {
       draw(square_triangulation(with_vertex(4, {"2", "R2*2"}), with_triangle(3, {"3", "10", "9", "2"})));
   ASSERT_TRUE(drawn.document.well_formed()) << drawn.document.error;
   EXPECT_EQ(count(drawn, "vertex"), 8u);
-  EXPECT_EQ(texts(drawn, "vertex-number"), (std::multiset<std::string>{"1", "2", "3", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(texts(drawn, "vertex-number"),
+            (std::multiset<std::string>{"1", "2", "3", "5", "6", "7", "8", "9"}));
   EXPECT_EQ(texts(drawn, "triangle-number"), (std::multiset<std::string>{"1", "2", "5", "6", "7", "8"}));
-  EXPECT_EQ(drawn.summary,
-            "drew 8 vertices, 6 triangles, 6 boundary sides on arcs -1, 3 and 4, 2 curved arcs, the output "
-            "rectangle, 2 cross-sections and 1 cross-section point; could not draw vertex 4 (VXY(2,4) cannot be "
-            "evaluated), triangle 3 (vertex 10 outside 1..9) and triangle 4 (vertex 4 not placed); the curved arc 2 "
-            "is on no triangle's side.");
+  EXPECT_EQ(
+      drawn.summary,
+      "drew 8 vertices, 6 triangles, 6 boundary sides on arcs -1, 3 and 4, 2 curved arcs, the output "
+      "rectangle, 2 cross-sections and 1 cross-section point; could not draw vertex 4 (VXY(2,4) cannot be "
+      "evaluated), triangle 3 (vertex 10 outside 1..9) and triangle 4 (vertex 4 not placed); the curved arc "
+      "2 "
+      "is on no triangle's side.");
 }
 
 // The square's vertices and triangles, the curved arcs to follow.
@@ -466,15 +509,23 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 std::vector<FaultCase> fault_cases() {
   return {
       {"BlankCoordinate", square_triangulation(with_vertex(2, {"", "0"})), {"vertex 2 (VXY(1,2) blank)"}},
-      {"BlankVertexNumber", square_triangulation(kSquareVertices, with_triangle(5, {"5", "", "9", "3"})),
+      {"BlankVertexNumber",
+       square_triangulation(kSquareVertices, with_triangle(5, {"5", "", "9", "3"})),
        {"triangle 5 (IABC(2,5) blank)"}},
-      {"VertexNumberZero", square_triangulation(kSquareVertices, with_triangle(6, {"0", "7", "9", "3"})),
+      {"VertexNumberZero",
+       square_triangulation(kSquareVertices, with_triangle(6, {"0", "7", "9", "3"})),
        {"triangle 6 (vertex 0 outside 1..9)"}},
-      {"BlankArc", square_triangulation(kSquareVertices, with_triangle(7, {"7", "8", "9", ""})),
+      {"BlankArc",
+       square_triangulation(kSquareVertices, with_triangle(7, {"7", "8", "9", ""})),
        {"the arc of triangle 7 (IARC(7) blank)"}},
-      {"Clockwise", square_triangulation(kSquareVertices, with_triangle(1, {"2", "1", "9", "-1"})),
+      {"Clockwise",
+       square_triangulation(kSquareVertices, with_triangle(1, {"2", "1", "9", "-1"})),
        {"8 triangles (1 with their vertices clockwise: 1)"}},
-      {"Flat", square_triangulation(kSquareVertices, with_triangle(1, {"1", "2", "3", "-1"})),
+      {"ArcBeyondFreeConditions",
+       square_triangulation(kSquareVertices, with_triangle(7, {"7", "8", "9", "1000"})),
+       {"; arc 1000 is above 999, the highest arc that free conditions (GB) take"}},
+      {"Flat",
+       square_triangulation(kSquareVertices, with_triangle(1, {"1", "2", "3", "-1"})),
        {"8 triangles (1 flat: 1)"}},
       {"UnknownSideArc",
        Answers()
@@ -488,17 +539,27 @@ std::vector<FaultCase> fault_cases() {
            .ask("IYARC(1) =", "0")
            .ask("IYARC(2) =", "2"),
        {"drew 2 X grid lines, 2 Y grid lines and 2 sides with arc numbers",
-        "the arc of a side (IXARC(2) cannot be evaluated) and the arc of a side (IYARC(1) is 0, the number of no arc)"}},
+        "the arc of a side (IXARC(2) cannot be evaluated) and the arc of a side (IYARC(1) is 0, the number "
+        "of no arc)"}},
       {"UnknownGridLine",
-       Answers().opening(2, 1).head().ask("INTRI =", "1").grid("X", {"0", "A", "", "1"}).grid("Y", {"0", "1"}),
-       {"drew 2 X grid lines", "XGRID(2) (cannot be evaluated) and XGRID(3) (blank, beside a line that is not known)"}},
+       Answers()
+           .opening(2, 1)
+           .head()
+           .ask("INTRI =", "1")
+           .grid("X", {"0", "A", "", "1"})
+           .grid("Y", {"0", "1"}),
+       {"drew 2 X grid lines",
+        "XGRID(2) (cannot be evaluated) and XGRID(3) (blank, beside a line that is not known)"}},
       {"ParametrisedArcWithBlock",
-       square_with_curved_arcs(true).parametrised_arc("2", {"0", "pi", "2 + R*sin(S)", "1 - cos(S)"}, false, {"      R = 0.5"}),
-       {"drew 9 vertices, 8 triangles and 8 boundary sides on arcs -1, 2, 3 and 4; could not draw the curved arc 2 "
+       square_with_curved_arcs(true).parametrised_arc("2", {"0", "pi", "2 + R*sin(S)", "1 - cos(S)"}, false,
+                                                      {"      R = 0.5"}),
+       {"drew 9 vertices, 8 triangles and 8 boundary sides on arcs -1, 2, 3 and 4; could not draw the curved "
+        "arc 2 "
         "(X(S), Y(S) cannot be evaluated: its FORTRAN block may change them)."}},
       {"ArcPartlyOutsideItsDomain",
        square_with_curved_arcs().parametrised_arc("2", {"-1", "1", "2 + sqrt(S)", "1 + S"}, false),
-       {"and 1 curved arc; could not draw the curved arc 2 (X(S), Y(S) cannot be evaluated at 64 of 129 points)."}},
+       {"and 1 curved arc; could not draw the curved arc 2 (X(S), Y(S) cannot be evaluated at 64 of 129 "
+        "points)."}},
       {"ArcLimitBlank",
        square_with_curved_arcs().parametrised_arc("2", {"0", "", "2", "S"}, false),
        {"the curved arc 2 (SF blank)"}},
@@ -514,7 +575,8 @@ TEST_P(FaultTable, IsNamedInTheLine) {
   const Drawn drawn = draw(GetParam().answers);
   ASSERT_EQ(drawn.nothing, "");
   ASSERT_TRUE(drawn.document.well_formed()) << drawn.document.error;
-  for (const std::string& part : GetParam().summary_parts) EXPECT_TRUE(has(drawn.summary, part)) << drawn.summary;
+  for (const std::string& part : GetParam().summary_parts)
+    EXPECT_TRUE(has(drawn.summary, part)) << drawn.summary;
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FaultTable, ::testing::ValuesIn(fault_cases()),
@@ -564,29 +626,33 @@ TEST(RegionPicture, BlankGridLinesAreSpacedBetweenTheirNeighbours) {
 // parameters; where it cannot, the grid stays in P, Q and a note says why.
 TEST(RegionPicture, MappedGridFollowsItsTransformationOrStaysInPQ) {
   EXPECT_EQ(caption(draw(quarter_ring())), "X from 0 to 2 (right), Y from 0 to 2 (up)");
-  EXPECT_EQ(caption(draw(quarter_ring("R0*P*cos(Q)", {{"R0", "2"}}))), "X from 0 to 4 (right), Y from 0 to 2 (up)");
+  EXPECT_EQ(caption(draw(quarter_ring("R0*P*cos(Q)", {{"R0", "2"}}))),
+            "X from 0 to 4 (right), Y from 0 to 2 (up)");
   // A comment in the FORTRAN block changes nothing.
   EXPECT_EQ(caption(draw(quarter_ring("P*cos(Q)", {}, {"C     a comment"}))),
             "X from 0 to 2 (right), Y from 0 to 2 (up)");
 
   const Drawn unknown = draw(quarter_ring("R*cos(Q)"));
   EXPECT_EQ(caption(unknown), "P from 1 to 2 (right), Q from 0 to 1.5708 (up)");
-  EXPECT_TRUE(has(unknown.summary, "; X(P,Q), Y(P,Q) cannot be evaluated at P = 1, Q = 0: the grid is drawn in P, Q"))
+  EXPECT_TRUE(
+      has(unknown.summary, "; X(P,Q), Y(P,Q) cannot be evaluated at P = 1, Q = 0: the grid is drawn in P, Q"))
       << unknown.summary;
   const Drawn blocked = draw(quarter_ring("P*cos(Q)", {}, {"      R = 2"}));
-  EXPECT_TRUE(has(blocked.summary, "(their FORTRAN block may change them): the grid is drawn in P, Q")) << blocked.summary;
+  EXPECT_TRUE(has(blocked.summary, "(their FORTRAN block may change them): the grid is drawn in P, Q"))
+      << blocked.summary;
   // A blank X keeps x = p.
   EXPECT_EQ(caption(draw(quarter_ring(""))), "X from 1 to 2 (right), Y from 0 to 2 (up)");
 }
 
 // Global parameters take FORTRAN's types: K = 7/2 is the integer 3.
 TEST(RegionPicture, ParametersTakeFortransArithmetic) {
-  const Drawn drawn = draw(Answers()
-                               .opening(2, 1)
-                               .head({{"K", "7/2"}, {"W", "K/2"}})
-                               .ask("INTRI =", "3")
-                               .vertices({{"0", "0"}, {"K", "0"}, {"K", "W"}, {"0", "W"}})
-                               .triangles({{"1", "2", "3", "0"}, {"1", "3", "4", "0"}, {"1", "2", "4", "0"}}));
+  const Drawn drawn =
+      draw(Answers()
+               .opening(2, 1)
+               .head({{"K", "7/2"}, {"W", "K/2"}})
+               .ask("INTRI =", "3")
+               .vertices({{"0", "0"}, {"K", "0"}, {"K", "W"}, {"0", "W"}})
+               .triangles({{"1", "2", "3", "0"}, {"1", "3", "4", "0"}, {"1", "2", "4", "0"}}));
   EXPECT_EQ(caption(drawn), "X from 0 to 3 (right), Y from 0 to 1 (up)");
 }
 
@@ -594,21 +660,29 @@ TEST(RegionPicture, ParametersTakeFortransArithmetic) {
 
 TEST(RegionPicture, ScriptEndingAmongTheVerticesDrawsThoseGiven) {
   Answers answers;
-  answers.opening(2, 1).head().ask("INTRI =", "3").ask("NV0 =", "9").pairs("VXY", {{"0", "0"}, {"1", "0"}, {"1", "1"}});
+  answers.opening(2, 1)
+      .head()
+      .ask("INTRI =", "3")
+      .ask("NV0 =", "9")
+      .pairs("VXY", {{"0", "0"}, {"1", "0"}, {"1", "1"}});
   const Drawn drawn = draw(answers, false, "VXY(1,4) =");
   ASSERT_EQ(drawn.nothing, "");
   EXPECT_EQ(count(drawn, "vertex"), 3u);
-  EXPECT_EQ(drawn.summary, "drew 3 vertices and 0 triangles; could not draw vertices 4 to 9 (not given: the script "
-                           "ends first); the script ends after line 15, before the dialogue is complete (next: "
-                           "\"VXY(1,4) =\").");
+  EXPECT_EQ(drawn.summary,
+            "drew 3 vertices and 0 triangles; could not draw vertices 4 to 9 (not given: the script "
+            "ends first); the script ends after line 15, before the dialogue is complete (next: "
+            "\"VXY(1,4) =\").");
 }
 
 TEST(RegionPicture, NothingToDrawSaysWhy) {
-  EXPECT_EQ(draw(Answers().yes_no(false), false).nothing, "the script ends before the problem class is chosen");
+  EXPECT_EQ(draw(Answers().yes_no(false), false).nothing,
+            "the script ends before the problem class is chosen");
   EXPECT_EQ(draw(Answers().opening(0).head()).nothing, "a problem without space variables has no region");
-  EXPECT_EQ(draw(Answers().opening(2, 1).head(), false).nothing, "the script ends before the region is chosen (INTRI)");
-  EXPECT_EQ(draw(Answers().opening(2, 1).head().ask("INTRI =", "3").vertices({{"A", "0"}, {"1", ""}})).nothing,
-            "no vertex of the triangulation can be placed");
+  EXPECT_EQ(draw(Answers().opening(2, 1).head(), false).nothing,
+            "the script ends before the region is chosen (INTRI)");
+  EXPECT_EQ(
+      draw(Answers().opening(2, 1).head().ask("INTRI =", "3").vertices({{"A", "0"}, {"1", ""}})).nothing,
+      "no vertex of the triangulation can be placed");
   EXPECT_EQ(draw(Answers().opening(1, 1).head().ask("NXGRID =", "3"), false).nothing,
             "no line of the X grid can be placed");
 }
@@ -629,26 +703,27 @@ TEST(RegionPicture, RefusedLinesAndHugeCounts) {
                            false);
   ASSERT_EQ(drawn.nothing, "");
   EXPECT_EQ(count(drawn, "vertex"), 2u);
-  EXPECT_TRUE(has(drawn.summary, "could not draw vertices 3 to 2000000000 (not given: the script ends first)"))
+  EXPECT_TRUE(
+      has(drawn.summary, "could not draw vertices 3 to 2000000000 (not given: the script ends first)"))
       << drawn.summary;
 }
 
 // Coordinates at the ends of double precision still give a picture that
 // parses and renders.
 TEST(RegionPicture, ExtremeCoordinatesStayWellFormed) {
-  const Drawn drawn = draw(Answers()
-                               .opening(2, 1)
-                               .head()
-                               .ask("INTRI =", "3")
-                               .vertices({{"-1.0D300", "0"}, {"1.0D300", "1.0D-300"}, {"0", "1.0D300"}, {"1.0D-300", "0"}})
-                               .triangles({{"1", "2", "3", "-1"}, {"1", "4", "3", "0"}, {"4", "2", "3", "5"}}));
+  const Drawn drawn =
+      draw(Answers()
+               .opening(2, 1)
+               .head()
+               .ask("INTRI =", "3")
+               .vertices({{"-1.0D300", "0"}, {"1.0D300", "1.0D-300"}, {"0", "1.0D300"}, {"1.0D-300", "0"}})
+               .triangles({{"1", "2", "3", "-1"}, {"1", "4", "3", "0"}, {"4", "2", "3", "5"}}));
   ASSERT_EQ(drawn.nothing, "");
   ASSERT_TRUE(drawn.document.well_formed()) << drawn.document.error;
   EXPECT_EQ(count(drawn, "vertex"), 4u);
   std::string dir = (fs::temp_directory_path() / "vasko-picture-XXXXXX").string();
   ASSERT_NE(::mkdtemp(dir.data()), nullptr);
   std::ofstream(fs::path(dir) / "extreme.svg", std::ios::binary) << drawn.svg;
-  if (const char* keep = std::getenv("KEEP_PICTURES")) std::ofstream(fs::path(keep) / "extreme.svg") << drawn.svg;
   EXPECT_EQ(testing::xmllint_report(fs::path(dir) / "extreme.svg"), "");
   EXPECT_EQ(testing::rsvg_report(fs::path(dir) / "extreme.svg", fs::path(dir) / "extreme.png"), "");
   fs::remove_all(dir);
@@ -685,16 +760,12 @@ double seconds_to_draw(const Answers& answers, std::size_t& triangles) {
   const XmlDocument document = parse_xml(svg.str());
   EXPECT_TRUE(document.well_formed()) << document.error;
   triangles = document.with_class("triangle").size();
-  if (const char* keep = std::getenv("KEEP_PICTURES")) {
-    std::ofstream(fs::path(keep) / ("mesh" + std::to_string(triangles) + ".svg")) << svg.str();
-  }
   return seconds;
 }
 
 TEST(RegionPicture, HundredThousandTrianglesInLinearTime) {
   std::size_t small_count = 0;
   std::size_t large_count = 0;
-  if (std::getenv("KEEP_PICTURES")) seconds_to_draw(square_mesh(14), small_count);
   const Answers small = square_mesh(112);
   const Answers large = square_mesh(224);
   const double small_time = seconds_to_draw(small, small_count);
@@ -728,12 +799,13 @@ class DrawCommand : public ::testing::Test {
   int run(const Answers& answers, const fs::path& picture, const std::string& ending = "") {
     out_.str("");
     errors_.str("");
-    return draw_region(script_, picture, out_, errors_, [&](const fs::path& script, ReplayObserver& observer) {
-      EXPECT_EQ(script, script_);
-      answers.feed(observer);
-      if (ending == "ends") throw ReplayEnded{answers.size(), "NTF ="};
-      if (ending == "fails") throw RunError("vasko: cannot open the catalog");
-    });
+    return draw_region(script_, picture, out_, errors_,
+                       [&](const fs::path& script, ReplayObserver& observer) {
+                         EXPECT_EQ(script, script_);
+                         answers.feed(observer);
+                         if (ending == "ends") throw ReplayEnded{answers.size(), "NTF ="};
+                         if (ending == "fails") throw RunError("vasko: cannot open the catalog");
+                       });
   }
 
   fs::path dir_;
@@ -746,9 +818,10 @@ TEST_F(DrawCommand, WritesRegionSvgBesideTheScriptAndOneLine) {
   EXPECT_EQ(default_picture_path(script_), dir_ / "region.svg");
   ASSERT_EQ(run(square_triangulation(), ""), 0) << errors_.str();
   EXPECT_EQ(errors_.str(), "");
-  EXPECT_EQ(out_.str(), (dir_ / "region.svg").string() +
-                            ": drew 9 vertices, 8 triangles, 8 boundary sides on arcs -1, 2, 3 and 4, 2 curved arcs, "
-                            "the output rectangle, 2 cross-sections and 1 cross-section point.\n");
+  EXPECT_EQ(out_.str(),
+            (dir_ / "region.svg").string() +
+                ": drew 9 vertices, 8 triangles, 8 boundary sides on arcs -1, 2, 3 and 4, 2 curved arcs, "
+                "the output rectangle, 2 cross-sections and 1 cross-section point.\n");
   const XmlDocument document = parse_xml(read_all(dir_ / "region.svg"));
   EXPECT_TRUE(document.well_formed()) << document.error;
   EXPECT_EQ(document.texts_of("title").front(), "pipe.in: the region as the answers define it");
@@ -759,9 +832,11 @@ TEST_F(DrawCommand, WritesRegionSvgBesideTheScriptAndOneLine) {
 
 TEST_F(DrawCommand, ScriptThatEndsEarlyStillGivesItsPicture) {
   Answers answers = square_triangulation();
-  ASSERT_EQ(run(Answers().opening(2, 1).head().ask("INTRI =", "3").vertices(kSquareVertices), dir_ / "a.svg", "ends"),
+  ASSERT_EQ(run(Answers().opening(2, 1).head().ask("INTRI =", "3").vertices(kSquareVertices), dir_ / "a.svg",
+                "ends"),
             0);
-  EXPECT_TRUE(has(out_.str(), "; the script ends after line 27, before the dialogue is complete (next: \"NTF =\").\n"))
+  EXPECT_TRUE(has(out_.str(),
+                  "; the script ends after line 27, before the dialogue is complete (next: \"NTF =\").\n"))
       << out_.str();
   EXPECT_TRUE(fs::exists(dir_ / "a.svg"));
 }
@@ -788,7 +863,8 @@ TEST_F(DrawCommand, FailuresGiveOneErrorLineAndNoPicture) {
   EXPECT_EQ(errors_.str(), "vasko: nothing to draw from " + script_.string() +
                                ": a problem without space variables has no region\n");
   EXPECT_EQ(run(square_triangulation(), dir_ / "missing" / "region.svg"), 1);
-  EXPECT_EQ(errors_.str(), "vasko: cannot write the picture " + (dir_ / "missing" / "region.svg").string() + "\n");
+  EXPECT_EQ(errors_.str(),
+            "vasko: cannot write the picture " + (dir_ / "missing" / "region.svg").string() + "\n");
   EXPECT_EQ(out_.str(), "");
   EXPECT_FALSE(fs::exists(dir_ / "region.svg"));
 }
