@@ -5,10 +5,10 @@
 #include "app/region_drawing.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -729,8 +729,7 @@ TEST(RegionPicture, ExtremeCoordinatesStayWellFormed) {
   fs::remove_all(dir);
 }
 
-// A triangulation of 100,000 triangles is drawn in time proportional to its
-// size: four times the triangles take about four times as long.
+// A triangulation of m by m squares, each cut in two.
 Answers square_mesh(int m) {
   std::vector<std::pair<std::string, std::string>> vertices;
   for (int j = 0; j <= m; ++j) {
@@ -747,29 +746,43 @@ Answers square_mesh(int m) {
   return Answers().opening(2, 1).head().ask("INTRI =", "3").vertices(vertices).triangles(triangles);
 }
 
-// The time to take the answers and write the picture; the picture's
-// triangles are counted afterwards.
-double seconds_to_draw(const Answers& answers, std::size_t& triangles) {
-  const auto start = std::chrono::steady_clock::now();
-  RegionDrawing drawing("mesh.in");
-  answers.feed(drawing);
-  drawing.dialogue_complete();
-  std::ostringstream svg;
-  drawing.picture().write(svg);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const XmlDocument document = parse_xml(svg.str());
-  EXPECT_TRUE(document.well_formed()) << document.error;
-  triangles = document.with_class("triangle").size();
-  return seconds;
+// The processor time of this thread, which other work on the machine does
+// not stretch as it does the clock on the wall.
+double thread_seconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The time to take the answers and write the picture (the best of `runs`);
+// the picture's triangles are counted afterwards.
+double seconds_to_draw(const Answers& answers, int runs, std::size_t& triangles) {
+  double best = 0;
+  std::string svg;
+  for (int run = 0; run < runs; ++run) {
+    const double start = thread_seconds();
+    RegionDrawing drawing("mesh.in");
+    answers.feed(drawing);
+    drawing.dialogue_complete();
+    std::ostringstream out;
+    drawing.picture().write(out);
+    const double seconds = thread_seconds() - start;
+    best = run == 0 ? seconds : std::min(best, seconds);
+    svg = out.str();
+  }
+  const XmlDocument document = parse_xml(svg);
+  EXPECT_TRUE(document.well_formed()) << document.error;
+  triangles = document.with_class("triangle").size();
+  return best;
+}
+
+// Four times the triangles take about four times as long; a step that went
+// back over what was drawn would take sixteen.
 TEST(RegionPicture, HundredThousandTrianglesInLinearTime) {
   std::size_t small_count = 0;
   std::size_t large_count = 0;
-  const Answers small = square_mesh(112);
-  const Answers large = square_mesh(224);
-  const double small_time = seconds_to_draw(small, small_count);
-  const double large_time = seconds_to_draw(large, large_count);
+  const double small_time = seconds_to_draw(square_mesh(112), 3, small_count);
+  const double large_time = seconds_to_draw(square_mesh(224), 1, large_count);
   EXPECT_EQ(small_count, 2u * 112 * 112);
   EXPECT_EQ(large_count, 2u * 224 * 224);
   EXPECT_GE(large_count, 100000u);
