@@ -228,6 +228,53 @@ std::size_t count(const Drawn& drawn, const std::string& css_class) {
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// ---- The reader the pictures are checked with -------------------------------------
+
+struct XmlCase {
+  std::string name;
+  std::string text;
+  bool well_formed;
+};
+
+void PrintTo(const XmlCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<XmlCase> kXmlCases = {
+    {"Document", "<?xml version=\"1.0\"?>\n<a x=\"1\" y='2'><b/><c>t &amp; &lt;&#65;</c><!-- c --></a>\n",
+     true},
+    {"CrossedTags", "<a><b></a></b>", false},
+    {"UnclosedRoot", "<a><b/>", false},
+    {"SecondRoot", "<a/><b/>", false},
+    {"TextOutsideTheRoot", "<a/>text", false},
+    {"BareAmpersand", "<a>x & y</a>", false},
+    {"UnknownReference", "<a>&nbsp;</a>", false},
+    {"UnquotedAttribute", "<a x=1/>", false},
+    {"AttributeTwice", "<a x=\"1\" x=\"2\"/>", false},
+    {"LessThanInAttribute", "<a x=\"<\"/>", false},
+    {"ControlCharacter", std::string("<a>\x01</a>"), false},
+    {"NoRoot", "  ", false},
+};
+
+class XmlReader : public ::testing::TestWithParam<XmlCase> {};
+
+TEST_P(XmlReader, TellsWellFormedFromNot) {
+  const XmlDocument document = parse_xml(GetParam().text);
+  EXPECT_EQ(document.well_formed(), GetParam().well_formed) << document.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, XmlReader, ::testing::ValuesIn(kXmlCases),
+                         [](const ::testing::TestParamInfo<XmlCase>& info) { return info.param.name; });
+
+TEST(XmlReaderDocument, KeepsElementsAttributesAndText) {
+  const XmlDocument document =
+      parse_xml("<svg><text class=\"a b\" x=\"1\">7 &gt; 6</text><g class=\"b\"/></svg>");
+  ASSERT_TRUE(document.well_formed()) << document.error;
+  ASSERT_EQ(document.elements.size(), 3u);
+  EXPECT_EQ(document.elements[1].parent, 0);
+  EXPECT_EQ(document.texts_of("a"), std::vector<std::string>{"7 > 6"});
+  EXPECT_EQ(document.with_class("b").size(), 2u);
+  EXPECT_EQ(document.elements[1].attributes.at("x"), "1");
+}
+
 // ---- The replays --------------------------------------------------------------------
 
 // Model problem K: a rectangle of X and Y lines, interior lines blank, four
