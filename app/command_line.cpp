@@ -9,7 +9,7 @@ namespace vasko {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: vasko [--help | --version]";
+constexpr std::string_view kUsage = "usage: vasko [--help | --version | --explain FILE]";
 constexpr std::size_t kShownArgumentLength = 40;
 
 // An argument quoted in the report: control characters would break the one
@@ -34,8 +34,15 @@ void write_help(std::ostream& out) {
          "  echo.out   every answer of the run, one a line\n"
          "  vasko.in   answers to replay: typing # at a prompt reads the following\n"
          "             answers from it (an earlier echo.out, copied)\n"
-         "main.f and echo.out are replaced once the message catalog has loaded.\n"
+         "main.f and echo.out are replaced once the message catalog has loaded; the\n"
+         "previous pair is kept as main.f~ and echo.out~ when its echo.out holds an\n"
+         "answer. One run at a time works in a folder.\n"
          "Batch replay of a complete vasko.in:  printf '#\\n' | vasko\n\n"
+         "Typed at a prompt:\n"
+         "  #          take the following answers from vasko.in (#@: a front end's)\n"
+         "  #<         take the last answer back and ask its question again (also\n"
+         "             at a [RETURN] pause; again and again, down to the first)\n"
+         "  #?         show the help text before the prompt again\n\n"
          "The message catalog VASKO.ITL/VASKO.SEQ is looked for, in this order, at\n";
   for (const auto& path : default_catalog_paths()) out << "  " << path.string() << '\n';
   out << "\nExit status: 0 the program is complete; 1 the run could not go on (the\n"
@@ -43,16 +50,26 @@ void write_help(std::ostream& out) {
          "before the dialogue), reported in one line on standard error; 2 a wrong\n"
          "argument.\n\n"
          "Options:\n"
-         "  -h, --help     show this text and exit\n"
-         "      --version  show the version and exit\n";
+         "  -h, --help        show this text and exit\n"
+         "      --version     show the version and exit\n"
+         "      --explain FILE\n"
+         "                    replay FILE as vasko.in would be replayed, writing no\n"
+         "                    file, and show for each of its lines the prompt it\n"
+         "                    answers; exit 0 when the dialogue is complete within\n"
+         "                    FILE, 1 when FILE ends first\n";
 }
 
 }  // namespace
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
   if (argc <= 1) return {};
-  if (argc > 2) return {CommandAction::kUsageError, "vasko: too many arguments; " + std::string(kUsage)};
   const std::string_view argument = argv[1];
+  if (argument == "--explain") {
+    if (argc == 2) return {CommandAction::kUsageError, "vasko: --explain needs a FILE; " + std::string(kUsage)};
+    if (argc > 3) return {CommandAction::kUsageError, "vasko: too many arguments; " + std::string(kUsage)};
+    return {CommandAction::kExplain, "", argv[2]};
+  }
+  if (argc > 2) return {CommandAction::kUsageError, "vasko: too many arguments; " + std::string(kUsage)};
   if (argument == "--help" || argument == "-h") return {CommandAction::kHelp, ""};
   if (argument == "--version") return {CommandAction::kVersion, ""};
   return {CommandAction::kUsageError,
@@ -72,6 +89,7 @@ int answer_command_line(const CommandLine& command, std::ostream& out, std::ostr
       out << "vasko (VASKO interactive driver) 9.6\n";
       break;
     case CommandAction::kDialogue:
+    case CommandAction::kExplain:
       return 0;
   }
   out.flush();

@@ -10,6 +10,7 @@ enum class CommandAction {
   kDialogue,    ///< no arguments: the dialogue
   kHelp,        ///< --help or -h
   kVersion,     ///< --version
+  kExplain,     ///< --explain FILE
   kUsageError,  ///< anything else
 };
 
@@ -18,6 +19,7 @@ enum class CommandAction {
 struct CommandLine {
   CommandAction action = CommandAction::kDialogue;
   std::string report;
+  std::string script;  ///< the FILE of --explain
 };
 
 /// Reads the arguments after the program name.

@@ -1,19 +1,27 @@
 #include "app/driver.h"
 
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
 #include "catalog/catalog.h"
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/collocation/three_d_collocation.h"
 #include "generators/collocation/two_d_collocation.h"
 #include "generators/galerkin_2d/galerkin_2d_generator.h"
 #include "generators/one_d/one_d_collocation.h"
 #include "generators/one_d/one_d_galerkin.h"
 #include "generators/zero_d/zero_d_generator.h"
-#include "run/line_reader.h"
+#include "app/explain_report.h"
+#include "run/console.h"
+#include "run/driver_environment.h"
+#include "run/output_file.h"
 #include "run/run_error.h"
+#include "run/session_files.h"
+#include "run/signal_exit.h"
 #include "writer/writers.h"
 
 namespace vasko {
@@ -27,16 +35,17 @@ Catalog load_catalog_from_first_existing(const std::vector<std::filesystem::path
   std::string tried;
   for (const auto& path : paths) {
     std::error_code error;
-    if (std::filesystem::exists(path, error)) return load_catalog_file(path);
+    if (std::filesystem::exists(path, error)) return load_catalog_file(path.string());
     tried += (tried.empty() ? "" : ", ") + path.string();
   }
   throw RunError("vasko: cannot open the message catalog VASKO.ITL/VASKO.SEQ (tried " + tried + ")");
 }
 
-void write_banner(RunState& state) {
-  write_comment(state, kPlainComment, "**************************");
-  write_comment(state, kPlainComment, "* VASKO 9.6 MAIN PROGRAM *");
-  write_comment(state, kPlainComment, "**************************");
+// Into "main.f", current from the start.
+void write_banner(ProgramText& program) {
+  write_comment(program, kPlainComment, "**************************");
+  write_comment(program, kPlainComment, "* VASKO 9.6 MAIN PROGRAM *");
+  write_comment(program, kPlainComment, "**************************");
 }
 
 void run_generator(RunState& state, ProblemClass problem) {
@@ -62,26 +71,56 @@ void run_generator(RunState& state, ProblemClass problem) {
   }
 }
 
-// Output that never reached the disk or the screen is a failure, not a
-// finished program.
-void check_written(RunState& state) {
-  flush_echo_log(state);
-  state.main_f.flush();
-  if (!state.main_f) throw RunError("vasko: cannot write " + (state.work_dir / "main.f").string());
-  flush_console(state);
+// One pass of the dialogue, from the banner to the complete program.
+void run_dialogue(RunState& state) {
+  write_banner(state.program);
+  const ProblemClass problem = run_opening_dialogue(state);
+  run_generator(state, problem);
+}
+
+// The dialogue, run again on the answers kept each time one is taken back.
+void run_dialogue_taking_answers_back(Console& console, const Catalog& catalog, OutputFile& main_f,
+                                      OutputFile& echo_log, const std::filesystem::path& folder) {
+  for (;;) {
+    ProgramText program(main_f, folder, &echo_log);
+    RunState state(console, catalog, program);
+    try {
+      run_dialogue(state);
+      return;
+    } catch (const TakeBack& back) {
+      console.rerun(back);
+    }
+  }
+}
+
+// What a failed run still owes: every accepted answer in the log, the lines
+// of "main.f" written so far, and what was shown on the screen. A second
+// failure on the way adds nothing to the report of the first.
+void save_what_can_be_saved(Console* console, SessionFiles* files) noexcept {
+  const auto quietly = [](auto&& write) {
+    try {
+      write();
+    } catch (const RunError&) {
+    }
+  };
+  if (files != nullptr) {
+    quietly([files] { files->echo_log->flush(); });
+    quietly([files] { files->program->flush(); });
+  }
+  if (console != nullptr) quietly([console] { console->flush(); });
 }
 
 }  // namespace
 
 ProblemClass run_opening_dialogue(RunState& state) {
   show_message(state, kShown, 1);
-  if (ask_yes_no(state)) {
+  if (ask_yes_no(state.console)) {
     show_message(state, kShown, 2);
-    state.variant = ask_integer(state, " ", 0, 15);
+    state.answers.variant = ask_integer(state, " ", 0, 15);
   }
-  if (state.variant > 0) {
+  if (state.answers.variant > 0) {
     show_message(state, kShownAndCopied, 3);
-    pause_for_return(state);
+    pause_for_return(state.console);
   }
   show_message(state, kShown, 4);
   switch (ask_integer(state, " ", 0, 3)) {
@@ -99,21 +138,54 @@ ProblemClass run_opening_dialogue(RunState& state) {
 }
 
 int run_driver(const DriverEnvironment& env, std::ostream& errors) {
+  std::optional<SessionFiles> files;
+  std::unique_ptr<Console> console;
   try {
-    // The catalog first: a start that fails on it must not have replaced
-    // the main.f and echo.out of the previous session.
-    Catalog catalog = load_catalog_from_first_existing(env.catalog_paths);
-    RunState state(env);
-    state.catalog = std::move(catalog);
-    switch_output(state, Output::MainF);
-    write_banner(state);
-    state.variant = 0;
-    const ProblemClass problem = run_opening_dialogue(state);
-    run_generator(state, problem);
-    check_written(state);
+    // One run per folder; and the catalog before the outputs, so that a
+    // start that fails on either leaves the previous session as it was.
+    const FolderLock lock(env.work_dir);
+    const Catalog catalog = load_catalog_from_first_existing(env.catalog_paths);
+    files = create_session_files(env.work_dir);
+    std::optional<LogSavedOnSignal> saved_on_signal;
+    if (env.save_log_on_signals) saved_on_signal.emplace(*files->echo_log);
+    console = std::make_unique<Console>(*env.console_in, *env.console_out, *files->echo_log, env.work_dir);
+    run_dialogue_taking_answers_back(*console, catalog, *files->program, *files->echo_log, env.work_dir);
+    // Output that never reached the disk or the screen is a failure, not a
+    // finished program.
+    files->echo_log->finish();
+    files->program->finish();
+    console->flush();
     return 0;
   } catch (const RunError& error) {
+    save_what_can_be_saved(console.get(), files ? &*files : nullptr);
     env.console_out->flush();
+    errors << error.what() << '\n';
+    errors.flush();
+    return 1;
+  }
+}
+
+int explain_script(const std::filesystem::path& script, const std::vector<std::filesystem::path>& catalog_paths,
+                   std::ostream& out, std::ostream& errors) {
+  try {
+    const Catalog catalog = load_catalog_from_first_existing(catalog_paths);
+    ExplainReport report(out);
+    Console console(script, report);
+    ProgramText nothing_kept;
+    RunState state(console, catalog, nothing_kept);
+    try {
+      run_dialogue(state);
+    } catch (const ReplayEnded& ended) {
+      report.ended_early(script.string(), ended.lines, ended.prompt);
+      out.flush();
+      return out ? 1 : 1;
+    }
+    report.complete(console.script_lines_read());
+    out.flush();
+    if (!out) throw RunError("vasko: cannot write standard output");
+    return 0;
+  } catch (const RunError& error) {
+    out.flush();
     errors << error.what() << '\n';
     errors.flush();
     return 1;

@@ -2,9 +2,11 @@
 
 #include <iosfwd>
 
-#include "run/run_state.h"
+#include "run/driver_environment.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// The problem classes the opening dialogue can choose.
 enum class ProblemClass {
@@ -21,11 +23,21 @@ enum class ProblemClass {
 /// class.
 ProblemClass run_opening_dialogue(RunState& state);
 
-/// Runs one whole dialogue: loads the catalog, then creates "echo.out" and
-/// "main.f" (so that a catalog that fails leaves both as they were), asks
-/// the opening questions and runs the chosen generator. Returns the exit status:
-/// 0 on a complete run, 1 after an environment failure, whose one-line report
-/// goes to `errors`.
+/// Runs one whole dialogue: takes the folder (one run at a time), loads the
+/// catalog, then creates "echo.out" and "main.f" (so that a start that fails
+/// leaves the previous pair as it was, and a previous session is kept as
+/// "echo.out~" and "main.f~"), asks the opening questions and runs the
+/// chosen generator, again on the answers kept each time "#<" takes one
+/// back. Returns the exit status: 0 on a complete run, 1 after an
+/// environment failure, whose one-line report goes to `errors`.
 int run_driver(const DriverEnvironment& env, std::ostream& errors);
+
+/// Replays `script` as "vasko.in" would be replayed, with no console (every
+/// pause passes), writing no file, and reports each line of it to `out`
+/// (see ExplainReport). Returns 0 when the dialogue is complete within the
+/// script, 1 when the script ends first or the run cannot go on (one line
+/// to `errors`).
+int explain_script(const std::filesystem::path& script, const std::vector<std::filesystem::path>& catalog_paths,
+                   std::ostream& out, std::ostream& errors);
 
 }  // namespace vasko

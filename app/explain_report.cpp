@@ -6,7 +6,7 @@ namespace vasko {
 
 namespace {
 
-constexpr std::size_t kPromptColumn = 48;
+constexpr std::size_t kPromptColumn = 60;
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');

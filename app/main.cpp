@@ -8,6 +8,10 @@
 int main(int argc, char** argv) {
   // Options are answered before anything is opened: they touch no file.
   const vasko::CommandLine command = vasko::parse_command_line(argc, argv);
+  if (command.action == vasko::CommandAction::kExplain) {
+    std::ios::sync_with_stdio(false);
+    return vasko::explain_script(command.script, vasko::default_catalog_paths(), std::cout, std::cerr);
+  }
   if (command.action != vasko::CommandAction::kDialogue) {
     return vasko::answer_command_line(command, std::cout, std::cerr);
   }
@@ -20,6 +24,7 @@ int main(int argc, char** argv) {
   env.console_in = &std::cin;
   env.console_out = &std::cout;
   env.catalog_paths = vasko::default_catalog_paths();
+  env.save_log_on_signals = true;
   const int status = vasko::run_driver(env, std::cerr);
   std::cout.flush();
   return status;

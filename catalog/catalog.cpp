@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ios>
+#include <istream>
 #include <streambuf>
 
 #include "run/line_reader.h"
@@ -120,17 +121,17 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
 // Opened without blocking, so that a FIFO cannot hold the start-up in
 // open(); only a regular file is read, so that a device cannot feed it
 // forever.
-Catalog load_catalog_file(const std::filesystem::path& path) {
+Catalog load_catalog_file(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw RunError("vasko: cannot open the message catalog " + path.string());
+  if (fd < 0) throw RunError("vasko: cannot open the message catalog " + path);
   DescriptorReader reader(fd);
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    throw RunError("vasko: " + path.string() + ": not a regular file");
+    throw RunError("vasko: " + path + ": not a regular file");
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::istream in(&reader);
-  return load_catalog(in, path.string());
+  return load_catalog(in, path);
 }
 
 }  // namespace vasko

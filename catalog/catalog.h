@@ -1,12 +1,35 @@
 #pragma once
 
-#include <filesystem>
-#include <istream>
+#include <array>
+#include <iosfwd>
 #include <string>
-
-#include "run/catalog_data.h"
+#include <vector>
 
 namespace vasko {
+
+/// In-memory copy of the message catalog: one 77-character record per catalog
+/// line (number right-justified in columns 1-4, then columns 5-77 as read) and
+/// the index from message number to the record of its first line.
+struct Catalog {
+  static constexpr int kMaxRecords = 20000;
+  static constexpr int kIndexSize = 1001;  ///< entries 1..1001
+
+  std::vector<std::string> records;         ///< records[r-1] is record r
+  std::array<int, kIndexSize + 1> index{};  ///< index[0] unused
+
+  /// Records [first, last] (1-based) of a message; empty when first > last.
+  struct Range {
+    int first = 1;
+    int last = 0;
+    bool empty() const { return first > last; }
+  };
+  /// The records of message n: from its index entry up to the entry of n+1;
+  /// empty for a number outside 1..1000.
+  Range range(int n) const {
+    if (n < 1 || n >= kIndexSize) return {};
+    return {index[n], index[n + 1] - 1};
+  }
+};
 
 /// Reads a catalog in the numbered-line format up to its 9999 terminator (or
 /// its 20000th line), each line to its first 80 columns, and builds the
@@ -17,6 +40,6 @@ Catalog load_catalog(std::istream& in, const std::string& name);
 
 /// Opens and loads the catalog file; throws RunError naming the file when it
 /// cannot be opened, is not a regular file, or cannot be read.
-Catalog load_catalog_file(const std::filesystem::path& path);
+Catalog load_catalog_file(const std::string& path);
 
 }  // namespace vasko

@@ -1,9 +1,9 @@
 #include "catalog/message_display.h"
 
-#include <ostream>
-
-#include "run/line_reader.h"
-#include "writer/writers.h"
+#include "catalog/catalog.h"
+#include "run/answers.h"
+#include "run/console.h"
+#include "writer/program_text.h"
 
 namespace vasko {
 
@@ -21,14 +21,14 @@ const std::string& ruler() {
 
 }  // namespace
 
-std::string substitute_names(const RunState& state, std::string text) {
+std::string substitute_names(const UnknownNames& names, std::string text) {
   text.resize(kTextWidth, ' ');
   // Positions are 0-based here: i runs over columns 1..69 of the text.
   for (std::size_t i = 0; i + 2 < kTextWidth && i < 69; ++i) {
     if (text[i] != '$' || text[i + 1] != '$') continue;
     const char digit = text[i + 2];
     if (digit < '1' || digit > '9') continue;  // not a name reference
-    const UnknownName& name = state.unknowns[static_cast<std::size_t>(digit - '0')];
+    const UnknownName& name = names[digit - '0'];
     switch (name.length) {
       case 1:
         text[i + 2] = name.text[0];
@@ -55,39 +55,42 @@ std::string substitute_names(const RunState& state, std::string text) {
   return result;
 }
 
-void show_message(RunState& state, DisplayMode mode, int number) {
-  const Catalog::Range range = state.catalog.range(number);
+void show_message(const Catalog& catalog, const Answers& answers, Console& console, ProgramText& program,
+                  DisplayMode mode, int number) {
+  const Catalog::Range range = catalog.range(number);
   if (range.empty()) return;
   const bool to_console = mode != kCopied;
   const bool to_program = mode != kShown;
-  if (to_program) write_line(state, ruler());
+  if (to_program) program.write_line(ruler());
   int screen_lines = 0;
+  bool shown_any = false;
   for (int r = range.first; r <= range.last; ++r) {
-    const std::string& record = state.catalog.records[static_cast<std::size_t>(r - 1)];
+    const std::string& record = catalog.records[static_cast<std::size_t>(r - 1)];
     const char letter = record[4];
     std::string text = record.substr(5, kTextWidth);
     const std::size_t variant = kVariantLetters.find(letter);
     if (letter != ' ' && variant != std::string_view::npos) {
-      if (static_cast<int>(variant) + 1 != state.variant) continue;
+      if (static_cast<int>(variant) + 1 != answers.variant) continue;
     } else {
-      text = substitute_names(state, std::move(text));
+      text = substitute_names(answers.unknowns, std::move(text));
     }
     if (to_console) {
-      state.console_out << "   " << text << '\n';
+      // A replay that explains itself heads the prompts with each help
+      // text's first line.
+      if (screen_lines == 0 && !shown_any) console.help_text(text);
+      shown_any = true;
+      console.print("   ", text, '\n');
       ++screen_lines;
     }
-    if (to_program) write_line(state, "C     " + text + "#");
-    if (screen_lines == state.page_length) {
-      pause_for_return(state);
+    if (to_program) program.write_line("C     " + text + "#");
+    if (screen_lines == console.page_length()) {
+      pause_for_return(console);
       screen_lines = 0;
     }
   }
-  if (to_program) write_line(state, ruler());
+  if (to_program) program.write_line(ruler());
 }
 
-void pause_for_return(RunState& state) {
-  state.console_out << std::string(70, ' ') << "[RETURN]\n";
-  read_pause_line(state);
-}
+void pause_for_return(Console& console) { console.pause(); }
 
 }  // namespace vasko

@@ -1,7 +1,7 @@
-#include <ostream>
 
 #include "dialogue/expression_input.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -20,12 +20,13 @@ std::string shown_name(std::string_view name, int index, int count) {
 
 // The guard with its definition, or the same guard commented out when the
 // default (written earlier by the caller) is to stay in force.
-void write_guarded(RunState& state, const std::string& guard, bool answered, const std::string& expression) {
+void write_guarded(ProgramText& program, const std::string& guard, bool answered,
+                   const std::string& expression) {
   if (answered) {
-    write_definition(state, guard, expression);
+    write_definition(program, guard, expression);
   } else {
-    write_line(state, "C     " + guard);
-    write_line(state, kInactiveTail);
+    program.write_line("C     " + guard);
+    program.write_line(kInactiveTail);
   }
 }
 
@@ -37,16 +38,17 @@ void ask_coefficient(RunState& state, const Coefficient& c) {
   std::string expression;
   bool answered = false;
   if (mode != kNoQuestion) {
-    state.console_out << ' ' << name << " =";
-    if (mode == kDefault) state.console_out << std::string(9, ' ') << "(Press [RETURN] to default)";
-    if (mode == kDefaultZero) state.console_out << std::string(9, ' ') << "(Press [RETURN] to default to 0)";
-    state.console_out << '\n';
-    answered = read_expression(state, mode == kRequired, expression);
+    state.console.print(' ', name, " =");
+    if (mode == kDefault) state.console.print(std::string(9, ' '), "(Press [RETURN] to default)");
+    if (mode == kDefaultZero) state.console.print(std::string(9, ' '), "(Press [RETURN] to default to 0)");
+    state.console.print('\n');
+    answered = read_expression(state.console, name + " =",
+                               mode == kRequired ? Blank::kRefused : Blank::kKeepsDefault, expression);
   }
-  write_line(state, kMarkerIndent + name + " DEFINED");
+  state.program.write_line(kMarkerIndent + name + " DEFINED");
   const std::string guard = "if (" + std::string(c.index_variable) + ".eq." + int_field(c.test_value, 5) +
                             ") " + std::string(c.target) + " =";
-  write_guarded(state, guard, answered, expression);
+  write_guarded(state.program, guard, answered, expression);
 }
 
 // A system of n equations asks n*n entries: the prompt, the marker and the
@@ -62,16 +64,17 @@ void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
     prompt.reserve(64 + 2 * entry.size());
     prompt.append(" ").append(entry).append(" =   (Press [RETURN] to default, if ").append(name);
     prompt.append(" is a linear function of ").append(e.unknown).append(")\n");
-    state.console_out.write(prompt.data(), static_cast<std::streamsize>(prompt.size()));
-    answered = read_expression(state, false, expression);
+    state.console.print(prompt);
+    answered = read_expression(state.console, std::string_view(prompt).substr(1, entry.size() + 2),
+                               Blank::kKeepsDefault, expression);
   }
   std::string marker = kMarkerIndent;
   marker.append(entry).append(" DEFINED");
-  write_line(state, marker);
+  state.program.write_line(marker);
   std::string guard = "if (i8z.eq.";
   guard.append(int_field(e.i, 5)).append(".and.j8z.eq.").append(int_field(e.j, 5)).append(") ");
   guard.append(e.target).append(" =");
-  write_guarded(state, guard, answered, expression);
+  write_guarded(state.program, guard, answered, expression);
 }
 
 }  // namespace vasko

@@ -3,19 +3,23 @@
 #include <string>
 #include <string_view>
 
-#include "run/run_state.h"
+#include "dialogue/prompts.h"
 
 namespace vasko {
 
+class ProgramText;
+class Console;
+
 // Shared by the prompts that take a FORTRAN expression.
 
-/// Shows the expression bar and reads a 65-character answer; a blank answer
-/// is refused and asked again when `required`. Returns false for an allowed
-/// blank answer.
-bool read_expression(RunState& state, bool required, std::string& text);
+/// Shows the expression bar and reads a 65-character answer for the prompt
+/// that shows `prompt` ("NSTEPS ="); a blank answer is refused and asked
+/// again when `on_blank` is kRefused. Returns false for an allowed blank
+/// answer.
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string& text);
 
 /// "      <head>" followed by "     & <expression>", in one write to the
 /// current output.
-void write_definition(RunState& state, std::string_view head, const std::string& expression);
+void write_definition(ProgramText& program, std::string_view head, const std::string& expression);
 
 }  // namespace vasko

@@ -1,8 +1,8 @@
-#include <ostream>
 
 #include "dialogue/expression_input.h"
 #include "dialogue/prompts.h"
-#include "run/line_reader.h"
+#include "dialogue/run_state.h"
+#include "run/console.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -27,81 +27,83 @@ const std::string kExpressionCut =
     "|---- Only columns 1-65 kept; a FORTRAN block can define a longer expression";
 const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at most 40 characters";
 
-Answer read_field(RunState& state, int width, const std::string& cut_notice) {
-  Answer answer = read_answer(state, width);
-  if (answer.nonblank_beyond_width) state.console_out << cut_notice << '\n';
+const Answer& read_field(Console& console, int width, std::string_view prompt, const std::string& cut_notice) {
+  const Answer& answer = console.read_answer(width, prompt);
+  if (answer.nonblank_beyond_width) console.print(cut_notice, '\n');
   return answer;
 }
 
 }  // namespace
 
-bool read_expression(RunState& state, bool required, std::string& text) {
-  state.console_out.write(kExpressionBarLine.data(), static_cast<std::streamsize>(kExpressionBarLine.size()));
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string& text) {
+  console.print(kExpressionBarLine);
   for (;;) {
-    Answer answer = read_field(state, kExpressionWidth, kExpressionCut);
-    if (!answer.blank) {
-      text = std::move(answer.text);
+    const Answer& answer = read_field(console, kExpressionWidth, prompt, kExpressionCut);
+    if (!answer.blank || on_blank == Blank::kKeepsDefault) {
+      console.accept();
+      if (answer.blank) return false;
+      text = answer.text;
       return true;
     }
-    if (!required) return false;
-    state.console_out << kExpressionRefusal << '\n';
+    console.refuse(kExpressionRefusal + "\n");
   }
 }
 
-void write_definition(RunState& state, std::string_view head, const std::string& expression) {
+void write_definition(ProgramText& program, std::string_view head, const std::string& expression) {
   // Both lines in one write: this runs once for every array element asked.
   std::string lines;
   lines.reserve(6 + head.size() + 8 + expression.size());
   lines.append("      ").append(head).append("\n     & ").append(expression);
-  write_line(state, lines);
+  program.write_line(lines);
 }
 
 namespace {
 
 // Asks one labelled element (label already built to its field width).
-void ask_labelled_element(RunState& state, const std::string& label, bool required) {
+void ask_labelled_element(RunState& state, const std::string& label, Blank on_blank) {
   std::string prompt;
   prompt.reserve(2 + label.size() + 3 + kDefaultHint.size() + 1);
   prompt.append("  ").append(label);
-  if (!required) prompt.append("   ").append(kDefaultHint);
+  if (on_blank == Blank::kKeepsDefault) prompt.append("   ").append(kDefaultHint);
   prompt.push_back('\n');
-  state.console_out.write(prompt.data(), static_cast<std::streamsize>(prompt.size()));
+  state.console.print(prompt);
   std::string expression;
-  if (read_expression(state, required, expression)) write_definition(state, label, expression);
+  if (read_expression(state.console, trimmed_right(label), on_blank, expression))
+    write_definition(state.program, label, expression);
 }
 
 // "  NAME =", with the default hint when a blank answer is allowed.
-void show_name_line(RunState& state, std::string_view name, bool required) {
-  state.console_out << "  " << name << " =";
-  if (!required) state.console_out << std::string(13, ' ') << kDefaultHint;
-  state.console_out << '\n';
+void show_name_line(Console& console, std::string_view name, Blank on_blank) {
+  console.print("  ", name, " =");
+  if (on_blank == Blank::kKeepsDefault) console.print(std::string(13, ' '), kDefaultHint);
+  console.print('\n');
 }
 
 }  // namespace
 
-void ask_expression(RunState& state, std::string_view name, bool required) {
-  show_name_line(state, name, required);
+void ask_expression(RunState& state, std::string_view name, Blank on_blank) {
+  show_name_line(state.console, name, on_blank);
+  const std::string head = std::string(name) + " =";
   std::string expression;
-  if (read_expression(state, required, expression)) {
-    write_definition(state, std::string(name) + " =", expression);
-  }
+  if (read_expression(state.console, head, on_blank, expression)) write_definition(state.program, head, expression);
 }
 
-void ask_title(RunState& state, std::string_view name, bool required) {
-  show_name_line(state, name, required);
-  state.console_out << kTitleBar << '\n';
+void ask_title(RunState& state, std::string_view name, Blank on_blank) {
+  show_name_line(state.console, name, on_blank);
+  state.console.print(kTitleBar, '\n');
+  const std::string prompt = std::string(name) + " =";
   for (;;) {
-    const Answer answer = read_field(state, kTitleWidth, kTitleCut);
-    if (!answer.blank) {
-      write_line(state, "      " + std::string(name) + " = '" + answer.text + "'");
+    const Answer& answer = read_field(state.console, kTitleWidth, prompt, kTitleCut);
+    if (!answer.blank || on_blank == Blank::kKeepsDefault) {
+      state.console.accept();
+      if (!answer.blank) state.program.write_line("      " + std::string(name) + " = '" + answer.text + "'");
       return;
     }
-    if (!required) return;
-    state.console_out << kTitleRefusal << '\n';
+    state.console.refuse(kTitleRefusal + "\n");
   }
 }
 
-void ask_elements(RunState& state, std::string_view name, int first, int last, bool required) {
+void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank) {
   // Only the index changes from one element to the next; compacting the
   // index field would just give its digits, so the label is put together
   // from the compacted name part and the digits (a grid can have 100,000).
@@ -110,18 +112,18 @@ void ask_elements(RunState& state, std::string_view name, int first, int last, b
   for (int i = first; i <= last; ++i) {
     label.assign(prefix).append(std::to_string(i)).append(") =");
     label.resize(21, ' ');
-    ask_labelled_element(state, label, required);
+    ask_labelled_element(state, label, on_blank);
   }
 }
 
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
-                         int last_i, bool required) {
+                         int last_i, Blank on_blank) {
   for (int i = first_i; i <= last_i; ++i) {
     if (last_j > first_j) write_separator(state);
     for (int j = first_j; j <= last_j; ++j) {
       const std::string label =
           compacted(text_field(name, 7) + "(" + int_field(j, 10) + "," + int_field(i, 10) + ")$=", 32);
-      ask_labelled_element(state, label, required);
+      ask_labelled_element(state, label, on_blank);
     }
   }
 }

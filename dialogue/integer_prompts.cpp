@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <climits>
-#include <ostream>
+#include <span>
 
 #include "dialogue/prompts.h"
-#include "run/line_reader.h"
+#include "dialogue/run_state.h"
+#include "run/console.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -69,41 +71,68 @@ bool parse_integer_answer(std::string_view answer, int& value) {
   return true;
 }
 
-int ask_integer(RunState& state, std::string_view name, int low, int high) {
+namespace {
+
+// One integer question: the value must lie in the range and not be one of
+// `refused`. A refused value is written like an accepted one (it stays in
+// the program before the value taken) and the question is shown again.
+// `shown_as` names the prompt where the name line was shown by the caller.
+int ask_integer_not_in(RunState& state, std::string_view name, int low, int high, std::span<const int> refused,
+                       std::string_view shown_as = {}) {
   const std::string range = range_text(low, high);
   const bool named = !is_blank(name);
-  if (named) state.console_out << "  " << name << " =\n";
-  state.console_out << "|---- Enter an integer value " << range << '\n';
+  const std::string prompt = !shown_as.empty() ? std::string(shown_as)
+                             : named           ? std::string(name) + " ="
+                                               : "Enter an integer value " + std::string(trimmed_right(range));
+  const std::string question =
+      (named ? "  " + std::string(name) + " =\n" : std::string()) + "|---- Enter an integer value " + range + "\n";
+  const std::string refusal = "|---- Illegal input.  Re-enter integer " + range + "\n";
+  state.console.print(question);
   int value = 0;
   for (;;) {
-    const Answer answer = read_answer(state, kIntegerWidth);
-    if (parse_integer_answer(answer.text, value) && !(lower_closed(low) && value < low) &&
-        !(upper_closed(high) && value > high)) {
-      break;
+    const Answer& answer = state.console.read_answer(kIntegerWidth, prompt);
+    if (!parse_integer_answer(answer.text, value) || (lower_closed(low) && value < low) ||
+        (upper_closed(high) && value > high)) {
+      state.console.refuse(refusal);
+      continue;
     }
-    state.console_out << "|---- Illegal input.  Re-enter integer " << range << '\n';
+    if (named) state.program.write_line("      " + std::string(name) + " = " + int_field(value, 10));
+    if (std::find(refused.begin(), refused.end(), value) == refused.end()) break;
+    state.console.refuse("|---- Illegal input\n" + question);
   }
-  if (named) write_line(state, "      " + std::string(name) + " = " + int_field(value, 10));
+  state.console.accept();
   return value;
+}
+
+}  // namespace
+
+int ask_integer(RunState& state, std::string_view name, int low, int high) {
+  return ask_integer_not_in(state, name, low, high, {});
+}
+
+int ask_integer_except(RunState& state, std::string_view name, int low, int high, std::span<const int> refused) {
+  return ask_integer_not_in(state, name, low, high, refused);
 }
 
 int ask_parameter(RunState& state, std::string_view name, int low, int high) {
-  state.console_out << "  " << name << " =\n";
-  const int value = ask_integer(state, " ", low, high);
+  state.console.print("  ", name, " =\n");
+  const int value = ask_integer_not_in(state, " ", low, high, {}, std::string(name) + " =");
   std::string field = "(";
   field.append(text_field(name, 7)).append("$=$").append(int_field(value, 10)).append(")");
   const std::string text = compacted(field, 22);
-  write_line(state, "      PARAMETER " + text);
+  state.program.write_line("      PARAMETER " + text);
   return value;
 }
 
-bool ask_yes_no(RunState& state) {
-  state.console_out << "|---- Enter yes or no\n";
+bool ask_yes_no(Console& console) {
+  console.print("|---- Enter yes or no\n");
   for (;;) {
-    const char first = read_answer(state, 3).text[0];
-    if (first == 'y' || first == 'Y') return true;
-    if (first == 'n' || first == 'N') return false;
-    state.console_out << "|---- What?  yes or no, starting in first column please.\n";
+    const char first = console.read_answer(3, "Enter yes or no").text[0];
+    if (first == 'y' || first == 'Y' || first == 'n' || first == 'N') {
+      console.accept();
+      return first == 'y' || first == 'Y';
+    }
+    console.refuse("|---- What?  yes or no, starting in first column please.\n");
   }
 }
 

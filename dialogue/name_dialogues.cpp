@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cctype>
-#include <ostream>
 
 #include "dialogue/expression_input.h"
 #include "dialogue/prompts.h"
-#include "run/line_reader.h"
+#include "dialogue/run_state.h"
+#include "run/console.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -42,10 +42,10 @@ std::string fortran_name(std::string_view name) {
 // unknown, makes the generated program invalid or silently wrong.
 bool is_name_taken(const RunState& state, std::string_view name) {
   const std::string key = fortran_name(name);
-  for (const std::string& entry : state.parameters.entries) {
+  for (const std::string& entry : state.answers.parameters.entries) {
     if (fortran_name(std::string_view(entry).substr(1)) == key) return true;
   }
-  for (const UnknownName& unknown : state.unknowns) {
+  for (const UnknownName& unknown : state.answers.unknowns.entries) {
     if (unknown.length > 0 && fortran_name(unknown.text) == key) return true;
   }
   return false;
@@ -58,31 +58,36 @@ bool names_an_integer(char first) {
 }  // namespace
 
 void ask_parameter_names(RunState& state, const NameRules& rules) {
-  switch_output(state, Output::MainScratch);
-  state.parameters.entries.clear();
+  ProgramText& program = state.program;
+  const OutputScope main_program = program.write_to(Output::MainScratch);
+  state.answers.parameters.entries.clear();
   for (;;) {
-    state.console_out << " Parameter name = (type blank line to terminate)\n";
-    const Answer answer = read_answer(state, kParameterNameWidth);
-    if (answer.blank) return;
+    state.console.print(" Parameter name = (type blank line to terminate)\n");
+    const Answer& answer = state.console.read_answer(kParameterNameWidth, "Parameter name =");
+    if (answer.blank) {
+      state.console.accept();
+      return;
+    }
     const std::string& typed = answer.text;
     if (typed[6] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed) ||
         is_name_taken(state, typed.substr(0, 6))) {
-      state.console_out << "|---- Illegal parameter name, re-enter in columns 1-6\n";
+      state.console.refuse("|---- Illegal parameter name, re-enter in columns 1-6\n");
       continue;
     }
+    state.console.accept();
     const std::string name = typed.substr(0, 6);
     if (names_an_integer(name[0])) {
       const std::string note = " Note: " + name + " must be an integer.";
-      state.console_out << note << '\n';
-      write_comment(state, CommentStyle::kPlainComment, note);
+      state.console.print(note, '\n');
+      write_comment(program, CommentStyle::kPlainComment, note);
     }
-    state.console_out << "  " << name << " =\n";
+    state.console.print("  ", name, " =\n");
     std::string expression;
-    read_expression(state, true, expression);
-    write_definition(state, name + " =", expression);
-    state.parameters.entries.push_back("," + name);
-    if (state.parameters.count() == GlobalParameters::kLimit) {
-      state.console_out << " Limit on number of global parameters reached\n";
+    read_expression(state.console, std::string(trimmed_right(name)) + " =", Blank::kRefused, expression);
+    write_definition(program, name + " =", expression);
+    state.answers.parameters.entries.push_back("," + name);
+    if (state.answers.parameters.count() == GlobalParameters::kLimit) {
+      state.console.print(" Limit on number of global parameters reached\n");
       return;
     }
   }
@@ -91,35 +96,38 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
 void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
   for (int k = 1; k <= neqn; ++k) {
     for (;;) {
-      state.console_out << " U" << k << " =\n";
-      std::string typed = read_answer(state, kUnknownNameWidth).text;
+      const std::string prompt = "U" + std::to_string(k) + " =";
+      state.console.print(' ', prompt, '\n');
+      std::string typed = state.console.read_answer(kUnknownNameWidth, prompt).text;
       if (typed[1] == ' ') typed[2] = ' ';  // a one-character name ignores column 3
       if (typed[3] != ' ' || typed[0] == ' ' || !is_allowed_name(rules, typed) ||
           is_name_taken(state, typed.substr(0, 3))) {
-        state.console_out << "|---- Illegal variable name, re-enter in columns 1-3\n";
+        state.console.refuse("|---- Illegal variable name, re-enter in columns 1-3\n");
         continue;
       }
+      state.console.accept();
       const int length = typed[1] == ' ' ? 1 : (typed[2] == ' ' ? 2 : 3);
-      state.unknowns[static_cast<std::size_t>(k)] = {typed.substr(0, static_cast<std::size_t>(length)),
-                                                     length};
+      state.answers.unknowns[k] = {typed.substr(0, static_cast<std::size_t>(length)), length};
       break;
     }
   }
 }
 
-void ask_fortran_block(RunState& state, int level, std::string_view subject) {
-  if (level != 0) {
-    if (level > state.fortran_block_level) return;
-    state.console_out << "\n  Do you want to write a FORTRAN block to define some parameters to be\n"
-                      << "   used in the definition of " << subject << "?\n";
-    if (!ask_yes_no(state)) return;
+void ask_fortran_block(RunState& state, BlockOffer offer, std::string_view subject) {
+  if (offer != BlockOffer::kWithoutAsking) {
+    if (offer > state.answers.fortran_block_level) return;
+    state.console.print("\n  Do you want to write a FORTRAN block to define some parameters to be\n",
+                        "   used in the definition of ", subject, "?\n");
+    if (!ask_yes_no(state.console)) return;
   }
-  state.console_out << " Remember to begin FORTRAN statements in column 7\n"
-                    << "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n";
+  state.console.print(" Remember to begin FORTRAN statements in column 7\n",
+                      "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n");
+  // Every line is a question of its own: "#<" takes back one line.
   for (;;) {
-    const Answer answer = read_answer(state, 72);
+    const Answer& answer = state.console.read_answer(72, "FORTRAN block line");
+    state.console.accept();
     if (answer.blank) return;
-    write_line(state, answer.text);
+    state.program.write_line(answer.text);
   }
 }
 

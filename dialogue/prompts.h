@@ -1,18 +1,22 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
+#include "run/answers.h"
 
 namespace vasko {
 
+struct RunState;
+class Console;
+
 // The prompts every generator is built from. They read through the line
 // reader (console or replay script, logged to "echo.out"), repeat until the
-// answer is valid, and write what they define to the current output, which
-// they leave current (except the parameter-name dialogue, which makes the
-// main-program scratch output current).
+// answer is valid, and write what they define to the current output
+// (except the parameter-name dialogue, which writes to the main-program
+// scratch output whatever is current).
 
 /// Bounds at or beyond these values are open.
 constexpr int kOpenLow = -10000;
@@ -32,31 +36,41 @@ bool parse_integer_answer(std::string_view answer, int& value);
 /// writes nothing.
 int ask_integer(RunState& state, std::string_view name, int low, int high);
 
+/// The integer prompt NAME in low..high that also refuses the values of
+/// `refused`: such an answer is written like any other (it stays in the
+/// program before the value taken), "|---- Illegal input" follows and the
+/// prompt is shown again. Returns the value taken.
+int ask_integer_except(RunState& state, std::string_view name, int low, int high, std::span<const int> refused);
+
 /// Asks an integer and writes it as "      PARAMETER (NAME = value)".
 int ask_parameter(RunState& state, std::string_view name, int low, int high);
 
 /// "|---- Enter yes or no"; only the first character counts. Writes nothing.
-bool ask_yes_no(RunState& state);
+bool ask_yes_no(Console& console);
 
 // ---- Expressions, titles, array elements -------------------------------------
-// Without `required`, a blank answer writes nothing and the default statement
-// the caller wrote earlier stays in force.
+
+/// What a blank answer to an expression, title or element prompt means.
+enum class Blank {
+  kRefused,       ///< the answer is blank: a blank one is asked again
+  kKeepsDefault,  ///< nothing is written, so the default statement the caller wrote stays in force
+};
 
 /// "  NAME =" and a 65-character expression, written as "      NAME =" and
 /// "     & <expression>".
-void ask_expression(RunState& state, std::string_view name, bool required);
+void ask_expression(RunState& state, std::string_view name, Blank on_blank);
 
 /// "  NAME =" and a 40-character title, written as "      NAME = '<title>'".
-void ask_title(RunState& state, std::string_view name, bool required);
+void ask_title(RunState& state, std::string_view name, Blank on_blank);
 
 /// The expressions NAME(first)..NAME(last), each written like ask_expression
 /// under its label; nothing when last < first.
-void ask_elements(RunState& state, std::string_view name, int first, int last, bool required);
+void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank);
 
 /// The expressions NAME(j,i), j fastest, with a separator before the group of
 /// each i when there is more than one j.
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
-                         int last_i, bool required);
+                         int last_i, Blank on_blank);
 
 // ---- Names -------------------------------------------------------------------
 
@@ -79,22 +93,20 @@ struct NameRules {
 // a global parameter or an unknown of this run, compared as FORTRAN does:
 // without regard to case and blanks.
 
-/// Defines global parameters until a blank name (or the 176th); fills
-/// state.parameters and writes their definitions, and the note on integer
-/// names, to the main-program scratch output, which it leaves current.
+/// Defines global parameters until a blank name (or the 176th); fills the
+/// answers' parameters and writes their definitions, and the note on
+/// integer names, to the main-program scratch output.
 void ask_parameter_names(RunState& state, const NameRules& rules);
 
-/// Asks the names of unknowns 1..neqn into state.unknowns. Writes nothing
+/// Asks the names of unknowns 1..neqn into the answers. Writes nothing
 /// into the program.
 void ask_unknown_names(RunState& state, const NameRules& rules, int neqn);
 
 // ---- FORTRAN blocks --------------------------------------------------------------
 
-/// The offer of a FORTRAN block and the block itself, each line copied as
-/// typed into the current output. Block levels: 0 reads a block without
-/// asking; 2 always offers one; 3 offers one only when the user asked for
-/// such offers.
-void ask_fortran_block(RunState& state, int level, std::string_view subject);
+/// The offer of a FORTRAN block (unless it is read without asking) and the
+/// block itself, each line copied as typed into the current output.
+void ask_fortran_block(RunState& state, BlockOffer offer, std::string_view subject);
 
 // ---- Coefficient definitions --------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "run/line_reader.h"
 #include "run/run_error.h"
 
 namespace vasko {
@@ -22,58 +23,9 @@ const std::string& pause_line() {
 }
 
 // "#<" or "#?", with nothing but blanks after it.
-bool is_command(const FixedLine& line, char second) {
+bool is_command(const FixedWidthLine& line, char second) {
   return line.text.size() >= 2 && line.text[0] == '#' && line.text[1] == second &&
          line.text.find_first_not_of(' ', 2) == std::string::npos && !line.nonblank_beyond_width;
-}
-
-// The rest of a console line beyond its width, read in blocks and only
-// looked at: whether it holds more than blanks. A carriage return at the
-// very end of the line is its line end, not text.
-bool skip_rest_of_line(std::istream& in) {
-  char block[4096];
-  bool nonblank = false;
-  bool carriage_return_pending = false;
-  for (;;) {
-    in.getline(block, sizeof block);
-    auto count = static_cast<std::size_t>(in.gcount());
-    const bool block_full = in.fail() && !in.eof() && !in.bad();
-    if (!block_full && !in.eof() && count > 0) --count;  // the newline
-    for (std::size_t i = 0; i < count && !nonblank; ++i) {
-      nonblank = carriage_return_pending || (block[i] != ' ' && block[i] != '\r');
-      carriage_return_pending = block[i] == '\r';
-    }
-    if (!block_full) break;
-    in.clear(in.rdstate() & ~std::ios::failbit);
-  }
-  if (in.eof()) in.clear(std::ios::eofbit);  // the line itself was read
-  return nonblank;
-}
-
-// The next console line cut or padded to `width`; false at the end of the
-// input (or after a read error).
-bool read_stream_line(std::istream& in, std::size_t width, FixedLine& line) {
-  line.text.assign(width, ' ');
-  line.nonblank_beyond_width = false;
-  if (!in.good()) return false;
-  // getline stores at most `width` characters and a terminating NUL, which
-  // lands on the string's own terminator when the line fills the width.
-  in.getline(line.text.data(), static_cast<std::streamsize>(width + 1));
-  if (in.bad() || (in.eof() && in.gcount() == 0)) {
-    line.text.assign(width, ' ');
-    return false;
-  }
-  const bool longer = in.fail() && !in.eof();
-  auto kept = static_cast<std::size_t>(in.gcount());
-  if (!longer && !in.eof()) --kept;  // the newline
-  if (kept < width) line.text[kept] = ' ';
-  if (longer) {
-    in.clear(in.rdstate() & ~std::ios::failbit);
-    line.nonblank_beyond_width = skip_rest_of_line(in);
-  } else if (kept > 0 && line.text[kept - 1] == '\r') {
-    line.text[kept - 1] = ' ';
-  }
-  return !in.bad();
 }
 
 }  // namespace
@@ -110,14 +62,18 @@ void Console::print_piece(std::string_view text) {
 void Console::write_console(std::string_view text) {
   if (out_ == nullptr) return;
   shown_.append(text);
-  if (shown_.size() >= kShownBuffer) flush_console();
+  if (shown_.size() >= kShownBuffer) write_shown(Sync::kLater);
 }
 
-void Console::flush_console() {
-  if (out_ == nullptr || shown_.empty()) return;
+void Console::flush_console() { write_shown(Sync::kNow); }
+
+// A full buffer is handed on in one large write; the console stream itself
+// is flushed only when someone is about to be waited for.
+void Console::write_shown(Sync sync) {
+  if (out_ == nullptr) return;
   errno = 0;
-  out_->write(shown_.data(), static_cast<std::streamsize>(shown_.size()));
-  out_->flush();
+  if (!shown_.empty()) out_->write(shown_.data(), static_cast<std::streamsize>(shown_.size()));
+  if (sync == Sync::kNow) out_->flush();
   shown_.clear();
   if (!*out_) {
     const int error = errno;
@@ -156,9 +112,9 @@ void Console::flush_before_waiting() { flush(); }
 
 // ---- Answers ---------------------------------------------------------------------
 
-bool Console::read_console_line(std::size_t width, FixedLine& line) {
+bool Console::read_console_line(std::size_t width, FixedWidthLine& line) {
   flush_before_waiting();
-  return read_stream_line(*in_, width, line);
+  return read_fixed_width_line(*in_, width, line);
 }
 
 void Console::open_script() {
@@ -186,7 +142,7 @@ void Console::end_of_script() {
       " lines; the answers now come from the console");
 }
 
-bool Console::read_script_line(std::size_t width, FixedLine& line) {
+bool Console::read_script_line(std::size_t width, FixedWidthLine& line) {
   if (!script_opened_) open_script();
   if (!script_) {
     say("|---- vasko.in cannot be opened (" + script_problem_ + "); the answer is awaited at the console");
@@ -204,7 +160,7 @@ bool Console::read_script_line(std::size_t width, FixedLine& line) {
   return true;
 }
 
-const Answer& Console::answered(FixedLine& line, bool replayed) {
+const Answer& Console::answered(FixedWidthLine& line, bool replayed) {
   answer_.text.swap(line.text);
   answer_.blank = answer_.text.find_first_not_of(' ') == std::string::npos;
   answer_.nonblank_beyond_width = line.nonblank_beyond_width;
@@ -291,7 +247,7 @@ void Console::pause() {
   print(pause_line());
   if (keeping_since_answer_) pauses_since_answer_.push_back(since_answer_.size());
   if (rerun_ || observer_ != nullptr) return;
-  FixedLine line;
+  FixedWidthLine line;
   while (read_console_line(kPauseWidth, line)) {
     if (!is_command(line, '<')) return;
     take_back();
@@ -312,7 +268,7 @@ void Console::take_back() {
 // pauses as it did the first time.
 void Console::show_again() {
   std::size_t from = 0;
-  FixedLine line;
+  FixedWidthLine line;
   for (const std::size_t to : pauses_since_answer_) {
     write_console(std::string_view(since_answer_).substr(from, to - from));
     from = to;

@@ -118,6 +118,16 @@ class Console {
   /// Whether a console line began with "#@": a front end feeds the answers.
   bool gui_input() const { return gui_input_; }
 
+  /// Screen lines of one message between two "[RETURN]" pauses (22).
+  int page_length() const { return page_length_; }
+  void set_page_length(int lines) { page_length_ = lines; }
+
+  /// Whether the next answer is taken from the replay script.
+  bool replaying() const { return script_active_; }
+
+  /// Lines of the replay script read so far.
+  std::size_t script_lines_read() const { return script_ ? script_->lines_read() : 0; }
+
   // ---- Going back ------------------------------------------------------------------
 
   /// Prepares the dialogue's next run after a TakeBack: its first
@@ -146,17 +156,19 @@ class Console {
     print_piece(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
 
+  enum class Sync { kNow, kLater };
   void write_console(std::string_view text);
+  void write_shown(Sync sync);
   void flush_console();
   void flush_before_waiting();
-  bool read_console_line(std::size_t width, FixedLine& line);
-  bool read_script_line(std::size_t width, FixedLine& line);
+  bool read_console_line(std::size_t width, FixedWidthLine& line);
+  bool read_script_line(std::size_t width, FixedWidthLine& line);
   void open_script();
   void end_of_script();
   void take_back();
   void show_again();
   void finish_rerun();
-  const Answer& answered(FixedLine& line, bool replayed);
+  const Answer& answered(FixedWidthLine& line, bool replayed);
 
   std::istream* in_ = nullptr;
   std::ostream* out_ = nullptr;
@@ -184,12 +196,13 @@ class Console {
   std::size_t accepted_ = 0;
   bool question_open_ = false;
   bool gui_input_ = false;
-  std::optional<std::size_t> gui_from_question_;  // where "#@" was typed
+  std::optional<std::size_t> gui_from_question_;
+  int page_length_ = 22;  // where "#@" was typed
 
   std::unique_ptr<ScriptFile> rerun_;  // the log read back
   std::size_t rerun_kept_ = 0;
 
-  FixedLine line_;
+  FixedWidthLine line_;
   Answer answer_;
 };
 

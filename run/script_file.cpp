@@ -91,7 +91,7 @@ bool ScriptFile::fill() {
   }
 }
 
-bool ScriptFile::read_line(std::size_t width, FixedLine& line) {
+bool ScriptFile::read_line(std::size_t width, FixedWidthLine& line) {
   line.text.assign(width, ' ');
   line.nonblank_beyond_width = false;
   if (begin_ == end_ && !fill()) return false;

@@ -6,13 +6,9 @@
 #include <memory>
 #include <string>
 
-namespace vasko {
+#include "run/line_reader.h"
 
-/// One line of input cut or padded to a fixed width.
-struct FixedLine {
-  std::string text;                    ///< exactly the width asked for
-  bool nonblank_beyond_width = false;  ///< the cut dropped more than blanks
-};
+namespace vasko {
 
 /// The replay script "vasko.in", read line by line through a buffer of its
 /// own. It may be a regular file or a pipe that a front end writes; reading
@@ -48,7 +44,7 @@ class ScriptFile {
   /// the rest of a longer line is skipped as it is read, so that memory stays
   /// bounded whatever the line's length, and a carriage return that ends the
   /// line is dropped. False at the end of the script or after a read error.
-  bool read_line(std::size_t width, FixedLine& line);
+  bool read_line(std::size_t width, FixedWidthLine& line);
 
   /// Lines read so far.
   std::size_t lines_read() const { return lines_read_; }

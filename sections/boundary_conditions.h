@@ -7,22 +7,29 @@
 #include <vector>
 
 #include "dialogue/prompts.h"
-#include "run/run_state.h"
 #include "sections/coefficients.h"
 #include "sections/problem.h"
 #include "sections/unknown_bindings.h"
 
 namespace vasko {
 
+struct RunState;
+
 // The periodicity choice and the boundary routines: gb8z of the collocation
 // generators, which ask the conditions G face by face (end point by end
 // point in one dimension), and fb8z and gb8z of the Galerkin generators,
 // which ask FB and GB endpoint by endpoint or arc by arc.
 
-/// The periodicity message, the GUI marker and the integer prompt IPERDC in
-/// 0..highest, asked again while the answer is one of `refused`, into the
-/// main-program scratch output, which stays current. Returns IPERDC.
-int ask_periodicity(RunState& state, int message, int highest, std::span<const int> refused = {});
+/// A generator's periodicity choice.
+struct Periodicity {
+  int message = 0;                    ///< explains IPERDC
+  int highest = 0;                    ///< IPERDC is asked in 0..highest
+  std::span<const int> refused = {};  ///< asked again after one of these
+};
+
+/// The periodicity message, the GUI marker and the integer prompt IPERDC,
+/// into the main-program scratch output. Returns IPERDC.
+int ask_periodicity(RunState& state, const Periodicity& periodicity);
 
 /// The generator's own lines of gb8z up to its faces.
 struct BoundaryHeading {
@@ -38,11 +45,9 @@ struct BoundaryHeading {
   int message = 0;                         ///< explains the conditions, already with +g; 0: none
 };
 
-/// Switches to the subprogram scratch output (it stays current) and writes
-/// gb8z up to its first face: heading, implicit statement, the neqnmx line,
-/// the dimension statement, comments and declarations, the parameter-common
-/// line and the statements after it, the bindings and the lines after them,
-/// the default "gd8z = 0.0" and the message.
+/// gb8z up to its first face, into the subprogram scratch output: heading, implicit statement, the neqnmx
+/// line, the dimension statement, comments and declarations, the parameter-common line and the statements
+/// after it, the bindings and the lines after them, the default "gd8z = 0.0" and the message.
 void write_boundary_heading(RunState& state, const GeneratorState& p, const BoundaryHeading& h);
 
 /// The conditions a boundary routine defines at each of its places.

@@ -4,6 +4,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/program_units.h"
 #include "sections/unknown_bindings.h"
 #include "writer/fortran_format.h"
@@ -24,23 +25,27 @@ struct IntegralSet {
   int sign = 1;                 // test values k or -k
 };
 
-int ask_integral_set(RunState& state, const IntegralSet& set, int help_message, bool gui_markers) {
-  switch_output(state, Output::MainScratch);
-  show_message(state, kShownAndCopied, set.count_message);
-  write_gui_marker_if(state, gui_markers);
-  const int count = ask_integer(state, set.count_name, 0, 20);
-  switch_output(state, Output::SubScratch);
+int ask_integral_set(RunState& state, const IntegralSet& set, const Integrals& integrals) {
+  ProgramText& program = state.program;
+  program.expect(Output::SubScratch);
+  int count = 0;
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    show_message(state, kShownAndCopied, set.count_message);
+    write_gui_marker_if(state, integrals.gui_markers);
+    count = ask_integer(state, set.count_name, 0, 20);
+  }
   if (count == 0) {
-    show_message(state, kCopied, help_message);
-    write_line(state, "C" + std::string(50, ' ') + std::string(set.name) + "1 DEFINED");
-    write_line(state, "C     if (kint8z.eq." + std::string(set.sign < 0 ? "-1" : "1") + ") yd8z =");
-    write_line(state, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
+    show_message(state, kCopied, integrals.help_message);
+    program.write_line("C" + std::string(50, ' ') + std::string(set.name) + "1 DEFINED");
+    program.write_line("C     if (kint8z.eq." + std::string(set.sign < 0 ? "-1" : "1") + ") yd8z =");
+    program.write_line("C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
     return 0;
   }
-  show_message(state, kShownAndCopied, help_message);
-  ask_fortran_block(state, 3, set.subject);
+  show_message(state, kShownAndCopied, integrals.help_message);
+  ask_fortran_block(state, BlockOffer::kOnRequest, set.subject);
   for (int k = 1; k <= count; ++k) {
-    write_gui_marker_if(state, gui_markers);
+    write_gui_marker_if(state, integrals.gui_markers);
     ask_coefficient(state, {.name = set.name,
                             .index = k,
                             .count = count,
@@ -58,36 +63,37 @@ bool ask_finite_difference_jacobian(RunState& state, bool linear, bool forced) {
   bool fdiff = !linear && forced;
   if (!linear && !forced) {
     show_message(state, kShownAndCopied, 27);
-    fdiff = ask_yes_no(state);
+    fdiff = ask_yes_no(state.console);
   }
-  write_flag(state, "FDIFF", fdiff);
+  write_flag(state.program, "FDIFF", fdiff);
   return fdiff;
 }
 
 void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h) {
+  ProgramText& program = state.program;
   const int neqn = p.neqn;
   const bool eigenvalue = p.type.kind == ProblemKind::kEigenvalue;
-  switch_output(state, Output::SubScratch);
-  begin_subprogram(state, h.heading);
-  write_line(state, "      parameter (neqnmx=  99)");
-  if (eigenvalue) write_line(state, "      parameter (NEQN=" + int_field(neqn, 4) + ")");
-  if (h.ndelmx) write_line(state, "      parameter (ndelmx=  20)");
-  for (auto text : h.comments) comment(state, text);
-  for (auto text : h.declarations) statement(state, text);
-  if (eigenvalue && neqn >= 2) statement(state, "dimension rho(neqn,neqn)");
-  write_parameter_common(state);
-  for (auto text : h.after_common) statement(state, text);
-  write_unknown_bindings(state, neqn, h.bindings);
+  program.expect(Output::SubScratch);
+  begin_subprogram(program, h.heading);
+  program.write_line("      parameter (neqnmx=  99)");
+  if (eigenvalue) program.write_line("      parameter (NEQN=" + int_field(neqn, 4) + ")");
+  if (h.ndelmx) program.write_line("      parameter (ndelmx=  20)");
+  for (auto text : h.comments) comment(program, text);
+  for (auto text : h.declarations) statement(program, text);
+  if (eigenvalue && neqn >= 2) statement(program, "dimension rho(neqn,neqn)");
+  write_parameter_common(program, state.answers.parameters);
+  for (auto text : h.after_common) statement(program, text);
+  write_unknown_bindings(program, state.answers.unknowns, neqn, h.bindings);
   if (h.after_bindings) h.after_bindings();
-  statement(state, "                    if (i8z.eq.0) then");
-  statement(state, "yd8z = 0.0");
+  statement(program, "                    if (i8z.eq.0) then");
+  statement(program, "yd8z = 0.0");
 }
 
-int ask_integrals(RunState& state, int help_message, bool gui_markers) {
+int ask_integrals(RunState& state, const Integrals& integrals) {
   return ask_integral_set(
       state,
       {.count_name = "NINT", .count_message = 28, .subject = "the integrals", .name = "INTEGRAL", .sign = 1},
-      help_message, gui_markers);
+      integrals);
 }
 
 int ask_boundary_integrals(RunState& state, int help_message) {
@@ -97,7 +103,7 @@ int ask_boundary_integrals(RunState& state, int help_message) {
                            .subject = "the boundary integrals",
                            .name = "BND. INTEGRAL",
                            .sign = -1},
-                          help_message, false);
+                          {.help_message = help_message});
 }
 
 std::string time_coefficient_name(int i, int j, int neqn) {
@@ -122,11 +128,11 @@ void ask_time_coefficients(RunState& state, int i, int neqn, bool gui_marker) {
 
 void ask_rho_row(RunState& state, int i, int neqn, bool gui_marker) {
   write_gui_marker_if(state, gui_marker);
-  comment(state, std::string(45, ' ') + "RHO DEFINED");
+  comment(state.program, std::string(45, ' ') + "RHO DEFINED");
   if (neqn == 1) {
-    ask_expression(state, "RHO", true);
+    ask_expression(state, "RHO", Blank::kRefused);
   } else {
-    ask_matrix_elements(state, "RHO", i, i, 1, neqn, true);
+    ask_matrix_elements(state, "RHO", i, i, 1, neqn, Blank::kRefused);
   }
 }
 
@@ -134,7 +140,7 @@ void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int
                        std::string_view target, CoefficientMode mode) {
   for (int i = 1; i <= neqn; ++i) {
     for (int j = 1; j <= neqn; ++j) {
-      const std::string& unknown = state.unknowns[static_cast<std::size_t>(j)].text;
+      const std::string& unknown = state.answers.unknowns[j].text;
       for (const JacobianTerm& term : terms) {
         const std::string entry = unknown + std::string(term.suffix);
         ask_jacobian_entry(state, {.name = term.name,
@@ -151,20 +157,23 @@ void ask_jacobian_rows(RunState& state, std::span<const JacobianTerm> terms, int
 }
 
 void end_pde_subroutine(RunState& state, const GeneratorState& p, std::span<const JacobianTerm> terms) {
+  ProgramText& program = state.program;
   if (p.asks_jacobian()) ask_jacobian_rows(state, terms, p.neqn, "yd8z", CoefficientMode::kRequired);
-  statement(state, "          endif");
-  statement(state, "                    endif");
-  end_program_unit(state);
+  statement(program, "          endif");
+  statement(program, "                    endif");
+  end_program_unit(program);
 }
 
 void ask_pde_coefficients(RunState& state, const GeneratorState& p, const PdeCoefficients& c) {
+  ProgramText& program = state.program;
+  program.expect(Output::SubScratch);
   const ProblemKind kind = p.type.kind;
   const int per_equation = static_cast<int>(c.names.size());
-  statement(state, "                    else");
+  statement(program, "                    else");
   show_message(state, kShownAndCopied, p.group() + c.messages.for_kind(kind));
-  ask_fortran_block(state, 2, "these coefficients");
-  statement(state, "          if (j8z.eq.0) then");
-  statement(state, "yd8z = 0.0");
+  ask_fortran_block(state, BlockOffer::kAlways, "these coefficients");
+  statement(program, "          if (j8z.eq.0) then");
+  statement(program, "yd8z = 0.0");
   for (int i = 1; i <= p.neqn; ++i) {
     if (kind == ProblemKind::kTimeDependent) ask_time_coefficients(state, i, p.neqn, c.gui_markers);
     for (int d = 0; d < per_equation; ++d) {
@@ -180,10 +189,10 @@ void ask_pde_coefficients(RunState& state, const GeneratorState& p, const PdeCoe
     if (kind == ProblemKind::kEigenvalue) ask_rho_row(state, i, p.neqn, c.gui_markers);
   }
   if (kind == ProblemKind::kEigenvalue) {
-    statement(state, "call " + std::string(c.eigenvalue_routine) + " (yd8z,i8z,uu8z,un8z,rho," +
-                         std::to_string(c.solution_rows) + ",neqn)");
+    statement(program, "call " + std::string(c.eigenvalue_routine) + " (yd8z,i8z,uu8z,un8z,rho," +
+                           std::to_string(c.solution_rows) + ",neqn)");
   }
-  statement(state, "          else");
+  statement(program, "          else");
   end_pde_subroutine(state, p, c.jacobian);
 }
 

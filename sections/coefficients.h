@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "dialogue/prompts.h"
-#include "run/run_state.h"
 #include "sections/problem.h"
 #include "sections/unknown_bindings.h"
 
 namespace vasko {
+
+struct RunState;
 
 // The PDE subroutine pdes8z: its heading, the integrals, the coefficients and
 // the Jacobian entries.
@@ -34,8 +35,7 @@ struct PdeHeading {
   std::function<void()> after_bindings{};        ///< writes the generator's lines after the bindings
 };
 
-/// Switches to the subprogram scratch output (it stays current) and writes
-/// the heading of pdes8z: two blank statements, the heading, the implicit
+/// The heading of pdes8z, into the subprogram scratch output: two blank statements, the heading, the implicit
 /// statement, the PARAMETER lines (NEQN too for an eigenvalue problem), the
 /// generator's comments and declarations, "dimension rho(neqn,neqn)" for an
 /// eigenvalue system, the parameter-common line and the generator's
@@ -44,17 +44,23 @@ struct PdeHeading {
 /// "yd8z = 0.0".
 void write_pde_heading(RunState& state, const GeneratorState& p, const PdeHeading& h);
 
-/// The integrals: message 28 and NINT (0..20) in the main-program scratch
-/// output; then, in the subprogram scratch output, which it leaves current,
-/// either the help message (copied only) and the inactive model of
-/// INTEGRAL1, or the help message, a FORTRAN block and one required
-/// definition per integral (test value k). `gui_markers`: a GUI marker
-/// before NINT and before every definition. Returns NINT.
-int ask_integrals(RunState& state, int help_message, bool gui_markers);
+/// The generator's own values in the integrals of pdes8z.
+struct Integrals {
+  int help_message = 0;      ///< explains the integrals, already with +g
+  bool gui_markers = false;  ///< a GUI marker before the count and before every definition
+};
 
-/// The boundary integrals the same way: message 74 and NBINT, then
-/// "BND. INTEGRAL" definitions with test values -k, never with GUI markers.
-/// Returns NBINT.
+/// The integrals, entered with the subprogram scratch output current:
+/// message 28 and NINT (0..20) into the main-program scratch output; then,
+/// into the subprogram scratch output, either the help message (copied
+/// only) and the inactive model of INTEGRAL1, or the help message, a
+/// FORTRAN block and one required definition per integral (test value k).
+/// Returns NINT.
+int ask_integrals(RunState& state, const Integrals& integrals);
+
+/// The boundary integrals the same way, explained by `help_message`:
+/// message 74 and NBINT, then "BND. INTEGRAL" definitions with test values
+/// -k, never with GUI markers. Returns NBINT.
 int ask_boundary_integrals(RunState& state, int help_message);
 
 /// Name of the coefficient of the time derivative of unknown j in equation i:
@@ -125,7 +131,7 @@ struct PdeCoefficients {
 };
 
 /// The rest of pdes8z after its integrals (and point sources), into the
-/// current output (the subprogram scratch output, which stays current):
+/// subprogram scratch output:
 /// "else", the message of the kind plus g, the FORTRAN block, then per
 /// equation C(i,j) (time-dependent problems), the coefficients and RHO
 /// (eigenvalue problems); for an eigenvalue problem the call of the

@@ -3,11 +3,13 @@
 #include <span>
 #include <string_view>
 
-#include "run/run_state.h"
 #include "sections/output_menu.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // The cross-sections of the output menus in two and three dimensions: the
 // values at which a coordinate is held constant, the loops over them and the
@@ -28,18 +30,24 @@ void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c);
 
 /// The "do" line of the loop over the values, for example
 /// "      do 78757 jyv8z=1,np2vals".
-void write_cross_section_loop(RunState& state, const CrossSectionCoordinate& c, int label);
+void write_cross_section_loop(ProgramText& program, const CrossSectionCoordinate& c, int label);
 
 /// The output grid's index of the current value, for example
 /// "call dtdpzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)".
-void write_slice_call(RunState& state, const CrossSectionCoordinate& c);
+void write_slice_call(ProgramText& program, const CrossSectionCoordinate& c);
+
+/// How a plot on cross-sections meets the saved solutions.
+enum class SavedSolutions {
+  kOneByOne,      ///< one plot per saved solution of the saved set
+  kAlongTheAxis,  ///< all of them in one plot against T: "is8z = 0"
+};
 
 /// The loops of a plot on cross-sections, one label each, taken in order so
-/// that the innermost loop has the smallest: over the saved solutions (when
-/// `over_saved_set`; otherwise "is8z = 0"), then over the values of each
-/// coordinate of `held`, the first outermost; the slice calls, the plot
-/// `call` and the continue lines, innermost first.
-void write_cross_section_plot_loops(RunState& state, bool over_saved_set,
+/// that the innermost loop has the smallest: over the saved solutions (or
+/// "is8z = 0"), then over the values of each coordinate of `held`, the first
+/// outermost; the slice calls, the plot `call` and the continue lines,
+/// innermost first.
+void write_cross_section_plot_loops(ProgramText& program, SavedSolutions saved,
                                     std::span<const CrossSectionCoordinate> held, std::string_view call);
 
 /// A generator's own values in its plots of one output variable along one

@@ -3,10 +3,11 @@
 #include <span>
 #include <string_view>
 
-#include "run/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
 
 // Sections of the Galerkin generators (one and two dimensions) that the
 // collocation generators do not have.
@@ -25,12 +26,12 @@ struct PointSources {
   bool separators = false;                      ///< a separator before the coordinates of each source
 };
 
-/// The point sources: in the main-program scratch output "ndel = 0" for an
-/// eigenvalue problem or when there are none; otherwise NDEL (1..20) and
-/// the required coordinates of each source there, then in the subprogram
-/// scratch output the "if (kint8z.eq.0)" block of pdes8z with a FORTRAN
-/// block and the amplitudes DELAMP(i,k) of every source i in every equation
-/// k. Leaves the subprogram scratch output current.
+/// The point sources, entered with the subprogram scratch output current:
+/// in the main-program scratch output "ndel = 0" for an eigenvalue problem
+/// or when there are none; otherwise NDEL (1..20) and the required
+/// coordinates of each source there, then in the subprogram scratch output
+/// the "if (kint8z.eq.0)" block of pdes8z with a FORTRAN block and the
+/// amplitudes DELAMP(i,k) of every source i in every equation k.
 void ask_point_sources(RunState& state, const GeneratorState& p, const PointSources& sources);
 
 }  // namespace vasko

@@ -3,36 +3,40 @@
 #include <string>
 
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
 namespace vasko {
 
-void write_grid_call(RunState& state, std::string_view coordinate, int stage) {
+void write_grid_call(ProgramText& program, std::string_view coordinate, GridStage stage) {
   const std::string array = lower_case(coordinate) + "grid";
-  statement(state, "call dtdpwx(" + array + ",n" + array + "," + std::to_string(stage) + ")");
+  statement(program,
+            "call dtdpwx(" + array + ",n" + array + "," + std::to_string(static_cast<int>(stage)) + ")");
 }
 
-int ask_count_parameter(RunState& state, std::string_view name, std::string_view meaning, int fewest,
-                        bool gui_marker) {
-  switch_output(state, Output::MainF);
-  write_comment(state, CommentStyle::kBoxComment, std::string(name) + " = " + std::string(meaning));
-  write_gui_marker_if(state, gui_marker);
-  const int count = ask_parameter(state, name, fewest, kOpenHigh);
-  switch_output(state, Output::MainScratch);
-  return count;
+int ask_count_parameter(RunState& state, const CountParameter& count) {
+  ProgramText& program = state.program;
+  program.expect(Output::MainScratch);
+  const OutputScope main_f = program.write_to(Output::MainF);
+  write_comment(program, CommentStyle::kBoxComment,
+                std::string(count.name) + " = " + std::string(count.meaning));
+  write_gui_marker_if(state, count.gui_marker);
+  return ask_parameter(state, count.name, count.fewest, kOpenHigh);
 }
 
-int ask_grid_lines(RunState& state, std::string_view coordinate, int fewest, bool gui_markers) {
-  const std::string c(coordinate);
+int ask_grid_lines(RunState& state, const GridLines& grid) {
+  const std::string c(grid.coordinate);
   const std::string count = "N" + c + "GRID";
-  const int lines = ask_count_parameter(state, count, "number of " + c + "-grid lines", fewest, gui_markers);
-  comment(state, "   " + c + "GRID DEFINED");
-  write_gui_marker_if(state, gui_markers);
-  ask_expression(state, c + "GRID(1)", true);
-  ask_elements(state, c + "GRID", 2, lines - 1, false);
-  write_gui_marker_if(state, gui_markers);
-  if (lines >= 2) ask_expression(state, c + "GRID(" + count + ")", true);
+  const std::string meaning = "number of " + c + "-grid lines";
+  const int lines = ask_count_parameter(
+      state, {.name = count, .meaning = meaning, .fewest = grid.fewest, .gui_marker = grid.gui_markers});
+  comment(state.program, "   " + c + "GRID DEFINED");
+  write_gui_marker_if(state, grid.gui_markers);
+  ask_expression(state, c + "GRID(1)", Blank::kRefused);
+  ask_elements(state, c + "GRID", 2, lines - 1, Blank::kKeepsDefault);
+  write_gui_marker_if(state, grid.gui_markers);
+  if (lines >= 2) ask_expression(state, c + "GRID(" + count + ")", Blank::kRefused);
   return lines;
 }
 

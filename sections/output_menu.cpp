@@ -4,6 +4,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/program_units.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
@@ -21,109 +22,110 @@ void ask_output_menu(RunState& state, int message, std::span<const std::function
   }
 }
 
-void ask_output_variable(RunState& state, int message, int quantities, int neqn) {
-  show_message(state, kShownAndCopied, message);
-  ask_integer(state, "IVAR", 1, quantities * neqn);
+void ask_output_variable(RunState& state, const VariableChoice& choice, int neqn) {
+  show_message(state, kShownAndCopied, choice.message);
+  ask_integer(state, "IVAR", 1, choice.quantities * neqn);
 }
 
-void ask_output_variables(RunState& state, int message, int quantities, int neqn,
+void ask_output_variables(RunState& state, const VariableChoice& choice, int neqn,
                           std::initializer_list<std::string_view> names) {
-  show_message(state, kShownAndCopied, message);
-  for (auto name : names) ask_integer(state, name, 1, quantities * neqn);
-  for (auto name : names) write_variable_split(state, quantities, lower_case(name));
+  show_message(state, kShownAndCopied, choice.message);
+  for (auto name : names) ask_integer(state, name, 1, choice.quantities * neqn);
+  for (auto name : names) write_variable_split(state.program, choice.quantities, lower_case(name));
 }
 
-void write_variable_split(RunState& state, int quantities, std::string_view variable) {
+void write_variable_split(ProgramText& program, int quantities, std::string_view variable) {
   const std::string q = std::to_string(quantities);
   const std::string v(variable);
-  statement(state, v + "a8z = mod(" + v + "-1," + q + ")+1");
-  statement(state, v + "b8z = (" + v + "-1)/" + q + "+1");
+  statement(program, v + "a8z = mod(" + v + "-1," + q + ")+1");
+  statement(program, v + "b8z = (" + v + "-1)/" + q + "+1");
 }
 
 void ask_saved_set(RunState& state, ProblemKind kind) {
   if (kind == ProblemKind::kTimeDependent) {
     show_message(state, kShownAndCopied, 123);
-    for (auto text : {"ISET1 = 0", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
-    for (auto name : {"ISET1", "ISET2", "ISINC"}) ask_expression(state, name, false);
+    for (auto text : {"ISET1 = 0", "ISET2 = NSAVE", "ISINC = 1"}) statement(state.program, text);
+    for (auto name : {"ISET1", "ISET2", "ISINC"}) ask_expression(state, name, Blank::kKeepsDefault);
   } else {
-    for (auto text : {"ISET1 = 1", "ISET2 = NSAVE", "ISINC = 1"}) statement(state, text);
+    for (auto text : {"ISET1 = 1", "ISET2 = NSAVE", "ISINC = 1"}) statement(state.program, text);
   }
 }
 
-void write_saved_set_loop(RunState& state, int label) {
-  statement(state, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
-  write_line(state, "      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
+void write_saved_set_loop(ProgramText& program, int label) {
+  statement(program, "call dtdprx(tout8z,nsave,iset1,iset2,isinc)");
+  program.write_line("      do " + int_field(label, 5) + " is8z=iset1,iset2,isinc");
 }
 
-void write_saved_set_output(RunState& state, std::string_view call) {
-  const int label = next_label(state);
-  write_saved_set_loop(state, label);
-  statement(state, call);
-  write_continue_line(state, label);
+void write_saved_set_output(ProgramText& program, std::string_view call) {
+  const int label = program.next_label();
+  write_saved_set_loop(program, label);
+  statement(program, call);
+  write_continue_line(program, label);
 }
 
-void write_tabular_output(RunState& state, const GeneratorState& p, int message, int quantities,
+void write_tabular_output(RunState& state, const GeneratorState& p, const VariableChoice& choice,
                           std::string_view call) {
-  comment(state, "   *******TABULAR OUTPUT");
-  ask_output_variables(state, message, quantities, p.neqn, {"IVAR"});
+  comment(state.program, "   *******TABULAR OUTPUT");
+  ask_output_variables(state, choice, p.neqn, {"IVAR"});
   ask_saved_set(state, p.type.kind);
   ask_plot_title(state);
-  write_saved_set_output(state, call);
+  write_saved_set_output(state.program, call);
 }
 
 void ask_distortion(RunState& state) {
   show_message(state, kShownAndCopied, 260);
-  write_flag(state, "NODIST", ask_yes_no(state));
+  write_flag(state.program, "NODIST", ask_yes_no(state.console));
 }
 
-void write_magnitude(RunState& state, std::string_view name, std::string_view variable) {
+void write_magnitude(ProgramText& program, std::string_view name, std::string_view variable) {
   const std::string v(variable);
-  statement(state, std::string(name) + " = max(abs(amin8z(" + v + ")),abs(amax8z(" + v + ")))");
+  statement(program, std::string(name) + " = max(abs(amin8z(" + v + ")),abs(amax8z(" + v + ")))");
 }
 
-std::string write_range_index(RunState& state, RangeIndex index, std::string_view variable) {
+std::string write_range_index(ProgramText& program, RangeIndex index, std::string_view variable) {
   const std::string v(variable);
   if (index == RangeIndex::kVariable) return v;
-  statement(state, v + "8z = 4*(" + v + "b8z-1)+" + v + "a8z");
+  statement(program, v + "8z = 4*(" + v + "b8z-1)+" + v + "a8z");
   return v + "8z";
 }
 
 void ask_vector_scale(RunState& state, std::string_view first, std::string_view second, RangeIndex index) {
-  comment(state, " ");
-  const std::string first_index = write_range_index(state, index, first);
-  const std::string second_index = write_range_index(state, index, second);
-  write_magnitude(state, "a1mag", first_index);
-  write_magnitude(state, "a2mag", second_index);
+  ProgramText& program = state.program;
+  comment(program, " ");
+  const std::string first_index = write_range_index(program, index, first);
+  const std::string second_index = write_range_index(program, index, second);
+  write_magnitude(program, "a1mag", first_index);
+  write_magnitude(program, "a2mag", second_index);
   ask_limits(state, 267, {"VR1MAG", "VR2MAG"});
 }
 
 void ask_view_angles(RunState& state) {
   show_message(state, kShownAndCopied, 127);
-  statement(state, "VLON = 45.0");
-  statement(state, "VLAT = 45.0");
-  ask_expression(state, "VLAT", false);
-  ask_expression(state, "VLON", false);
+  statement(state.program, "VLON = 45.0");
+  statement(state.program, "VLAT = 45.0");
+  ask_expression(state, "VLAT", Blank::kKeepsDefault);
+  ask_expression(state, "VLON", Blank::kKeepsDefault);
 }
 
-void write_variable_range(RunState& state, RangeIndex index) {
-  comment(state, " ");
-  const std::string i = write_range_index(state, index);
-  statement(state, "alow = amin8z(" + i + ")");
-  statement(state, "ahigh = amax8z(" + i + ")");
+void write_variable_range(ProgramText& program, RangeIndex index) {
+  comment(program, " ");
+  const std::string i = write_range_index(program, index);
+  statement(program, "alow = amin8z(" + i + ")");
+  statement(program, "ahigh = amax8z(" + i + ")");
 }
 
 void ask_limits(RunState& state, int message, std::initializer_list<std::string_view> names) {
   show_message(state, kShownAndCopied, message);
-  for (auto name : names) statement(state, std::string(name) + " = 0.0");
-  for (auto name : names) ask_expression(state, name, false);
+  for (auto name : names) statement(state.program, std::string(name) + " = 0.0");
+  for (auto name : names) ask_expression(state, name, Blank::kKeepsDefault);
 }
 
 void ask_plot_range(RunState& state, int message) { ask_limits(state, message, {"UMIN", "UMAX"}); }
 
 void ask_plot_title(RunState& state) {
   show_message(state, kShownAndCopied, 59);
-  statement(state, "TITLE = ' ' ");
-  ask_title(state, "TITLE", false);
+  statement(state.program, "TITLE = ' ' ");
+  ask_title(state, "TITLE", Blank::kKeepsDefault);
 }
 
 }  // namespace vasko

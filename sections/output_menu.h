@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "run/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
+class ProgramText;
 
 // Pieces of the output options every generator offers. All of them write to
 // the current output (the main-program scratch output), which stays current.
@@ -19,22 +21,27 @@ namespace vasko {
 /// answer k writes option k.
 void ask_output_menu(RunState& state, int message, std::span<const std::function<void()>> options);
 
+/// How an output option numbers the variables it asks for.
+struct VariableChoice {
+  int message = 0;     ///< explains the output variables, already with +g
+  int quantities = 1;  ///< output quantities per unknown
+};
+
 /// The message that explains the output variables and the IVAR prompt in
-/// 1..quantities*NEQN (`quantities` output quantities per unknown); the prompt
-/// writes its assignment.
-void ask_output_variable(RunState& state, int message, int quantities, int neqn);
+/// 1..quantities*NEQN; the prompt writes its assignment.
+void ask_output_variable(RunState& state, const VariableChoice& choice, int neqn);
 
 /// The message that explains the output variables, one integer prompt per
 /// name in 1..quantities*NEQN (each writes its assignment), then the split
 /// of each (write_variable_split with the name in lower case): IVAR alone,
 /// or IVARX and IVARY of a vector plot, and so on.
-void ask_output_variables(RunState& state, int message, int quantities, int neqn,
+void ask_output_variables(RunState& state, const VariableChoice& choice, int neqn,
                           std::initializer_list<std::string_view> names);
 
 /// "ivara8z = mod(ivar-1,q)+1" and "ivarb8z = (ivar-1)/q+1": which quantity
 /// of which unknown IVAR selects, for `quantities` q per unknown; for another
 /// `variable` ("ivar1") the names follow it ("ivar1a8z", "ivar1b8z").
-void write_variable_split(RunState& state, int quantities, std::string_view variable = "ivar");
+void write_variable_split(ProgramText& program, int quantities, std::string_view variable = "ivar");
 
 /// Which saved solutions an output option covers: for a time-dependent
 /// problem message 123 and ISET1, ISET2, ISINC with defaults; otherwise only
@@ -44,16 +51,16 @@ void ask_saved_set(RunState& state, ProblemKind kind);
 /// The head of the loop over the saved set: the dtdprx call and the
 /// "do <label> is8z=iset1,iset2,isinc" line. The caller closes it with
 /// write_continue_line.
-void write_saved_set_loop(RunState& state, int label);
+void write_saved_set_loop(ProgramText& program, int label);
 
 /// One output of every saved solution: the next label, the loop head, the
 /// library `call` and the continue line.
-void write_saved_set_output(RunState& state, std::string_view call);
+void write_saved_set_output(ProgramText& program, std::string_view call);
 
 /// Tables of one variable: the comment "*******TABULAR OUTPUT", the IVAR
-/// message and prompt (`quantities` per unknown) and its split, the saved
-/// set, the title, and `call` over the saved set.
-void write_tabular_output(RunState& state, const GeneratorState& p, int message, int quantities,
+/// message and prompt and its split, the saved set, the title, and `call`
+/// over the saved set.
+void write_tabular_output(RunState& state, const GeneratorState& p, const VariableChoice& choice,
                           std::string_view call);
 
 /// Message 260 and the NODIST flag: whether the plot keeps the region's
@@ -62,7 +69,7 @@ void ask_distortion(RunState& state);
 
 /// "NAME = max(abs(amin8z(V)),abs(amax8z(V)))": the largest magnitude of the
 /// output variable V.
-void write_magnitude(RunState& state, std::string_view name, std::string_view variable);
+void write_magnitude(ProgramText& program, std::string_view name, std::string_view variable);
 
 /// Where amin8z and amax8z hold the range of an output variable: at its
 /// number, or, where a menu offers fewer quantities per unknown than the
@@ -73,7 +80,7 @@ enum class RangeIndex { kVariable, kFourPerUnknown };
 /// The index of output variable `variable` ("ivar", "ivar1") into amin8z
 /// and amax8z: the variable itself, or "ivar8z" after the statement
 /// "ivar8z = 4*(ivarb8z-1)+ivara8z" that computes it from the split.
-std::string write_range_index(RunState& state, RangeIndex index, std::string_view variable = "ivar");
+std::string write_range_index(ProgramText& program, RangeIndex index, std::string_view variable = "ivar");
 
 /// The scale of a vector plot whose components are the output variables
 /// `first` and `second`: a blank comment, their range indexes, their
@@ -89,7 +96,7 @@ void ask_view_angles(RunState& state);
 /// A blank comment and the variable's own range, "alow = amin8z(ivar)" and
 /// "ahigh = amax8z(ivar)" (or at the range index), which the message of a
 /// following ask_plot_range refers to.
-void write_variable_range(RunState& state, RangeIndex index = RangeIndex::kVariable);
+void write_variable_range(ProgramText& program, RangeIndex index = RangeIndex::kVariable);
 
 /// Limits of an output option that default to 0.0: the message, one
 /// "NAME = 0.0" per name, then one prompt with default per name.

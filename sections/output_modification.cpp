@@ -1,10 +1,10 @@
 #include "sections/output_modification.h"
 
-#include <ostream>
 #include <string>
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/program_units.h"
 #include "sections/unknown_bindings.h"
 #include "writer/fortran_format.h"
@@ -21,38 +21,39 @@ namespace {
 void ask_print_replacement(RunState& state, const PrintReplacement& r, int k, int neqn) {
   std::string shown;
   if (r.coefficient.empty()) {
-    shown.assign(state.unknowns[static_cast<std::size_t>(k)].text).append(r.suffix);
+    shown.assign(state.answers.unknowns[k].text).append(r.suffix);
   } else {
     shown.assign(r.coefficient).append(neqn >= 2 ? std::to_string(k) : "");
   }
-  state.console_out << "      Replace " << shown << " for postprocessing?\n";
-  ask_elements(state, r.array, k, k, false);
+  state.console.print("      Replace ", shown, " for postprocessing?\n");
+  ask_elements(state, r.array, k, k, Blank::kKeepsDefault);
 }
 
 }  // namespace
 
 void write_output_modification(RunState& state, const OutputModification& m, int neqn) {
-  switch_output(state, Output::SubScratch);
-  begin_subprogram(state, m.heading);
-  for (auto text : m.declarations) statement(state, text);
-  statement(state, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
-  write_parameter_common(state);
-  for (auto text : m.after_common) statement(state, text);
+  ProgramText& program = state.program;
+  program.expect(Output::SubScratch);
+  begin_subprogram(program, m.heading);
+  for (auto text : m.declarations) statement(program, text);
+  statement(program, "common/dtdp14/sint(20),bint(20),slim8z(20),blim8z(20)");
+  write_parameter_common(program, state.answers.parameters);
+  for (auto text : m.after_common) statement(program, text);
   for (int k = 1; k <= neqn; ++k) {
-    write_unknown_binding(state, k, m.bindings);
+    write_unknown_binding(program, state.answers.unknowns, k, m.bindings);
     for (const CoefficientBinding& c : m.coefficients) {
-      write_line(state, "      " + std::string(c.letter) + std::to_string(k) + " = upr8z(" +
-                            std::to_string(c.row) + "," + int_field(k, 2) + ")");
+      program.write_line("      " + std::string(c.letter) + std::to_string(k) + " = upr8z(" +
+                         std::to_string(c.row) + "," + int_field(k, 2) + ")");
     }
   }
   if (m.after_bindings) m.after_bindings();
   show_message(state, kShownAndCopied, m.message);
-  ask_fortran_block(state, 3, "these variables");
-  comment(state, m.define_comment);
+  ask_fortran_block(state, BlockOffer::kOnRequest, "these variables");
+  comment(program, m.define_comment);
   for (int k = 1; k <= neqn; ++k) {
     for (const PrintReplacement& r : m.replacements) ask_print_replacement(state, r, k, neqn);
   }
-  end_program_unit(state);
+  end_program_unit(program);
 }
 
 }  // namespace vasko

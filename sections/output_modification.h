@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
 #include "sections/unknown_bindings.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// One quantity that pmod8z lets the user replace for every unknown k,
 /// replaced by the element k of `array` and shown as the unknown's name
@@ -46,8 +47,7 @@ struct OutputModification {
   std::span<const PrintReplacement> replacements;  ///< asked for every unknown, in this order
 };
 
-/// Switches to the subprogram scratch output (it stays current) and writes
-/// pmod8z: heading, declarations, the common block of the integrals, the
+/// pmod8z, into the subprogram scratch output: heading, declarations, the common block of the integrals, the
 /// parameter-common line and the generator's statements, the bindings of
 /// every unknown with its coefficient lines and the lines after them,
 /// message, FORTRAN block and the replacements of every unknown.

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
-
 namespace vasko {
+
+struct RunState;
 
 // The points at which the solution is saved: a regular grid between bounds
 // the user may change, or points the user computes in a FORTRAN block. The

@@ -3,22 +3,24 @@
 #include <string>
 
 #include "sections/program_units.h"
+#include "writer/program_text.h"
 #include "writer/writers.h"
 
 namespace vasko {
 
-void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& routines) {
-  switch_output(state, Output::SubScratch);
-  comment(state, "   dummy routines");
+void write_dummy_routines(ProgramText& program, const std::vector<DummyRoutine>& routines) {
+  program.expect(Output::SubScratch);
+  comment(program, "   dummy routines");
   for (const DummyRoutine& routine : routines) {
-    statement(state, routine.heading);
-    write_implicit(state);
-    if (!routine.body.empty()) statement(state, routine.body);
-    end_program_unit(state);
+    statement(program, routine.heading);
+    write_implicit(program);
+    if (!routine.body.empty()) statement(program, routine.body);
+    end_program_unit(program);
   }
 }
 
-void write_postprocessor_template(RunState& state, const PostprocessorTemplate& t) {
+void write_postprocessor_template(ProgramText& program, const GlobalParameters& parameters,
+                                  const PostprocessorTemplate& t) {
   // The example's own labels are fixed texts, below the label counter's.
   const std::string loop = std::to_string(t.first_example_label);
   const std::string format = std::to_string(t.first_example_label + 1);
@@ -39,27 +41,28 @@ void write_postprocessor_template(RunState& state, const PostprocessorTemplate& 
       {CommentStyle::kDormantStatement, write_nsave0},
       {CommentStyle::kDormantStatement, write_neqn},
   };
-  auto write_template_line = [&state](const TemplateLine& line) {
-    write_comment(state, line.style, precision_form(state, line.text));
+  auto write_template_line = [&program](const TemplateLine& line) {
+    write_comment(program, line.style, program.precision_form(line.text));
   };
 
-  begin_subprogram(state, t.heading);
-  for (auto dimension : t.dimensions) statement(state, dimension);
-  write_parameter_common(state);
-  statement(state, "common /dtdp27/ itask,npes,icomm");
-  statement(state, "common /dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z");
-  statement(state, "data lun,lud/0,47/");
-  statement(state, "if (itask.gt.0) return");
-  for (auto text : t.layout_comments) comment(state, text);
-  comment(state, "  ******* ADD POSTPROCESSING CODE HERE:");
-  comment(state, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,");
-  comment(state, " vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)");
+  program.expect(Output::SubScratch);
+  begin_subprogram(program, t.heading);
+  for (auto dimension : t.dimensions) statement(program, dimension);
+  write_parameter_common(program, parameters);
+  statement(program, "common /dtdp27/ itask,npes,icomm");
+  statement(program, "common /dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z");
+  statement(program, "data lun,lud/0,47/");
+  statement(program, "if (itask.gt.0) return");
+  for (auto text : t.layout_comments) comment(program, text);
+  comment(program, "  ******* ADD POSTPROCESSING CODE HERE:");
+  comment(program, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES vasko.m,");
+  comment(program, " vasko.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)");
   for (const TemplateLine& line : example_head) write_template_line(line);
   for (const TemplateLine& line : t.example_tail) write_template_line(line);
-  comment(state, "  ******* WRITE vasko.m ");
-  write_comment(state, CommentStyle::kDormantStatement,
+  comment(program, "  ******* WRITE vasko.m ");
+  write_comment(program, CommentStyle::kDormantStatement,
                 " call " + std::string(t.plot_writer) + "(itype,lun)");
-  end_program_unit(state);
+  end_program_unit(program);
 }
 
 }  // namespace vasko

@@ -3,10 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_state.h"
 #include "writer/writers.h"
 
 namespace vasko {
+
+class ProgramText;
+struct GlobalParameters;
 
 // The subprograms after the output menu: the dummy routines the library
 // links against and the template of the user's postprocessor.
@@ -17,10 +19,10 @@ struct DummyRoutine {
   std::string_view body;  ///< "NAME = 0" for a function, empty for a subroutine
 };
 
-/// Switches to the subprogram scratch output (it stays current) and writes
-/// the "dummy routines" comment and each routine: heading, implicit
+/// The "dummy routines" comment and each routine, into the subprogram
+/// scratch output: heading, implicit
 /// statement, body, "return", "end".
-void write_dummy_routines(RunState& state, const std::vector<DummyRoutine>& routines);
+void write_dummy_routines(ProgramText& program, const std::vector<DummyRoutine>& routines);
 
 /// One line of the postprocessor template: a comment or a dormant statement.
 struct TemplateLine {
@@ -38,8 +40,9 @@ struct PostprocessorTemplate {
   std::string_view plot_writer;            ///< "mtdp0d"
 };
 
-/// The subroutine postpr with its dormant plot-file example, into the current
-/// output (the subprogram scratch output), which stays current.
-void write_postprocessor_template(RunState& state, const PostprocessorTemplate& t);
+/// The subroutine postpr with its dormant plot-file example, into the
+/// subprogram scratch output.
+void write_postprocessor_template(ProgramText& program, const GlobalParameters& parameters,
+                                  const PostprocessorTemplate& t);
 
 }  // namespace vasko

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 namespace vasko {
 
 // What every generator has fixed about the problem once the problem-type
@@ -20,7 +18,7 @@ struct ProblemType {
 
 /// The equation group g = min(NEQN, 4) - 1 (0..3), added to the numbers of the
 /// messages that depend on the number of equations. Writes nothing.
-inline int equation_group(int neqn) { return std::min(neqn, 4) - 1; }
+inline int equation_group(int neqn) { return (neqn < 4 ? neqn : 4) - 1; }
 
 /// What every generator has fixed once the unknowns are named and the
 /// Jacobian choice is made; each generator keeps its own further answers

@@ -2,6 +2,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "writer/writers.h"
 
 namespace vasko {
@@ -11,91 +12,94 @@ using enum DisplayMode;
 namespace {
 
 void ask_steady_state(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state, "   *******STEADY-STATE PROBLEM");
+  ProgramText& program = state.program;
+  comment(program, "   *******STEADY-STATE PROBLEM");
   for (auto text : {"itype = 1", "t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .false."}) {
-    statement(state, text);
+    statement(program, text);
   }
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
-  type.linear = ask_yes_no(state);
-  if (style.write_linear) write_flag(state, "LINEAR", type.linear);
+  type.linear = ask_yes_no(state.console);
+  if (style.write_linear) write_flag(program, "LINEAR", type.linear);
   if (type.linear) {
-    comment(state, "   Number of Newton iterations");
-    statement(state, "NSTEPS = 1");
+    comment(program, "   Number of Newton iterations");
+    statement(program, "NSTEPS = 1");
   } else {
     show_message(state, kShownAndCopied, 24);
-    statement(state, "NSTEPS = 15");
-    ask_expression(state, "NSTEPS", false);
+    statement(program, "NSTEPS = 15");
+    ask_expression(state, "NSTEPS", Blank::kKeepsDefault);
   }
 }
 
 void ask_time_dependent(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state, "   *******TIME-DEPENDENT PROBLEM");
-  statement(state, "itype = 2");
+  ProgramText& program = state.program;
+  comment(program, "   *******TIME-DEPENDENT PROBLEM");
+  statement(program, "itype = 2");
   show_message(state, kShownAndCopied, 17);
-  statement(state, "T0 = 0.0");
+  statement(program, "T0 = 0.0");
   write_gui_marker_if(state, style.gui_markers);
-  ask_expression(state, "T0", false);
+  ask_expression(state, "T0", Blank::kKeepsDefault);
   write_gui_marker_if(state, style.gui_markers);
-  ask_expression(state, "TF", true);
+  ask_expression(state, "TF", Blank::kRefused);
   show_message(state, style.write_linear ? kShownAndCopied : kShown, 18);
-  type.linear = ask_yes_no(state);
-  if (style.write_linear) write_flag(state, "LINEAR", type.linear);
+  type.linear = ask_yes_no(state.console);
+  if (style.write_linear) write_flag(program, "LINEAR", type.linear);
   show_message(state, kShownAndCopied, 19);
-  type.adaptive = ask_yes_no(state);
+  type.adaptive = ask_yes_no(state.console);
   write_gui_marker_if(state, style.gui_markers);
-  write_flag(state, "ADAPT", type.adaptive);
-  statement(state, "TOLER(1) = 0.01");
+  write_flag(program, "ADAPT", type.adaptive);
+  statement(program, "TOLER(1) = 0.01");
   if (type.adaptive) {
-    ask_expression(state, "TOLER(1)", false);
+    ask_expression(state, "TOLER(1)", Blank::kKeepsDefault);
     if (type.linear) show_message(state, kCopied, 20);
-    statement(state, "NOUPDT = .FALSE.");
+    statement(program, "NOUPDT = .FALSE.");
     show_message(state, kShownAndCopied, 21);
   } else {
     if (type.linear) {
       show_message(state, kShownAndCopied, 20);
-      const bool no_update = ask_yes_no(state);
+      const bool no_update = ask_yes_no(state.console);
       write_gui_marker_if(state, style.gui_markers);
-      write_flag(state, "NOUPDT", no_update);
+      write_flag(program, "NOUPDT", no_update);
     } else {
-      statement(state, "NOUPDT = .FALSE.");
+      statement(program, "NOUPDT = .FALSE.");
     }
     show_message(state, kShownAndCopied, 22);
   }
   write_gui_marker_if(state, style.gui_markers);
-  ask_expression(state, "NSTEPS", true);
-  statement(state, "dt = (tf-t0)/max(nsteps,1)");
+  ask_expression(state, "NSTEPS", Blank::kRefused);
+  statement(program, "dt = (tf-t0)/max(nsteps,1)");
   show_message(state, kShownAndCopied, style.crank_nicolson_message);
-  write_flag(state, "CRANKN", ask_yes_no(state));
+  write_flag(program, "CRANKN", ask_yes_no(state.console));
 }
 
 void ask_eigenvalue(RunState& state, const ProblemTypeStyle& style, ProblemType& type) {
-  comment(state, "   *******EIGENVALUE PROBLEM");
+  ProgramText& program = state.program;
+  comment(program, "   *******EIGENVALUE PROBLEM");
   show_message(state, kShownAndCopied, 12);
-  pause_for_return(state);
-  statement(state, "ITYPE = 3");
-  comment(state, " ");
-  comment(state, " P8Z = 0.0");
+  pause_for_return(state.console);
+  statement(program, "ITYPE = 3");
+  comment(program, " ");
+  comment(program, " P8Z = 0.0");
   type.linear = true;
-  if (style.write_linear) statement(state, "linear = .true.");
-  for (auto text : {"t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .true."}) statement(state, text);
+  if (style.write_linear) statement(program, "linear = .true.");
+  for (auto text : {"t0 = 0.0", "dt = 1.0", "crankn = .false.", "noupdt = .true."}) statement(program, text);
   show_message(state, kShownAndCopied, 13);
-  const bool complex_values = ask_yes_no(state);
-  write_flag(state, "EVCMPX", complex_values);
+  const bool complex_values = ask_yes_no(state.console);
+  write_flag(program, "EVCMPX", complex_values);
   if (complex_values) {
     show_message(state, kShownAndCopied, 15);
-    statement(state, "EV0R = 0.0");
-    statement(state, "EV0I = 0.0");
-    ask_expression(state, "EV0R", false);
-    ask_expression(state, "EV0I", false);
+    statement(program, "EV0R = 0.0");
+    statement(program, "EV0I = 0.0");
+    ask_expression(state, "EV0R", Blank::kKeepsDefault);
+    ask_expression(state, "EV0I", Blank::kKeepsDefault);
   } else {
     show_message(state, kShownAndCopied, 14);
-    statement(state, "EV0R = 0.0");
+    statement(program, "EV0R = 0.0");
     write_gui_marker_if(state, style.gui_markers);
-    ask_expression(state, "EV0R", false);
+    ask_expression(state, "EV0R", Blank::kKeepsDefault);
   }
   show_message(state, kShownAndCopied, 16);
-  statement(state, "NSTEPS = 25");
-  ask_expression(state, "NSTEPS", false);
+  statement(program, "NSTEPS = 25");
+  ask_expression(state, "NSTEPS", Blank::kKeepsDefault);
 }
 
 }  // namespace

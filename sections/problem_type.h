@@ -1,9 +1,10 @@
 #pragma once
 
-#include "run/run_state.h"
 #include "sections/problem.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// Where a generator's problem-type dialogue differs from the common one.
 struct ProblemTypeStyle {

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "run/answers.h"
 #include "writer/fortran_format.h"
+#include "writer/program_text.h"
 #include "writer/writers.h"
 
 namespace vasko {
 
-void write_unknown_binding(RunState& state, int k, std::span<const BindingForm> forms, BindingLayout layout) {
-  const std::string& name = state.unknowns[static_cast<std::size_t>(k)].text;
+void write_unknown_binding(ProgramText& program, const UnknownNames& names, int k,
+                           std::span<const BindingForm> forms, BindingLayout layout) {
+  const std::string& name = names[k].text;
   const std::string unknown = int_field(k, 2);
   std::string line;
   for (const BindingForm& form : forms) {
@@ -16,13 +19,13 @@ void write_unknown_binding(RunState& state, int k, std::span<const BindingForm> 
     const bool row_first = layout == BindingLayout::kRowFirst;
     line.assign("      ").append(name).append(padded(form.suffix, 2)).append("= uu8z(");
     line.append(row_first ? row : unknown).append(",").append(row_first ? unknown : row).append(")");
-    write_line(state, line);
+    program.write_line(line);
   }
 }
 
-void write_unknown_bindings(RunState& state, int neqn, std::span<const BindingForm> forms,
-                            BindingLayout layout) {
-  for (int k = 1; k <= neqn; ++k) write_unknown_binding(state, k, forms, layout);
+void write_unknown_bindings(ProgramText& program, const UnknownNames& names, int neqn,
+                            std::span<const BindingForm> forms, BindingLayout layout) {
+  for (int k = 1; k <= neqn; ++k) write_unknown_binding(program, names, k, forms, layout);
 }
 
 }  // namespace vasko

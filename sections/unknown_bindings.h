@@ -3,9 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "run/run_state.h"
-
 namespace vasko {
+
+class ProgramText;
+struct UnknownNames;
 
 // The lines that give the unknowns (and their derivatives) their names inside
 // a subprogram, one table row per name: "      U  = uu8z(1, 1)",
@@ -32,11 +33,13 @@ inline constexpr BindingForm kOneDBindings[] = {{"", 1}, {"x", 2}, {"xx", 3}};
 /// the name, the suffix in two columns, "= uu8z(" and the row and k (k in two
 /// columns) in the order of `layout`, ")". Written to the current output,
 /// which stays current.
-void write_unknown_binding(RunState& state, int k, std::span<const BindingForm> forms,
+void write_unknown_binding(ProgramText& program, const UnknownNames& names, int k,
+                           std::span<const BindingForm> forms,
                            BindingLayout layout = BindingLayout::kRowFirst);
 
 /// The binding lines of unknowns 1..neqn, each unknown's forms together.
-void write_unknown_bindings(RunState& state, int neqn, std::span<const BindingForm> forms,
+void write_unknown_bindings(ProgramText& program, const UnknownNames& names, int neqn,
+                            std::span<const BindingForm> forms,
                             BindingLayout layout = BindingLayout::kRowFirst);
 
 }  // namespace vasko

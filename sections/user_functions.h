@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "run/run_state.h"
-
 namespace vasko {
+
+struct RunState;
 
 /// The letters a user function's name may begin with: every letter that does
 /// not make it an integer.

@@ -257,25 +257,15 @@ TEST(CatalogData, ListDocumentsExactlyTheShownMessages) {
   EXPECT_EQ(in_catalog, unique);
 }
 
-// The menus of the built generators and of the opening questions. Each
-// help text lists exactly the choices its prompt takes: those every problem
-// kind may choose first, then, after a line "... may also choose", those
-// that only some kinds may (the prompt's range is narrower for the others).
+// The menus and the value lists of the dialogue. Each help text lists
+// exactly the values its prompt takes, one option a line ("  3  ..." or
+// "  1, -1  ..." for several values that share a meaning): those every
+// problem may choose first, then, after a line "... may also choose", those
+// that only some may (the prompt's range is narrower for the others).
 struct Menu {
   int message;
-  int low;
-  int high_for_every_kind;
-  int high;
-};
-
-const Menu kMenus[] = {
-    {4, 0, 3, 3},    // space dimensions
-    {5, 1, 2, 2},    // method in one dimension
-    {6, 1, 2, 2},    // method in two dimensions
-    {11, 1, 3, 3},   // problem kind
-    {54, 0, 1, 2},   // 0D output: the plot against T for time-dependent problems
-    {118, 0, 2, 3},  // 1D output: the surface plot for time-dependent problems
-    {124, 1, 1, 2},  // 1D line plots: the axis T for time-dependent problems
+  std::set<int> for_every_problem;
+  std::set<int> for_some_problems = {};
 };
 
 std::set<int> choices(int low, int high) {
@@ -284,28 +274,86 @@ std::set<int> choices(int low, int high) {
   return numbers;
 }
 
+const Menu kMenus[] = {
+    {4, choices(0, 3)},                         // space dimensions
+    {5, choices(1, 2)},                         // method in one dimension
+    {6, choices(1, 2)},                         // method in two dimensions
+    {11, choices(1, 3)},                        // problem kind
+    {54, choices(0, 1), {2}},                   // 0D output: the plot against T for time-dependent problems
+    {64, choices(1, 4)},                        // 1D Galerkin IDEG
+    {118, choices(0, 2), {3}},                  // 1D output: the surface plot for time-dependent problems
+    {124, {1}, {2}},                            // 1D line plots: the axis T for time-dependent problems
+    {159, choices(0, 1)},                       // 1D collocation IPERDC
+    {175, choices(1, 3)},                       // INTRI
+    {193, choices(1, 4)},                       // 2D Galerkin ISOLVE
+    {194, {-4, -3, -2, -1, 1, 2, 3, 4}},        // 2D Galerkin IDEG: 0 is refused
+    {255, choices(0, 5), {6}},                  // 2D Galerkin output: the stress plot for two or more equations
+    {268, choices(1, 2), {3}},                  // 2D Galerkin cross-sections: T for time-dependent problems
+    {280, {-3, -1, 0, 1, 3}},                   // 2D collocation ITRANS: 2 and -2 are refused
+    {282, choices(1, 3)},                       // collocation ISOLVE
+    {308, {0, 1, 2, 4}},                        // 2D collocation IPERDC: 3 is refused
+    {326, choices(0, 5)},                       // 2D collocation output
+    {335, choices(1, 2), {3}},                  // 2D collocation cross-sections: T for time-dependent problems
+    {342, choices(-3, 3)},                      // 3D ITRANS
+    {368, choices(0, 7)},                       // 3D IPERDC
+    {380, choices(0, 6)},                       // 3D output
+    {388, choices(1, 3)},                       // 3D cross-section direction
+    {392, choices(-1, 2)},                      // ITPLOT, P1 = constant
+    {393, choices(-1, 2)},                      // ITPLOT, P2 = constant
+    {394, choices(-1, 2)},                      // ITPLOT, P3 = constant
+    {404, choices(1, 3), {4}},                  // 3D 1D cross-sections: T for time-dependent problems
+};
+
+// The values at the head of an option line, or none.
+std::vector<int> option_values(const std::string& text) {
+  static const std::regex option(R"(^ {1,4}(-?[0-9]+(?:, -?[0-9]+)*) {2,}\S)");
+  std::smatch match;
+  if (!std::regex_search(text, match, option)) return {};
+  std::vector<int> values;
+  static const std::regex value(R"(-?[0-9]+)");
+  const std::string list = match[1];
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), value); it != std::sregex_iterator(); ++it) {
+    values.push_back(std::stoi(it->str()));
+  }
+  return values;
+}
+
 TEST(CatalogData, MenusListOnlyTheChoicesTheirPromptsTake) {
   const vasko::Catalog catalog = load();
-  static const std::regex option(R"(^ {1,4}([0-9]+)  \S)");
   for (const Menu& menu : kMenus) {
     SCOPED_TRACE("message " + std::to_string(menu.message));
-    std::set<int> for_every_kind;
-    std::set<int> for_some_kinds;
-    bool some_kinds = false;
+    std::set<int> for_every_problem;
+    std::set<int> for_some_problems;
+    bool some_problems = false;
     const auto range = catalog.range(menu.message);
     for (int r = range.first; r <= range.last; ++r) {
       const std::string& record = catalog.records[r - 1];
       if (is_tagged(record)) continue;
       const std::string text = text_of(record);
-      std::smatch match;
-      if (std::regex_search(text, match, option)) {
-        (some_kinds ? for_some_kinds : for_every_kind).insert(std::stoi(match[1]));
+      const std::vector<int> values = option_values(text);
+      if (!values.empty()) {
+        std::set<int>& listed = some_problems ? for_some_problems : for_every_problem;
+        for (int v : values) EXPECT_TRUE(listed.insert(v).second) << v << " is listed twice";
       } else if (text.find("may also choose") != std::string::npos) {
-        some_kinds = true;
+        some_problems = true;
       }
     }
-    EXPECT_EQ(for_every_kind, choices(menu.low, menu.high_for_every_kind));
-    EXPECT_EQ(for_some_kinds, choices(menu.high_for_every_kind + 1, menu.high));
+    EXPECT_EQ(for_every_problem, menu.for_every_problem);
+    EXPECT_EQ(for_some_problems, menu.for_some_problems);
+  }
+}
+
+// The display removes the "$" signs from text positions 1 to 71 but keeps
+// position 72 in place, so a line with a name marker that fills position 72
+// would show its last character apart from the rest.
+TEST(CatalogData, LinesWithNameMarkersEndBeforeTheLastColumn) {
+  const vasko::Catalog catalog = load();
+  for (std::size_t r = 0; r < catalog.records.size(); ++r) {
+    const std::string& record = catalog.records[r];
+    if (is_tagged(record)) continue;
+    const std::string text = text_of(record);
+    if (text.find('$') == std::string::npos) continue;
+    EXPECT_LE(text.find_last_not_of(' ') + 1, 71u) << "record " << r + 1 << ": " << record;
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "generators/collocation/collocation_geometry.h"
-#include "run/run_state.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// Collocation over a (transformed) box or rectangle: writes the whole
 /// "main.f" around one call of the collocation solver, every step in the

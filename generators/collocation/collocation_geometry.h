@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dialogue/prompts.h"
-#include "run/run_state.h"
 #include "sections/coefficients.h"
 #include "sections/postprocessor.h"
 #include "sections/problem.h"
@@ -15,6 +14,8 @@
 #include "sections/user_functions.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// What the collocation generators have fixed by the time they write a step.
 struct CollocationProblem : GeneratorState {

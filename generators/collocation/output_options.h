@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "generators/collocation/collocation_geometry.h"
-#include "run/run_state.h"
 #include "sections/output_menu.h"
 
 namespace vasko {
+
+struct RunState;
 
 // The parts of the output options that the menus of the two- and
 // three-dimensional collocation generators share. All write to the current

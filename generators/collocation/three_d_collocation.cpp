@@ -1,5 +1,6 @@
 #include "generators/collocation/three_d_collocation.h"
 
+#include "dialogue/run_state.h"
 #include "generators/collocation/collocation_generator.h"
 #include "generators/collocation/collocation_geometry.h"
 #include "generators/collocation/collocation_terms.h"

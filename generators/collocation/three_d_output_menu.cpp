@@ -6,6 +6,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/collocation/output_options.h"
 #include "sections/cross_sections.h"
 #include "sections/output_menu.h"
@@ -27,6 +28,15 @@ struct CrossSection {
   int itplot = 0;
 };
 
+// What the plots on cross-sections ask about them.
+struct CrossSectionQuestions {
+  bool gui_markers = false;  // before the values and before the user's axes
+  bool asks_itplot = false;  // ITPLOT and, with ITPLOT = 2, the user's own axes
+};
+constexpr CrossSectionQuestions kSurfaceSections = {.gui_markers = true};
+constexpr CrossSectionQuestions kContourSections = {.gui_markers = true, .asks_itplot = true};
+constexpr CrossSectionQuestions kVectorSections = {.asks_itplot = true};
+
 // The names of P1, P2 and P3 in the cross-section pieces.
 constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "P1", .loop = "ixv8z", .index = "ix8z"},
                                                    {.name = "P2", .loop = "jyv8z", .index = "jy8z"},
@@ -35,114 +45,120 @@ constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "P1", .loop = "ixv8z
 const char* const kDirectionComments[] = {
     "   P1 = CONSTANT CROSS-SECTIONS", "   P2 = CONSTANT CROSS-SECTIONS", "   P3 = CONSTANT CROSS-SECTIONS"};
 
-CrossSection ask_cross_section(RunState& state, bool gui_marker, bool with_itplot) {
+CrossSection ask_cross_section(RunState& state, const CrossSectionQuestions& questions) {
   CrossSection s;
   show_message(state, kShown, 388);
   s.direction = ask_integer(state, " ", 1, 3);
-  comment(state, kDirectionComments[s.direction - 1]);
-  statement(state, "ics8z = " + std::to_string(s.direction));
+  comment(state.program, kDirectionComments[s.direction - 1]);
+  statement(state.program, "ics8z = " + std::to_string(s.direction));
   show_message(state, kShownAndCopied, 388 + s.direction);
-  write_gui_marker_if(state, gui_marker);
+  write_gui_marker_if(state, questions.gui_markers);
   ask_cross_section_values(state, kCoordinates[s.direction - 1]);
-  if (with_itplot) {
+  if (questions.asks_itplot) {
     show_message(state, kShownAndCopied, 391 + s.direction);
     s.itplot = ask_integer(state, "ITPLOT", -1, 2);
   }
   return s;
 }
 
-void write_axis_limits(RunState& state) {
-  for (auto text : {"A1MIN = 0.0", "A1MAX = 0.0", "A2MIN = 0.0", "A2MAX = 0.0"}) statement(state, text);
+void write_axis_limits(ProgramText& program) {
+  for (auto text : {"A1MIN = 0.0", "A1MAX = 0.0", "A2MIN = 0.0", "A2MAX = 0.0"}) statement(program, text);
 }
 
 // The plot number ical8z and, with ITPLOT = 2, the user's axes of this plot
 // in axis8z and their ranges.
-void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s, bool gui_markers) {
+void ask_plot_axes(RunState& state, CollocationProblem& p, const CrossSection& s,
+                   const CrossSectionQuestions& questions) {
+  ProgramText& program = state.program;
   const int plot = ++p.cross_section_plots;
-  write_line(state, "      ical8z = " + int_field(plot, 4));
+  program.write_line("      ical8z = " + int_field(plot, 4));
   if (s.itplot != 2) {
-    write_axis_limits(state);
+    write_axis_limits(program);
     return;
   }
-  switch_output(state, Output::SubScratch);
-  write_line(state, std::string(16, ' ') + "if (ical8z.eq." + int_field(plot, 4) + ") then");
-  show_message(state, kShownAndCopied, 394 + s.direction);
-  ask_fortran_block(state, 3, "A1 and A2");
-  for (int l = 1; l <= 2; ++l) {
-    write_gui_marker_if(state, gui_markers);
-    ask_coefficient(state, {.name = "A",
-                            .index = l,
-                            .count = 2,
-                            .test_value = l,
-                            .target = "axis8z",
-                            .mode = CoefficientMode::kRequired,
-                            .index_variable = "i8z"});
+  {
+    const OutputScope axis_function = program.write_to(Output::SubScratch);
+    program.write_line(std::string(16, ' ') + "if (ical8z.eq." + int_field(plot, 4) + ") then");
+    show_message(state, kShownAndCopied, 394 + s.direction);
+    ask_fortran_block(state, BlockOffer::kOnRequest, "A1 and A2");
+    for (int l = 1; l <= 2; ++l) {
+      write_gui_marker_if(state, questions.gui_markers);
+      ask_coefficient(state, {.name = "A",
+                              .index = l,
+                              .count = 2,
+                              .test_value = l,
+                              .target = "axis8z",
+                              .mode = CoefficientMode::kRequired,
+                              .index_variable = "i8z"});
+    }
+    statement(program, "          endif");
   }
-  statement(state, "          endif");
-  switch_output(state, Output::MainScratch);
   ask_limits(state, 398, {"A1MIN", "A1MAX", "A2MIN", "A2MAX"});
 }
 
 // Two labels, the outer one for the saved solutions, the inner one for the
 // cross-sections; the plot call stands inside both.
-void write_cross_section_plot(RunState& state, const CrossSection& s, std::string_view call) {
-  write_cross_section_plot_loops(state, true, std::span(kCoordinates).subspan(s.direction - 1, 1), call);
+void write_cross_section_plot(ProgramText& program, const CrossSection& s, std::string_view call) {
+  write_cross_section_plot_loops(program, SavedSolutions::kOneByOne,
+                                 std::span(kCoordinates).subspan(s.direction - 1, 1), call);
 }
 
 void write_contour_surface_plot(RunState& state, const CollocationProblem& p) {
-  comment(state, "   *******CONTOUR SURFACE PLOT");
+  ProgramText& program = state.program;
+  comment(program, "   *******CONTOUR SURFACE PLOT");
   ask_variable(state, p, kVariables);
   ask_saved_set(state, p.type.kind);
   ask_view_angles(state);
   show_message(state, kShownAndCopied, 385);
-  statement(state, "NC = 4");
-  ask_expression(state, "NC", false);
+  statement(program, "NC = 4");
+  ask_expression(state, "NC", Blank::kKeepsDefault);
   show_message(state, kShownAndCopied, 386);
-  write_flag(state, "SOLID", ask_yes_no(state));
-  write_variable_range(state);
+  write_flag(program, "SOLID", ask_yes_no(state.console));
+  write_variable_range(program);
   ask_plot_range(state, 387);
   ask_plot_title(state);
   write_saved_set_output(
-      state,
+      program,
       "call dtdpax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,vlat,title,nc,"
       "umin,umax,solid,tout8z(is8z))");
 }
 
 void write_cross_section_surface_plots(RunState& state, const CollocationProblem& p) {
-  comment(state, "   *******CROSS-SECTION SURFACE PLOTS");
+  comment(state.program, "   *******CROSS-SECTION SURFACE PLOTS");
   ask_variable(state, p, kVariables);
-  const CrossSection s = ask_cross_section(state, true, false);
+  const CrossSection s = ask_cross_section(state, kSurfaceSections);
   ask_surface_options(state, p, kVariables);
   write_cross_section_plot(
-      state, s,
+      state.program, s,
       "call dtdplo(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,ics8z,ix8z,"
       "jy8z,kz8z,title,vlon,vlat,umin,umax,tout8z(is8z))");
 }
 
 void write_cross_section_contour_plots(RunState& state, CollocationProblem& p) {
-  comment(state, "   *******CROSS-SECTION CONTOUR PLOTS");
+  comment(state.program, "   *******CROSS-SECTION CONTOUR PLOTS");
   ask_variable(state, p, kVariables);
-  const CrossSection s = ask_cross_section(state, true, true);
-  ask_plot_axes(state, p, s, true);
+  const CrossSection s = ask_cross_section(state, kContourSections);
+  ask_plot_axes(state, p, s, kContourSections);
   ask_contour_options(state, p, kVariables);
   write_cross_section_plot(
-      state, s,
+      state.program, s,
       "call dtdpln(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,jy8z,kz8z,"
       "title,umin,umax,nodist,fillin,tout8z(is8z),"
       "a1min,a1max,a2min,a2max,itplot,ical8z)");
 }
 
 void write_cross_section_vector_plots(RunState& state, CollocationProblem& p) {
-  comment(state, "   *******CROSS-SECTION VECTOR PLOTS");
-  const CrossSection s = ask_cross_section(state, false, true);
-  ask_plot_axes(state, p, s, false);
+  ProgramText& program = state.program;
+  comment(program, "   *******CROSS-SECTION VECTOR PLOTS");
+  const CrossSection s = ask_cross_section(state, kVectorSections);
+  ask_plot_axes(state, p, s, kVectorSections);
   ask_vector_options(state, p, kVariables, 399, {"IVAR1", "IVAR2", "IVAR3"});
-  comment(state, " ");
-  statement(state, "a3low = amin8z(ivar3)");
-  statement(state, "a3high = amax8z(ivar3)");
+  comment(program, " ");
+  statement(program, "a3low = amin8z(ivar3)");
+  statement(program, "a3high = amax8z(ivar3)");
   ask_limits(state, 403, {"VR3MIN", "VR3MAX"});
   ask_plot_title(state);
-  write_cross_section_plot(state, s,
+  write_cross_section_plot(program, s,
                            "call dtdplq(uout(0,0,0,ivar1a8z,ivar1b8z,is8z),"
                            "uout(0,0,0,ivar2a8z,ivar2b8z,is8z),"
                            "uout(0,0,0,ivar3a8z,ivar3b8z,is8z),"
@@ -165,10 +181,11 @@ constexpr CrossSectionPlots kOneDCrossSectionPlots = {
 }  // namespace
 
 void ask_three_d_output_menu(RunState& state, CollocationProblem& p) {
+  state.program.expect(Output::MainScratch);
   const std::function<void()> options[] = {
       [&] {
         write_tabular_output(
-            state, p, kVariables.message + p.group(), kVariables.quantities,
+            state, p, {.message = kVariables.message + p.group(), .quantities = kVariables.quantities},
             "call "
             "dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
       },

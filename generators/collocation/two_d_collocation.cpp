@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "dialogue/run_state.h"
 #include "generators/collocation/collocation_generator.h"
 #include "generators/collocation/collocation_geometry.h"
 #include "generators/collocation/collocation_terms.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run/run_state.h"
-
 namespace vasko {
+
+struct RunState;
 
 /// Two space variables by collocation: writes the whole "main.f" around one
 /// call of the collocation solver, whose third coordinate the program fills

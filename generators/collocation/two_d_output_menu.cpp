@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialogue/run_state.h"
 #include "generators/collocation/output_options.h"
 #include "sections/cross_sections.h"
 #include "sections/output_menu.h"
@@ -42,18 +43,18 @@ constexpr GridPlot kContourPlots = {
     "zr8z,zr8z,zr8z,zr8z,2,ical8z)"};
 
 void write_grid_plot(RunState& state, const CollocationProblem& p, const GridPlot& plot) {
-  comment(state, plot.comment);
+  comment(state.program, plot.comment);
   ask_variable(state, p, kVariables);
   plot.ask_options(state, p, kVariables);
-  write_saved_set_output(state, plot.call);
+  write_saved_set_output(state.program, plot.call);
 }
 
 void write_vector_plots(RunState& state, const CollocationProblem& p) {
-  comment(state, "   *******VECTOR PLOTS");
+  comment(state.program, "   *******VECTOR PLOTS");
   ask_vector_options(state, p, kVariables, 331, {"IVAR1", "IVAR2"});
   ask_plot_title(state);
   write_saved_set_output(
-      state,
+      state.program,
       "call dtdplq(uout(0,0,ivar1a8z,ivar1b8z,is8z),uout(0,0,ivar2a8z,ivar2b8z,is8z),uout(0,0,4,1,is8z),"
       "np1,np2,0,p1a,p1b,p2a,p2b,zr8z,zr8z,3,ix8z,jy8z,0,"
       "title,vr1mag,vr2mag,zr8z,zr8z,nodist,tout8z(is8z),"
@@ -77,10 +78,11 @@ constexpr CrossSectionPlots kOneDCrossSectionPlots = {
 }  // namespace
 
 void ask_two_d_output_menu(RunState& state, CollocationProblem& p) {
+  state.program.expect(Output::MainScratch);
   const std::function<void()> options[] = {
       [&] {
         write_tabular_output(
-            state, p, kVariables.message + p.group(), kVariables.quantities,
+            state, p, {.message = kVariables.message + p.group(), .quantities = kVariables.quantities},
             "call dtdprc(p1out8z,p2out8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
       },
       [&] { write_grid_plot(state, p, kSurfacePlots); },

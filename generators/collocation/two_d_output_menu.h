@@ -1,9 +1,10 @@
 #pragma once
 
 #include "generators/collocation/collocation_geometry.h"
-#include "run/run_state.h"
 
 namespace vasko {
+
+struct RunState;
 
 /// The output menu of the two-dimensional generator, on the main-program
 /// scratch output: tables, surface, contour and vector plots over the

@@ -6,6 +6,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
 #include "generators/galerkin_2d/galerkin_2d_terms.h"
 #include "sections/boundary_conditions.h"
@@ -44,15 +45,16 @@ struct Arcs {
 // without any, one model block for IARC = 0 with its definitions commented
 // out.
 void ask_arc_conditions(RunState& state, const TwoDGalerkinProblem& p, const Arcs& arcs) {
+  ProgramText& program = state.program;
   BoundaryFace arc = {.guard = arc_guard("iarc"),
                       .explanation = arcs.explanation,
                       .block_subject = "the boundary conditions (on this arc only)"};
   show_message(state, kShown, arcs.question);
-  if (!ask_yes_no(state)) {
+  if (!ask_yes_no(state.console)) {
     const std::string sign(arcs.sign);
-    comment(state, "   NO BOUNDARY CONDITIONS DEFINED ON " + sign + " ARCS.");
-    comment(state, "   TO ADD BCs FOR " + sign + " ARCS, USE BLOCK BELOW AS MODEL");
-    statement(state, "IARC = 0");
+    comment(program, "   NO BOUNDARY CONDITIONS DEFINED ON " + sign + " ARCS.");
+    comment(program, "   TO ADD BCs FOR " + sign + " ARCS, USE BLOCK BELOW AS MODEL");
+    statement(program, "IARC = 0");
     arc.kind = FaceKind::kModel;
     write_boundary_face(state, p, arcs.conditions, arc);
     return;
@@ -62,7 +64,7 @@ void ask_arc_conditions(RunState& state, const TwoDGalerkinProblem& p, const Arc
     ask_integer(state, "IARC", arcs.lowest, arcs.highest);
     write_boundary_face(state, p, arcs.conditions, arc);
     show_message(state, kShown, arcs.next_question);
-  } while (ask_yes_no(state));
+  } while (ask_yes_no(state.console));
 }
 
 // pmod8z names A and B of unknown k a<k> and b<k>; U, A and B may be
@@ -74,10 +76,11 @@ constexpr PrintReplacement kPrintReplacements[] = {
 }  // namespace
 
 void write_fixed_conditions(RunState& state, const TwoDGalerkinProblem& p) {
-  switch_output(state, Output::SubScratch);
-  begin_subprogram(state, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
-  write_parameter_common(state);
-  statement(state, "fb8z = 0.0");
+  ProgramText& program = state.program;
+  program.expect(Output::SubScratch);
+  begin_subprogram(program, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
+  write_parameter_common(program, state.answers.parameters);
+  statement(program, "fb8z = 0.0");
   // An eigenvalue problem has no fixed conditions other than 0.
   if (p.type.kind == ProblemKind::kEigenvalue) {
     show_message(state, kShownAndCopied, 100);
@@ -92,7 +95,7 @@ void write_fixed_conditions(RunState& state, const TwoDGalerkinProblem& p) {
                         .sign = "NEGATIVE",
                         .conditions = kFixedConditions});
   }
-  end_program_unit(state);
+  end_program_unit(program);
 }
 
 void write_free_conditions(RunState& state, const TwoDGalerkinProblem& p) {
@@ -116,7 +119,7 @@ void write_free_conditions(RunState& state, const TwoDGalerkinProblem& p) {
                       .next_question = 247,
                       .sign = "POSITIVE",
                       .conditions = kFreeConditions});
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 void write_output_variables(RunState& state, const TwoDGalerkinProblem& p) {

@@ -1,8 +1,8 @@
 // The closing subprograms: the dummy axis8z, the postpr template for output
-// over the region, the user's block and the table functions of (x,y); then
-// the end of the main program and the merge.
+// over the region, the user's block and the table functions of (x,y).
 #include <vector>
 
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
 #include "sections/closing.h"
 #include "sections/postprocessor.h"
@@ -50,10 +50,10 @@ std::vector<TemplateLine> postprocessor_example_tail() {
 
 }  // namespace
 
-void write_closing(RunState& state, const TwoDGalerkinProblem& p) {
-  write_dummy_routines(state, {{"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"}});
+void write_closing_subprograms(RunState& state) {
+  write_dummy_routines(state.program, {{"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"}});
   write_postprocessor_template(
-      state,
+      state.program, state.answers.parameters,
       {.heading = "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)",
        .dimensions = {"dimension xout(0:nx,0:ny),yout(0:nx,0:ny),tout(0:nsave)",
                       "dimension inrg(0:nx,0:ny),uout(0:nx,0:ny,3,neqn,0:nsave)"},
@@ -71,7 +71,6 @@ void write_closing(RunState& state, const TwoDGalerkinProblem& p) {
                              .min_work = 10,
                              .fname_message = 278,
                              .library_call = " = dtdpt(fname,iset,work,nwork,kdeg,x,y)"});
-  finish_program(state, p.loop_label);
 }
 
 }  // namespace vasko

@@ -6,7 +6,9 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
+#include "sections/closing.h"
 #include "sections/coefficients.h"
 #include "sections/galerkin.h"
 #include "sections/initial_values.h"
@@ -40,16 +42,16 @@ const NameRules kParameterRules = {"CDEFGHORUVWZcdefghoruvwzIJKLMNijklmn",
 const NameRules kUnknownRules = {"PQpqCDEFGHORUVWZcdefghoruvwz", "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyz",
                                  reserved_names(kReservedForUnknowns)};
 
-void write_declarations(RunState& state) {
-  statement(state,
+void write_declarations(ProgramText& program) {
+  statement(program,
             "dimension vxy(2,nv0+1),iabc(3,nt0+1),iarc(nt0+1),xgrid(nxgrid+1),ygrid(nygrid+1),ixarc(2),"
             "iyarc(2),pgrid(npgrid+1),qgrid(nqgrid+1),iparc(2),iqarc(2),"
             "xbd8z(nbpt8z,nt0+4),ybd8z(nbpt8z,nt0+4),xout8z(0:nx,0:ny),"
             "yout8z(0:nx,0:ny),inrg8z(0:nx,0:ny),xcross(100),ycross(100),"
             "tout8z(0:nsave),xd0(ndelmx),yd0(ndelmx)");
-  comment(state, " dimension xres8z(nxp8z),yres8z(nyp8z),ures8z(neqn,nxp8z,nyp8z)");
-  write_allocatable_declarations(state);
-  statement(state,
+  comment(program, " dimension xres8z(nxp8z),yres8z(nyp8z),ures8z(neqn,nxp8z,nyp8z)");
+  write_allocatable_declarations(program);
+  statement(program,
             "logical plot,symm,fdiff,evcmpx,crankn,noupdt,adapt,nodist,fillin,econ8z,ncon8z,restrt,gridid");
   for (auto text : {"common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
                     "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
@@ -60,46 +62,64 @@ void write_declarations(RunState& state) {
                     "common/dtdp76/ mdim8z,nx18z,ny18z,xa,xb,ya,yb,uout(0:nx,0:ny,3,neqn,0:nsave)",
                     "pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nya8z = nyp8z", "nx18z = nx+1", "ny18z = ny+1",
                     "mdim8z = 3", "kd8z = kdeg8z", "nbp8z = nbpt8z"}) {
-    statement(state, text);
+    statement(program, text);
   }
 }
 
 // The symmetry question depends on the kind and on the number of equations.
 constexpr KindMessages kSymmetryMessages = {.steady_state = 200, .time_dependent = 204, .eigenvalue = 196};
 
-void write_work_arrays(RunState& state) {
-  write_work_array_parameters(state);
-  statement(state, "PARAMETER (NXP8Z=101,NYP8Z=101,KDEG8Z=1,NBPT8Z=51)");
+void write_work_arrays(ProgramText& program) {
+  write_work_array_parameters(program);
+  statement(program, "PARAMETER (NXP8Z=101,NYP8Z=101,KDEG8Z=1,NBPT8Z=51)");
 }
 
 }  // namespace
 
 void generate_two_d_galerkin(RunState& state) {
+  ProgramText& program = state.program;
   TwoDGalerkinProblem p;
-  write_opening(state, "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***", true,
-                [&state] { write_declarations(state); });
-  p.loop_label = write_problem_loop(state);
-  ask_global_parameters(state, 174, false, kParameterRules);
-  ask_region(state, p);
-  ask_triangulation_and_solver(state, p);
-  p.type =
-      ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
-  p.neqn = ask_number_of_equations(state, 195, kUnknownRules);
-  ask_symmetry(state, kSymmetryMessages.for_kind(p.type.kind) + p.group());
-  p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
-  write_work_arrays(state);
-  write_pde_subroutine(state, p);
-  write_initial_value_function(state, p,
-                               {.heading = "function u8z(i8z,x,y,ktri,t0)",
-                                .messages = {.steady_state = 232, .time_dependent = 233, .eigenvalue = 231}});
-  write_fixed_conditions(state, p);
-  write_free_conditions(state, p);
-  write_output_variables(state, p);
-  ask_output_points(state, p);
-  write_nsave(state, p.type.kind);
-  write_solver_call(state, p);
-  ask_output_options(state, p);
-  write_closing(state, p);
+  write_opening(state, {.title = "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***", .ndelmx_line = true});
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    write_declarations(program);
+    p.loop_label = write_problem_loop(state);
+    ask_global_parameters(state, {.message = 174}, kParameterRules);
+    ask_region(state, p);
+    ask_triangulation_and_solver(state, p);
+    p.type =
+        ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
+    p.neqn = ask_number_of_equations(state, 195, kUnknownRules);
+    ask_symmetry(state, kSymmetryMessages.for_kind(p.type.kind) + p.group());
+    p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
+  }
+  {
+    const OutputScope main_f = program.write_to(Output::MainF);
+    write_work_arrays(program);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_pde_subroutine(state, p);
+    write_initial_value_function(
+        state, p,
+        {.heading = "function u8z(i8z,x,y,ktri,t0)",
+         .messages = {.steady_state = 232, .time_dependent = 233, .eigenvalue = 231}});
+    write_fixed_conditions(state, p);
+    write_free_conditions(state, p);
+    write_output_variables(state, p);
+  }
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    ask_output_points(state, p);
+    write_nsave(state, p.type.kind);
+    write_solver_call(program, p);
+    ask_output_options(state, p);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_closing_subprograms(state);
+  }
+  finish_program(state, p.loop_label);
 }
 
 }  // namespace vasko

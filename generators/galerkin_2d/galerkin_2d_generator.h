@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run/run_state.h"
-
 namespace vasko {
+
+struct RunState;
 
 /// The dialogue and program of a PDE system in two space variables solved
 /// by the Galerkin method on triangles: from the program head to the merge

@@ -6,6 +6,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
 #include "sections/cross_sections.h"
 #include "sections/output_menu.h"
@@ -27,8 +28,8 @@ constexpr CrossSectionCoordinate kCoordinates[] = {{.name = "X", .loop = "ixv8z"
 // The head of an option of one variable: its comment, IVAR over the
 // quantities of every unknown with its split, and the saved solutions.
 void begin_option(RunState& state, const TwoDGalerkinProblem& p, std::string_view heading) {
-  comment(state, heading);
-  ask_output_variables(state, 256 + p.group(), kQuantities, p.neqn, {"IVAR"});
+  comment(state.program, heading);
+  ask_output_variables(state, {.message = 256 + p.group(), .quantities = kQuantities}, p.neqn, {"IVAR"});
   ask_saved_set(state, p.type.kind);
 }
 
@@ -36,43 +37,46 @@ void write_tabular_output(RunState& state, const TwoDGalerkinProblem& p) {
   begin_option(state, p, "   *******TABULAR OUTPUT");
   ask_plot_title(state);
   write_saved_set_output(
-      state, "call dtdpr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
+      state.program,
+      "call dtdpr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
 }
 
 void write_surface_plot(RunState& state, const TwoDGalerkinProblem& p) {
   begin_option(state, p, "   *******SURFACE PLOT");
   ask_view_angles(state);
-  write_variable_range(state);
+  write_variable_range(state.program);
   ask_plot_range(state, 126);
   ask_plot_title(state);
   write_saved_set_output(
-      state,
+      state.program,
       "call dtdpld(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,inrg8z,title,vlon,vlat,"
       "umin,umax,tout8z(is8z))");
 }
 
 void write_contour_plot(RunState& state, const TwoDGalerkinProblem& p) {
+  ProgramText& program = state.program;
   begin_option(state, p, "   *******CONTOUR PLOT");
   ask_distortion(state);
-  write_variable_range(state);
+  write_variable_range(program);
   ask_plot_range(state, 261);
   show_message(state, kShownAndCopied, 262);
-  write_flag(state, "FILLIN", ask_yes_no(state));
+  write_flag(program, "FILLIN", ask_yes_no(state.console));
   ask_plot_title(state);
   write_saved_set_output(
-      state,
+      program,
       "call dtdplg(uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,"
       "title,umin,umax,nodist,fillin,tout8z(is8z))");
 }
 
 void write_vector_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state, "   *******VECTOR FIELD PLOT");
-  ask_output_variables(state, 263 + p.group(), kQuantities, p.neqn, {"IVARX", "IVARY"});
+  comment(state.program, "   *******VECTOR FIELD PLOT");
+  ask_output_variables(state, {.message = 263 + p.group(), .quantities = kQuantities}, p.neqn,
+                       {"IVARX", "IVARY"});
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
   ask_vector_scale(state, "ivarx", "ivary");
   ask_plot_title(state);
-  write_saved_set_output(state,
+  write_saved_set_output(state.program,
                          "call dtdpla(uout(0,0,ivarxa8z,ivarxb8z,is8z),"
                          "uout(0,0,ivarya8z,ivaryb8z,is8z),nx,ny,xa,ya,hx8z,"
                          "hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,vr1mag,vr2mag,"
@@ -91,18 +95,20 @@ constexpr CrossSectionPlots kCrossSectionPlots = {
         "umin,umax,ix8z,jy8z,is8z)"};
 
 void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
-  comment(state, "   *******STRESS FIELD PLOT");
-  ask_output_variables(state, 271 + p.group(), kQuantities, p.neqn, {"IVAR11", "IVAR22", "IVAR12"});
+  ProgramText& program = state.program;
+  comment(program, "   *******STRESS FIELD PLOT");
+  ask_output_variables(state, {.message = 271 + p.group(), .quantities = kQuantities}, p.neqn,
+                       {"IVAR11", "IVAR22", "IVAR12"});
   ask_saved_set(state, p.type.kind);
   ask_distortion(state);
-  comment(state, " ");
-  write_magnitude(state, "a11m8z", "ivar11");
-  write_magnitude(state, "a22m8z", "ivar22");
-  write_magnitude(state, "a12m8z", "ivar12");
-  statement(state, "astrmx = max(a11m8z,a22m8z)+a12m8z");
+  comment(program, " ");
+  write_magnitude(program, "a11m8z", "ivar11");
+  write_magnitude(program, "a22m8z", "ivar22");
+  write_magnitude(program, "a12m8z", "ivar12");
+  statement(program, "astrmx = max(a11m8z,a22m8z)+a12m8z");
   ask_limits(state, 275, {"STRMAX"});
   ask_plot_title(state);
-  write_saved_set_output(state,
+  write_saved_set_output(program,
                          "call dtdplb(uout(0,0,ivar11a8z,ivar11b8z,is8z),"
                          "uout(0,0,ivar22a8z,ivar22b8z,is8z),"
                          "uout(0,0,ivar12a8z,ivar12b8z,is8z),"
@@ -113,7 +119,7 @@ void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
 }  // namespace
 
 void ask_output_options(RunState& state, const TwoDGalerkinProblem& p) {
-  switch_output(state, Output::MainScratch);
+  state.program.expect(Output::MainScratch);
   const std::function<void()> options[] = {
       [&] { write_tabular_output(state, p); },
       [&] { write_surface_plot(state, p); },

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
 #include "generators/galerkin_2d/galerkin_2d_terms.h"
 #include "sections/coefficients.h"
@@ -18,11 +19,11 @@ constexpr std::string_view kPositions[] = {"XD0", "YD0"};
 
 // Each unknown's value and derivatives, and its derivative along the
 // outward normal.
-void write_bindings_with_normal_derivative(RunState& state, int neqn) {
+void write_bindings_with_normal_derivative(ProgramText& program, const UnknownNames& names, int neqn) {
   for (int k = 1; k <= neqn; ++k) {
-    write_unknown_binding(state, k, kTwoDGalerkinBindings);
-    const std::string& u = state.unknowns[static_cast<std::size_t>(k)].text;
-    write_line(state, "      " + u + "norm = " + u + "x*normx + " + u + "y*normy");
+    write_unknown_binding(program, names, k, kTwoDGalerkinBindings);
+    const std::string& u = names[k].text;
+    program.write_line("      " + u + "norm = " + u + "x*normx + " + u + "y*normy");
   }
 }
 
@@ -38,8 +39,10 @@ void write_pde_subroutine(RunState& state, const TwoDGalerkinProblem& p) {
        .declarations = {"common/dtdp4/un8z(3,neqnmx),uu8z(3,neqnmx)", "common/dtdp17/normx,normy,iarc",
                         "double precision normx,normy,delamp(ndelmx,neqnmx)"},
        .bindings = {},
-       .after_bindings = [&] { write_bindings_with_normal_derivative(state, p.neqn); }});
-  ask_integrals(state, 208 + p.group(), false);
+       .after_bindings = [&] {
+         write_bindings_with_normal_derivative(state.program, state.answers.unknowns, p.neqn);
+       }});
+  ask_integrals(state, {.help_message = 208 + p.group()});
   ask_boundary_integrals(state, 212 + p.group());
   ask_point_sources(state, p,
                     {.question_message = 216,

@@ -4,6 +4,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/galerkin_2d/galerkin_2d_problem.h"
 #include "sections/output_points.h"
 #include "sections/solver_call.h"
@@ -39,11 +40,13 @@ std::string solver_call(const TwoDGalerkinProblem& p) {
 }  // namespace
 
 void ask_output_points(RunState& state, TwoDGalerkinProblem& p) {
-  switch_output(state, Output::MainF);
-  show_message(state, kShownAndCopied, 252);
-  ask_parameter(state, "NX", 1, kOpenHigh);
-  p.ny = ask_parameter(state, "NY", 0, kOpenHigh);
-  switch_output(state, Output::MainScratch);
+  state.program.expect(Output::MainScratch);
+  {
+    const OutputScope main_f = state.program.write_to(Output::MainF);
+    show_message(state, kShownAndCopied, 252);
+    ask_parameter(state, "NX", 1, kOpenHigh);
+    p.ny = ask_parameter(state, "NY", 0, kOpenHigh);
+  }
   if (p.ny == 0) {
     ask_output_points_in_block(state, "npts8z = nx+1", 253);
     return;
@@ -57,18 +60,18 @@ void ask_output_points(RunState& state, TwoDGalerkinProblem& p) {
                           .grid_call = "call dtdpx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)"});
 }
 
-void write_solver_call(RunState& state, const TwoDGalerkinProblem& p) {
+void write_solver_call(ProgramText& program, const TwoDGalerkinProblem& p) {
   write_workspace_and_solver(
-      state, "call dtdpzz(ntf,ideg,isolve,symm,neqn,ii8z,ir8z)",
-      [&state] {
-        comment(state, "   *******DRAW TRIANGULATION PLOTS (OVER");
-        comment(state, "   *******RECTANGLE (XA,XB) x (YA,YB))?");
-        statement(state, "PLOT = .TRUE.");
+      program, "call dtdpzz(ntf,ideg,isolve,symm,neqn,ii8z,ir8z)",
+      [&program] {
+        comment(program, "   *******DRAW TRIANGULATION PLOTS (OVER");
+        comment(program, "   *******RECTANGLE (XA,XB) x (YA,YB))?");
+        statement(program, "PLOT = .TRUE.");
       },
       solver_call(p));
-  write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);
-  write_restart_hints(state, "dtdpr2", "xres8z,nxp8z,yres8z,nyp8z,ures8z,neqn");
-  write_postprocessor_call(state, "call postpr(tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn)");
+  write_convergence_jumps(program, p.type.kind, p.type.linear, p.loop_label);
+  write_restart_hints(program, "dtdpr2", "xres8z,nxp8z,yres8z,nyp8z,ures8z,neqn");
+  write_postprocessor_call(program, "call postpr(tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn)");
 }
 
 }  // namespace vasko

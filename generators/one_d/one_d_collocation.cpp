@@ -1,9 +1,8 @@
 #include "generators/one_d/one_d_collocation.h"
 
-#include <ostream>
-
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/one_d/one_d_sections.h"
 #include "sections/boundary_conditions.h"
 #include "sections/coefficients.h"
@@ -52,11 +51,14 @@ struct Problem : GeneratorState {
   int periodic = 0;
 };
 
-void write_declarations(RunState& state) {
+// The generator's own common block: the periodicity of each unknown.
+constexpr std::string_view kPeriodicityBlock[] = {"common/dtdp45/ perdc(neqnmx)"};
+
+void write_declarations(ProgramText& program) {
   write_one_d_declarations(
-      state, "dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
+      program, "dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
       "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid",
-      "common/dtdp45/ perdc(neqnmx)");
+      {kCommonBlocks14To19, kCommonBlocks30To43, kPeriodicityBlock, kCommonBlocks46To75});
 }
 
 // pdes8z: integrals, boundary integrals, coefficients over U, Ux, Uxx and
@@ -69,7 +71,7 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
                      .declarations = {"common /dtdp4x/un8z(3,neqnmx)", "common /dtdp11/normx",
                                       "double precision normx,uu8z(3,neqnmx)"},
                      .bindings = kOneDBindings});
-  ask_integrals(state, 138 + p.group(), true);
+  ask_integrals(state, {.help_message = 138 + p.group(), .gui_markers = true});
   ask_boundary_integrals(state, 142 + p.group());
   ask_pde_coefficients(state, p,
                        {.messages = {.steady_state = 150, .time_dependent = 154, .eigenvalue = 146},
@@ -94,37 +96,51 @@ void write_boundary_conditions(RunState& state, const Problem& p) {
                          .periodicity = p.periodic,
                          .block_subject = "the boundary conditions (at this endpoint only)"});
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 }  // namespace
 
 void generate_one_d_collocation(RunState& state) {
+  ProgramText& program = state.program;
   Problem p;
-  write_opening(state, "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***", false,
-                [&state] { write_declarations(state); });
-  p.loop_label = write_problem_loop(state);
-  ask_global_parameters(state, 135, true, kParameterRules);
-  ask_x_grid(state, 136, 2, true);
-  p.type = ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = true, .write_linear = true});
-  p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
-  p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
-  write_pde_subroutine(state, p);
-  write_initial_value_function(state, p,
-                               {.heading = "function u8z(i8z,x,t0)",
-                                .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94},
-                                .gui_markers = true,
-                                .least_squares_fit = true});
-  p.periodic = ask_periodicity(state, 159, 1);
-  write_boundary_conditions(state, p);
-  write_output_modification(state,
-                            {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
-                             .declarations = {"dimension uu8z(3,*),uprint(*),uxprint(*)"},
-                             .bindings = kOneDBindings,
-                             .message = 166 + p.group(),
-                             .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
-                             .replacements = kOneDReplacements},
-                            p.neqn);
+  write_opening(state, {.title = "*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***"});
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    write_declarations(program);
+    p.loop_label = write_problem_loop(state);
+    ask_global_parameters(state, {.message = 135, .gui_marker = true}, kParameterRules);
+    ask_x_grid(state, {.message = 136, .fewest_points = 2, .gui_markers = true});
+    p.type =
+        ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = true, .write_linear = true});
+    p.neqn = ask_number_of_equations(state, 137, kUnknownRules);
+    p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_pde_subroutine(state, p);
+    write_initial_value_function(state, p,
+                                 {.heading = "function u8z(i8z,x,t0)",
+                                  .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94},
+                                  .gui_markers = true,
+                                  .least_squares_fit = true});
+  }
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    p.periodic = ask_periodicity(state, {.message = 159, .highest = 1});
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_boundary_conditions(state, p);
+    write_output_modification(state,
+                              {.heading = "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
+                               .declarations = {"dimension uu8z(3,*),uprint(*),uxprint(*)"},
+                               .bindings = kOneDBindings,
+                               .message = 166 + p.group(),
+                               .define_comment = "   DEFINE UPRINT(*),UXPRINT(*) HERE:",
+                               .replacements = kOneDReplacements},
+                              p.neqn);
+  }
   write_one_d_tail(state, p,
                    {.work_arrays = true,
                     .sizing_call = "call dtdp1q(nxgrid,neqn,ii8z,ir8z)",

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run/run_state.h"
-
 namespace vasko {
+
+struct RunState;
 
 /// One space variable by collocation: entered with "main.f" current after
 /// the opening dialogue, writes the whole "main.f" around one call of the

@@ -5,6 +5,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "generators/one_d/one_d_sections.h"
 #include "sections/boundary_conditions.h"
 #include "sections/coefficients.h"
@@ -105,11 +106,14 @@ struct Problem : GeneratorState {
   };
 };
 
-void write_declarations(RunState& state) {
+// The generator's own common block: the point sources.
+constexpr std::string_view kPointSourceBlock[] = {"common/dtdp20/ xd0(ndelmx),ndel,idel8z,jdel8z"};
+
+void write_declarations(ProgramText& program) {
   write_one_d_declarations(
-      state, "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
+      program, "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
       "logical plot,symm,fdiff,evcmpx,crankn,fixl,fixr,noupdt,adapt,econ8z,ncon8z,restrt,gridid",
-      "common/dtdp20/ xd0(ndelmx),ndel,idel8z,jdel8z");
+      {kCommonBlocks14To19, kPointSourceBlock, kCommonBlocks30To43, kCommonBlocks46To75});
 }
 
 // pdes8z: integrals, boundary integrals, point sources, F and A over U and
@@ -124,7 +128,7 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
                                       "common/dtdp20/xd0(ndelmx),ndel,idel8z,jdel8z",
                                       "double precision normx,delamp(ndelmx,neqnmx)"},
                      .bindings = kBindings});
-  ask_integrals(state, 70 + p.group(), false);
+  ask_integrals(state, {.help_message = 70 + p.group()});
   ask_boundary_integrals(state, 75 + p.group());
   ask_point_sources(
       state, p,
@@ -142,15 +146,15 @@ void write_pde_subroutine(RunState& state, const Problem& p) {
 // FIXL and FIXR, and the arc numbers that tell the library which ends are
 // fixed.
 void ask_fixed_endpoints(RunState& state, Problem& p) {
-  switch_output(state, Output::MainScratch);
+  ProgramText& program = state.program;
   for (Endpoint& end : p.ends) {
     show_message(state, kShownAndCopied, end.fixed_question);
-    end.fixed = ask_yes_no(state);
-    write_flag(state, end.flag, end.fixed);
-    comment(state, " ");
+    end.fixed = ask_yes_no(state.console);
+    write_flag(program, end.flag, end.fixed);
+    comment(program, " ");
     const std::string arc = "ixarc(" + std::to_string(end.number) + ")";
-    statement(state, arc + " = " + std::to_string(end.number));
-    statement(state, "if (" + std::string(end.variable) + ") " + arc + " = -" + std::to_string(end.number));
+    statement(program, arc + " = " + std::to_string(end.number));
+    statement(program, "if (" + std::string(end.variable) + ") " + arc + " = -" + std::to_string(end.number));
   }
 }
 
@@ -167,13 +171,13 @@ std::vector<std::string> model_notes(const Endpoint& end) {
 // fb8z: the fixed conditions FB of the fixed endpoints, models at the free
 // ones; nothing for an eigenvalue problem.
 void write_fixed_conditions(RunState& state, const Problem& p) {
-  switch_output(state, Output::SubScratch);
-  begin_subprogram(state, "function fb8z(i8z,iarc8z,x,t)");
-  write_parameter_common(state);
-  statement(state, "fb8z = 0.0");
+  ProgramText& program = state.program;
+  begin_subprogram(program, "function fb8z(i8z,iarc8z,x,t)");
+  write_parameter_common(program, state.answers.parameters);
+  statement(program, "fb8z = 0.0");
   if (p.type.kind == ProblemKind::kEigenvalue) {
     show_message(state, kShownAndCopied, 100);
-    pause_for_return(state);
+    pause_for_return(state.console);
   } else {
     for (const Endpoint& end : p.ends) {
       write_boundary_face(state, p, kFixedConditions,
@@ -185,7 +189,7 @@ void write_fixed_conditions(RunState& state, const Problem& p) {
                            .block_subject = end.subject});
     }
   }
-  end_program_unit(state);
+  end_program_unit(program);
 }
 
 // gb8z: the free conditions GB and their Jacobian at the free endpoints,
@@ -209,46 +213,62 @@ void write_free_conditions(RunState& state, const Problem& p) {
                          .explanation = 107 + p.group(),
                          .block_subject = end.subject});
   }
-  end_program_unit(state);
+  end_program_unit(state.program);
 }
 
 }  // namespace
 
 void generate_one_d_galerkin(RunState& state) {
+  ProgramText& program = state.program;
   Problem p;
-  write_opening(state, "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***", true,
-                [&state] { write_declarations(state); });
-  p.loop_label = write_problem_loop(state);
-  ask_global_parameters(state, 62, false, kParameterRules);
-  ask_x_grid(state, 63, 3, false);
-  show_message(state, kShownAndCopied, 64);
-  ask_integer(state, "IDEG", 1, 4);
-  p.type =
-      ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
-  p.neqn = ask_number_of_equations(state, 66, kUnknownRules);
-  ask_symmetry(
-      state, KindMessages{.steady_state = 68, .time_dependent = 69, .eigenvalue = 67}.for_kind(p.type.kind));
-  p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
-  write_one_d_work_arrays(state);
-  write_pde_subroutine(state, p);
-  write_initial_value_function(state, p,
-                               {.heading = "function u8z(i8z,x,t0)",
-                                .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}});
-  ask_fixed_endpoints(state, p);
-  write_fixed_conditions(state, p);
-  write_free_conditions(state, p);
-  write_output_modification(
-      state,
-      {.heading = "subroutine pmod8z(x,t,a)",
-       .declarations = {"parameter (neqnmx=  99)", "common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)",
-                        "common/dtdp68/upr8z(2,neqnmx),uab8z(2,neqnmx)",
-                        "common/dtdp9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)"},
-       .bindings = kBindings,
-       .coefficients = kCoefficientBindings,
-       .message = 111 + p.group(),
-       .define_comment = "   DEFINE UPRINT(*),APRINT(*) HERE:",
-       .replacements = kPrintReplacements},
-      p.neqn);
+  write_opening(state, {.title = "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***", .ndelmx_line = true});
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    write_declarations(program);
+    p.loop_label = write_problem_loop(state);
+    ask_global_parameters(state, {.message = 62}, kParameterRules);
+    ask_x_grid(state, {.message = 63, .fewest_points = 3});
+    show_message(state, kShownAndCopied, 64);
+    ask_integer(state, "IDEG", 1, 4);
+    p.type =
+        ask_problem_type(state, {.crank_nicolson_message = 65, .gui_markers = false, .write_linear = false});
+    p.neqn = ask_number_of_equations(state, 66, kUnknownRules);
+    ask_symmetry(state, KindMessages{.steady_state = 68, .time_dependent = 69, .eigenvalue = 67}.for_kind(
+                            p.type.kind));
+    p.fdiff = ask_finite_difference_jacobian(state, p.type.linear);
+  }
+  {
+    const OutputScope main_f = program.write_to(Output::MainF);
+    write_one_d_work_arrays(program);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_pde_subroutine(state, p);
+    write_initial_value_function(state, p,
+                                 {.heading = "function u8z(i8z,x,t0)",
+                                  .messages = {.steady_state = 95, .time_dependent = 96, .eigenvalue = 94}});
+  }
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    ask_fixed_endpoints(state, p);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_fixed_conditions(state, p);
+    write_free_conditions(state, p);
+    write_output_modification(
+        state,
+        {.heading = "subroutine pmod8z(x,t,a)",
+         .declarations = {"parameter (neqnmx=  99)", "common/dtdp48/un8z(2,neqnmx),uu8z(2,neqnmx)",
+                          "common/dtdp68/upr8z(2,neqnmx),uab8z(2,neqnmx)",
+                          "common/dtdp9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)"},
+         .bindings = kBindings,
+         .coefficients = kCoefficientBindings,
+         .message = 111 + p.group(),
+         .define_comment = "   DEFINE UPRINT(*),APRINT(*) HERE:",
+         .replacements = kPrintReplacements},
+        p.neqn);
+  }
   write_one_d_tail(state, p,
                    {.work_arrays = false,
                     .sizing_call = "call dtdpzg(nxgrid,ideg,symm,neqn,ii8z,ir8z)",

@@ -5,6 +5,7 @@
 
 #include "catalog/message_display.h"
 #include "dialogue/prompts.h"
+#include "dialogue/run_state.h"
 #include "sections/closing.h"
 #include "sections/grids.h"
 #include "sections/opening.h"
@@ -26,13 +27,18 @@ namespace {
 // Two output quantities per unknown: U and Ux (or A).
 constexpr int kQuantities = 2;
 
+// NX into "main.f", then the points into the main program.
 void ask_output_points(RunState& state) {
-  switch_output(state, Output::MainF);
-  show_message(state, kShownAndCopied, 115);
-  const long long points = ask_integer(state, " ", kOpenLow, kOpenHigh);
-  // A negative answer asks for the points in a FORTRAN block instead.
-  write_line(state, "      PARAMETER (NX = " + int_field(points >= 1 ? points : -points, 10) + ")");
-  switch_output(state, Output::MainScratch);
+  ProgramText& program = state.program;
+  program.expect(Output::MainScratch);
+  long long points = 0;
+  {
+    const OutputScope main_f = program.write_to(Output::MainF);
+    show_message(state, kShownAndCopied, 115);
+    points = ask_integer(state, " ", kOpenLow, kOpenHigh);
+    // A negative answer asks for the points in a FORTRAN block instead.
+    program.write_line("      PARAMETER (NX = " + int_field(points >= 1 ? points : -points, 10) + ")");
+  }
   if (points >= 1) {
     ask_output_grid(state, {.message = 117,
                             .defaults_comment = "   defaults for xa,xb",
@@ -45,61 +51,64 @@ void ask_output_points(RunState& state) {
   }
 }
 
-void write_post_processing_hooks(RunState& state, const GeneratorState& p) {
-  write_convergence_jumps(state, p.type.kind, p.type.linear, p.loop_label);
-  write_restart_hints(state, "dtdpr1", "xres8z,nxp8z,ures8z,neqn");
-  write_postprocessor_call(state, "call postpr(tout8z,nsave,xout8z,nx,uout,neqn)");
+void write_post_processing_hooks(ProgramText& program, const GeneratorState& p) {
+  write_convergence_jumps(program, p.type.kind, p.type.linear, p.loop_label);
+  write_restart_hints(program, "dtdpr1", "xres8z,nxp8z,ures8z,neqn");
+  write_postprocessor_call(program, "call postpr(tout8z,nsave,xout8z,nx,uout,neqn)");
 }
 
 void ask_output_variable(RunState& state, const GeneratorState& p, const OneDTail& tail) {
-  ask_output_variable(state, tail.output_message_base + p.group(), kQuantities, p.neqn);
+  ask_output_variable(state, {.message = tail.output_message_base + p.group(), .quantities = kQuantities},
+                      p.neqn);
 }
 
 void write_line_plots(RunState& state, const GeneratorState& p, const OneDTail& tail) {
-  comment(state, "   *******LINE PLOTS");
+  ProgramText& program = state.program;
+  comment(program, "   *******LINE PLOTS");
   ask_output_variable(state, p, tail);
   show_message(state, kShown, 124);
   const int axis = ask_integer(state, " ", 1, p.type.kind == ProblemKind::kTimeDependent ? 2 : 1);
   if (axis == 1) {
-    comment(state, "   X IS VARIABLE");
-    statement(state, "ics8z = 1");
+    comment(program, "   X IS VARIABLE");
+    statement(program, "ics8z = 1");
     ask_saved_set(state, p.type.kind);
   } else {
-    comment(state, "   T IS VARIABLE");
-    statement(state, "ics8z = 2");
+    comment(program, "   T IS VARIABLE");
+    statement(program, "ics8z = 2");
     show_message(state, kShownAndCopied, 125);
     const int crossings = ask_integer(state, "NXVALS", 1, 100);
-    ask_elements(state, "XCROSS", 1, crossings, true);
+    ask_elements(state, "XCROSS", 1, crossings, Blank::kRefused);
   }
-  write_variable_range(state);
+  write_variable_range(program);
   ask_plot_range(state, 126);
   ask_plot_title(state);
-  const int label = next_label(state);
+  const int label = program.next_label();
   if (axis == 1) {
-    write_saved_set_loop(state, label);
+    write_saved_set_loop(program, label);
   } else {
-    statement(state, "is8z = 0");
-    write_line(state, "      do " + int_field(label, 5) + " ixv8z=1,nxvals");
-    statement(state, "call dtdpzy(xcross(ixv8z),xout8z,nx,ix8z)");
+    statement(program, "is8z = 0");
+    program.write_line("      do " + int_field(label, 5) + " ixv8z=1,nxvals");
+    statement(program, "call dtdpzy(xcross(ixv8z),xout8z,nx,ix8z)");
   }
-  statement(state, "call dtdpzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin,umax,ix8z,is8z)");
-  write_continue_line(state, label);
+  statement(program, "call dtdpzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin,umax,ix8z,is8z)");
+  write_continue_line(program, label);
 }
 
 void write_surface_plot(RunState& state, const GeneratorState& p, const OneDTail& tail) {
-  comment(state, "   *******SURFACE PLOT");
+  comment(state.program, "   *******SURFACE PLOT");
   ask_output_variable(state, p, tail);
   ask_view_angles(state);
   ask_plot_range(state, 60);
   ask_plot_title(state);
-  statement(state, "call dtdpzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
+  statement(state.program, "call dtdpzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
 
 void ask_output_options(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   // The surface plot runs along T: only time-dependent problems have it.
   const std::function<void()> options[] = {
       [&] {
-        write_tabular_output(state, p, tail.output_message_base + p.group(), kQuantities,
+        write_tabular_output(state, p,
+                             {.message = tail.output_message_base + p.group(), .quantities = kQuantities},
                              "call dtdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,"
                              "tout8z(is8z))");
       },
@@ -131,82 +140,76 @@ std::vector<TemplateLine> postprocessor_example_tail() {
 
 }  // namespace
 
-void write_one_d_declarations(RunState& state, std::string_view dimension, std::string_view logicals,
-                              std::string_view own_common_block) {
-  static constexpr std::string_view kCommonBlocks[] = {
-      "common/dtdp14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
-      "common/dtdp15/ evlr8z,ev0r,evli8z,ev0i,evcmpx",
-      "common/dtdp16/ p8z,evr8z(50),evi8z(50)",
-      "common/dtdp19/ toler(neqnmx),adapt",
-      "common/dtdp30/ econ8z,ncon8z",
-      "common/dtdp42/ nxa8z,kd8z",
-      "common/dtdp43/ work8z(nxp8z+3)",
-      "common/dtdp46/ eps8z,cgtl8z,npmx8z,itype,near8z",
-      "common/dtdp62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
-      "common/dtdp75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)",
-  };
-  // The block number: the two digits after "common/dtdp".
-  const auto number = [](std::string_view block) { return block.substr(11, 2); };
-  statement(state, dimension);
-  comment(state, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
-  write_allocatable_declarations(state);
-  statement(state, logicals);
-  bool own_written = false;
-  for (std::string_view block : kCommonBlocks) {
-    if (!own_written && number(block) > number(own_common_block)) {
-      statement(state, own_common_block);
-      own_written = true;
-    }
-    statement(state, block);
+void write_one_d_declarations(ProgramText& program, std::string_view dimension, std::string_view logicals,
+                              std::initializer_list<std::span<const std::string_view>> common_blocks) {
+  program.expect(Output::MainScratch);
+  statement(program, dimension);
+  comment(program, " dimension xres8z(nxp8z),ures8z(neqn,nxp8z)");
+  write_allocatable_declarations(program);
+  statement(program, logicals);
+  for (std::span<const std::string_view> run : common_blocks) {
+    for (std::string_view block : run) statement(program, block);
   }
   for (auto text : {"pi = 4.0*atan(1.d0)", "nxa8z = nxp8z", "nx18z = nx+1", "kd8z = kdeg8z"}) {
-    statement(state, text);
+    statement(program, text);
   }
 }
 
-int ask_x_grid(RunState& state, int message, int min_points, bool gui_markers) {
-  switch_output(state, Output::MainScratch);
-  show_message(state, kShownAndCopied, message);
-  write_grid_call(state, "X", 0);
-  const int points = ask_grid_lines(state, "X", min_points, gui_markers);
-  write_grid_call(state, "X", 1);
+int ask_x_grid(RunState& state, const XGrid& grid) {
+  ProgramText& program = state.program;
+  program.expect(Output::MainScratch);
+  show_message(state, kShownAndCopied, grid.message);
+  write_grid_call(program, "X", GridStage::kBeforeLines);
+  const int points = ask_grid_lines(
+      state, {.coordinate = "X", .fewest = grid.fewest_points, .gui_markers = grid.gui_markers});
+  write_grid_call(program, "X", GridStage::kAfterLines);
   return points;
 }
 
-void write_one_d_work_arrays(RunState& state) {
-  write_work_array_parameters(state);
-  statement(state, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
+void write_one_d_work_arrays(ProgramText& program) {
+  write_work_array_parameters(program);
+  statement(program, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
 }
 
 void write_one_d_tail(RunState& state, const GeneratorState& p, const OneDTail& tail) {
-  if (tail.work_arrays) write_one_d_work_arrays(state);
-  ask_output_points(state);
-  write_nsave(state, p.type.kind);
-  write_workspace_and_solver(
-      state, tail.sizing_call,
-      [&state] {
-        comment(state, "   *******DRAW GRID POINTS?");
-        statement(state, "PLOT = .TRUE.");
-      },
-      tail.solver_call);
-  write_post_processing_hooks(state, p);
-  ask_output_options(state, p, tail);
-  write_dummy_routines(state, tail.dummy_routines);
-  write_postprocessor_template(
-      state,
-      {.heading = "subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
-       .dimensions = {"dimension xout(0:nx),tout(0:nsave)", "dimension uout(0:nx,2,neqn,0:nsave)"},
-       .layout_comments = {tail.layout_first, tail.layout_second, "  (possibly as modified by UPRINT,..)",
-                           "  at the point XOUT(I)", "  at time/iteration TOUT(L)."},
-       .example_tail = postprocessor_example_tail(),
-       .plot_writer = tail.plot_writer});
-  offer_user_block(state);
-  ask_user_functions(state, {.name_message = 129,
-                             .arguments = "(x)",
-                             .work_message = 130,
-                             .min_work = 5,
-                             .fname_message = 131,
-                             .library_call = " = dtdp1e(fname,iset,work,nwork,kdeg,x)"});
+  ProgramText& program = state.program;
+  if (tail.work_arrays) {
+    const OutputScope main_f = program.write_to(Output::MainF);
+    write_one_d_work_arrays(program);
+  }
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    ask_output_points(state);
+    write_nsave(state, p.type.kind);
+    write_workspace_and_solver(
+        program, tail.sizing_call,
+        [&program] {
+          comment(program, "   *******DRAW GRID POINTS?");
+          statement(program, "PLOT = .TRUE.");
+        },
+        tail.solver_call);
+    write_post_processing_hooks(program, p);
+    ask_output_options(state, p, tail);
+  }
+  {
+    const OutputScope subprograms = program.write_to(Output::SubScratch);
+    write_dummy_routines(program, tail.dummy_routines);
+    write_postprocessor_template(
+        program, state.answers.parameters,
+        {.heading = "subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
+         .dimensions = {"dimension xout(0:nx),tout(0:nsave)", "dimension uout(0:nx,2,neqn,0:nsave)"},
+         .layout_comments = {tail.layout_first, tail.layout_second, "  (possibly as modified by UPRINT,..)",
+                             "  at the point XOUT(I)", "  at time/iteration TOUT(L)."},
+         .example_tail = postprocessor_example_tail(),
+         .plot_writer = tail.plot_writer});
+    offer_user_block(state);
+    ask_user_functions(state, {.name_message = 129,
+                               .arguments = "(x)",
+                               .work_message = 130,
+                               .min_work = 5,
+                               .fname_message = 131,
+                               .library_call = " = dtdp1e(fname,iset,work,nwork,kdeg,x)"});
+  }
   finish_program(state, p.loop_label);
 }
 

@@ -1,10 +1,12 @@
 // Files the driver cannot use: a broken or missing catalog and outputs that
 // cannot be created end the run with one line naming the file and status 1.
-// A catalog that is merely long, and a replay script that is missing or
-// unreadable, are no errors.
+// A catalog that is merely long or holds tabs, and a replay script that is
+// missing or unreadable, are no errors; of two catalogs, the one beside the
+// executable is loaded.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +40,10 @@ struct UnusableFile {
   std::optional<std::string> catalog;          // the catalog's text; none: no catalog file
   const char* directory;                       // made in the sandbox before the run, blocking a file
   std::string (*named)(const DriverSandbox&);  // what the error line names
-  const char* report_tail;                     // after "vasko: <named>" where the whole report is known
+  // Where the whole report is known: the text between "vasko: " and what it
+  // names, and the text after it (nullptr: only the name is checked).
+  const char* report_head;
+  const char* report_tail;
   Output main_f;
   Output echo;
 };
@@ -51,7 +56,7 @@ std::string echo_out(const DriverSandbox&) { return "echo.out"; }
 std::vector<UnusableFile> unusable_catalogs() {
   const char* catalog = "bin/VASKO.ITL/VASKO.SEQ";
   const auto broken = [](const char* name, const std::string& text) {
-    return UnusableFile{name, text, nullptr, catalog_path, nullptr, Output::kAbsent, Output::kAbsent};
+    return UnusableFile{name, text, nullptr, catalog_path, "", nullptr, Output::kAbsent, Output::kAbsent};
   };
   return {
       broken("EmptyCatalog", ""),
@@ -64,8 +69,8 @@ std::vector<UnusableFile> unusable_catalogs() {
       broken("BinaryFileWithoutLines", std::string("\x7f"
                                                    "ELF\x02\x01\x01\x00\x00\x00",
                                                    10)),
-      {"MissingCatalog", std::nullopt, nullptr, catalog_path, nullptr, Output::kAbsent, Output::kAbsent},
-      {"CatalogThatIsADirectory", std::nullopt, catalog, catalog_path, ": not a regular file\n",
+      {"MissingCatalog", std::nullopt, nullptr, catalog_path, "", nullptr, Output::kAbsent, Output::kAbsent},
+      {"CatalogThatIsADirectory", std::nullopt, catalog, catalog_path, "", ": not a regular file\n",
        Output::kAbsent, Output::kAbsent},
   };
 }
@@ -73,11 +78,13 @@ std::vector<UnusableFile> unusable_catalogs() {
 std::vector<UnusableFile> unusable_files() {
   std::vector<UnusableFile> files = unusable_catalogs();
   // Permission bits stop no write for root, so the outputs are blocked by
-  // directories of the same name. The echo log is created first.
-  files.push_back({"MainFThatCannotBeCreated", numbered_catalog(), "work/main.f", main_f, nullptr,
-                   Output::kBlocked, Output::kEmptyFile});
-  files.push_back({"EchoLogThatCannotBeCreated", numbered_catalog(), "work/echo.out", echo_out, nullptr,
-                   Output::kAbsent, Output::kBlocked});
+  // directories of the same name, and the report gives the system's reason.
+  // Both places are checked before either file is made, so a blocked main.f
+  // leaves no echo.out behind.
+  files.push_back({"MainFThatCannotBeCreated", numbered_catalog(), "work/main.f", main_f, "cannot create ",
+                   ": Is a directory\n", Output::kBlocked, Output::kAbsent});
+  files.push_back({"EchoLogThatCannotBeCreated", numbered_catalog(), "work/echo.out", echo_out,
+                   "cannot create ", ": Is a directory\n", Output::kAbsent, Output::kBlocked});
   return files;
 }
 
@@ -114,7 +121,7 @@ TEST_P(UnusableFileTest, EndsWithOneLineNamingTheFile) {
   ASSERT_EQ(split_lines(run.errors).size(), 1u) << run.errors;
   EXPECT_TRUE(contains(run.errors, named)) << run.errors;
   if (c.report_tail) {
-    EXPECT_EQ(run.errors, "vasko: " + named + c.report_tail);
+    EXPECT_EQ(run.errors, "vasko: " + (c.report_head + named) + c.report_tail);
   }
   EXPECT_EQ(run.console, "");
   expect_left(sandbox->work_dir() / "main.f", c.main_f, run.main_f);
@@ -189,27 +196,95 @@ TEST(LongCatalog, ExactlyTheFirst20000RecordsAreLoaded) {
   EXPECT_TRUE(contains(run.console, kPauseLine));
 }
 
-// A "#" with no usable script leaves the console in charge without a word:
-// the run is the same as without the "#" lines.
-TEST(ReplayScript, MissingOrUnreadableScriptLeavesTheConsoleInCharge) {
+// An edited catalog may hold tabs: they are text like any other character,
+// shown and copied into main.f as they stand.
+TEST(CatalogText, ATabIsTextNotABinaryByte) {
+  DriverSandbox sandbox(make_catalog({
+      {1, ' ', "Variant?"},
+      {2, ' ', "Which variant?"},
+      {3, ' ', "Model\tproblem"},
+      {4, ' ', "Dimensions?"},
+  }));
+  Session s;
+  s.yes_no("y").integer("1").pause().integer("0");
+  const DriverRun run = run_typed(sandbox, s);
+  EXPECT_EQ(run.errors, "vasko: end of input on standard input\n");
+  EXPECT_EQ(run.console,
+            join_lines({shown("Variant?"), kYesNo, shown("Which variant?"),
+                        integer_prompt("in the range 0 to 15"), shown("Model\tproblem"), kPauseLine,
+                        shown("Dimensions?"), integer_prompt("in the range 0 to 3"), kYesNo}));
+  EXPECT_EQ(run.main_f,
+            join_lines(concat({kBanner, framed("Model\tproblem"), {comment("*** 0D PROBLEM SOLVED ***")}})));
+  EXPECT_EQ(run.echo, s.echo());
+}
+
+// The catalog beside the executable comes before the installed one
+// (share/vasko/ beside the executable's folder); the installed one serves
+// where the first is missing.
+TEST(CatalogSearch, TheCopyBesideTheExecutableComesBeforeTheInstalledOne) {
+  DriverSandbox sandbox(make_catalog({{1, ' ', "BESIDE THE EXECUTABLE"}}));
+  fs::create_directories(sandbox.root() / "share" / "vasko" / "VASKO.ITL");
+  sandbox.write_work_file("../share/vasko/VASKO.ITL/VASKO.SEQ", make_catalog({{1, ' ', "INSTALLED"}}));
+  Session s;
+  s.yes_no("n");
+  const DriverRun both = run_typed(sandbox, s);
+  EXPECT_EQ(both.errors, "vasko: end of input on standard input\n");
+  EXPECT_TRUE(both.console.starts_with(shown("BESIDE THE EXECUTABLE") + "\n")) << both.console;
+
+  fs::remove(sandbox.catalog_path());
+  const DriverRun installed_only = run_typed(sandbox, s);
+  EXPECT_EQ(installed_only.errors, "vasko: end of input on standard input\n");
+  EXPECT_TRUE(installed_only.console.starts_with(shown("INSTALLED") + "\n")) << installed_only.console;
+}
+
+// A "#" with no script says so in one line and leaves the console in
+// charge: the run is the one without the "#" lines, but for that line after
+// each prompt where "#" was typed.
+TEST(ReplayScript, AMissingScriptIsSaidAndLeavesTheConsoleInCharge) {
   DriverSandbox sandbox(numbered_catalog());
   Session plain_session = opening();
   plain_session.yes_no("y");
   const DriverRun plain = run_typed(sandbox, plain_session);
   Session hashes;
   hashes.script_switch().yes_no("n").script_switch().integer("0").script_switch("#@").yes_no("y");
-  const std::string with_hashes = hashes.console();
-  for (const bool directory : {false, true}) {
-    SCOPED_TRACE(directory ? "vasko.in is a directory" : "no vasko.in");
-    if (directory) fs::create_directory(sandbox.work_dir() / "vasko.in");
-    for (const bool in_process : {false, true}) {
-      const DriverRun run = in_process ? sandbox.run_in_process(with_hashes) : sandbox.run(with_hashes);
-      EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.errors, plain.errors);
-      EXPECT_EQ(run.console, plain.console);
-      EXPECT_EQ(run.echo, plain.echo);
-      EXPECT_EQ(run.main_f, plain.main_f);
-    }
+  // "#" was typed at the first three prompts, each shown in one line.
+  Lines expected = split_lines(plain.console);
+  for (const std::size_t prompt_line : {6u, 4u, 2u}) {
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(prompt_line),
+                    "|---- vasko.in cannot be opened (No such file or directory); the answer is awaited at the console");
+  }
+  for (const bool in_process : {false, true}) {
+    const DriverRun run = in_process ? sandbox.run_in_process(hashes.console()) : sandbox.run(hashes.console());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, plain.errors);
+    EXPECT_EQ(split_lines(run.console), expected);
+    EXPECT_EQ(run.echo, plain.echo);
+    EXPECT_EQ(run.main_f, plain.main_f);
+  }
+}
+
+// A "vasko.in" that is neither a file nor a pipe is never read: the first
+// "#" ends the run with one line naming it.
+TEST(ReplayScript, NeitherAFileNorAPipeEndsTheRun) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& script) { fs::create_directory(script); }},
+      {"a character device", [](const fs::path& script) { fs::create_symlink("/dev/zero", script); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DriverSandbox sandbox(numbered_catalog());
+    c.plant(sandbox.work_dir() / "vasko.in");
+    Session s;
+    s.yes_no("n").script_switch().integer("0");
+    const DriverRun run = sandbox.run(s.console());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "vasko: vasko.in is neither a regular file nor a pipe\n");
+    EXPECT_EQ(run.echo, "n  \n");
+    EXPECT_EQ(run.console, join_lines({shown("MSG 1"), kYesNo, shown("MSG 4"), integer_prompt("in the range 0 to 3")}));
   }
 }
 

@@ -70,8 +70,15 @@ TEST_P(CommandLineTest, AnswersWithoutTouchingAnyFile) {
                                "1 the run could not go on", "2 a wrong", "--version", "-h, --help"}) {
         EXPECT_TRUE(contains(run.console, part)) << part;
       }
-      // The places searched, the one beside this executable first.
-      EXPECT_TRUE(contains(run.console, "  " + sandbox.catalog_path().string() + "\n")) << run.console;
+      // The places searched, in the order they are tried: beside this
+      // executable, in the installed layout relative to it, at the root.
+      const fs::path root = fs::canonical(sandbox.root());
+      EXPECT_TRUE(contains_block(
+          run.console,
+          {"The message catalog VASKO.ITL/VASKO.SEQ is looked for, in this order, at",
+           "  " + (root / "bin/VASKO.ITL/VASKO.SEQ").string(),
+           "  " + (root / "share/vasko/VASKO.ITL/VASKO.SEQ").string(), "  /VASKO.ITL/VASKO.SEQ", ""}))
+          << run.console;
       break;
     }
     case Answer::kVersion:
@@ -101,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"AFileName", {"vasko.in"}, Answer::kUsageError, "'vasko.in'"},
         CommandLineCase{"EmptyArgument", {""}, Answer::kUsageError, "unknown argument ''"},
         CommandLineCase{"LineBreaksStayOnOneLine", {"a\nb\rc"}, Answer::kUsageError, "'a?b?c'"},
+        CommandLineCase{"BlankInsideAnArgumentIsShownAsItStands",
+                        {"a b"},
+                        Answer::kUsageError,
+                        "unknown argument 'a b';"},
         CommandLineCase{"LongArgumentShortened",
                         {std::string(500, 'x')},
                         Answer::kUsageError,

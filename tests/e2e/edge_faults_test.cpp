@@ -152,28 +152,33 @@ TEST(ClosedPipe, ConsoleIntoAReaderThatLeftEndsTheRunWithEveryAnswerLogged) {
 
 // --- An echo log that cannot be written -----------------------------------
 
-// "echo.out" leads to /dev/full: the first answer cannot be flushed before
-// the second console read, and the run ends right there, having shown
-// exactly what a run whose input ends after that answer shows.
+// "echo.out" lies on a full file system: the first answer cannot be
+// flushed before the second console read, and the run ends right there,
+// having shown exactly what a run whose input ends after that answer shows.
 TEST(UnwritableEchoLog, TheFirstFailedFlushEndsTheRun) {
   DriverSandbox sandbox(numbered_catalog());
   const Session& s = zero_d_session();
   const DriverRun cut = sandbox.run(s.console(1));
   ASSERT_EQ(cut.errors, "vasko: end of input on standard input\n");
 
-  fs::remove(sandbox.work_dir() / "echo.out");
-  fs::create_symlink("/dev/full", sandbox.work_dir() / "echo.out");
-  const std::string all = s.console();
-  const DriverRun run = sandbox.run(all);
+  const DriverRun run = sandbox.run(s.console(), {.echo_log_on_full_file_system = true});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "vasko: cannot write echo.out: No space left on device\n");
   EXPECT_EQ(run.console, cut.console);
+}
 
-  const DriverRun in_process = sandbox.run_in_process(all);
-  EXPECT_EQ(in_process.status, 1);
-  EXPECT_EQ(in_process.errors, "vasko: cannot write " + (sandbox.work_dir() / "echo.out").string() +
-                                   ": No space left on device\n");
-  EXPECT_EQ(in_process.console, cut.console);
+// An "echo.out" that is a link to a device (or anywhere else) is never
+// written through: the run ends before anything is shown, and the link and
+// what it leads to stay as they were.
+TEST(UnwritableEchoLog, ALinkInItsPlaceIsRefused) {
+  DriverSandbox sandbox(numbered_catalog());
+  fs::create_symlink("/dev/full", sandbox.work_dir() / "echo.out");
+  const DriverRun run = sandbox.run(zero_d_session().console());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "vasko: cannot create echo.out: it is a symbolic link, which is never written through\n");
+  EXPECT_EQ(run.console, "");
+  EXPECT_TRUE(fs::is_symlink(sandbox.work_dir() / "echo.out"));
+  EXPECT_FALSE(fs::exists(sandbox.work_dir() / "main.f"));
 }
 
 // A replay has no console read for thousands of answers: the log's first
@@ -186,8 +191,8 @@ TEST(UnwritableEchoLog, ALongReplayStopsAtTheFirstFailedWrite) {
   replay.yes_no("n");
   for (int k = 0; k < 20000; ++k) replay.integer("x");
   replay.then(zero_d_session().after(3));
-  fs::create_symlink("/dev/full", sandbox.work_dir() / "echo.out");
-  const DriverRun run = run_replayed(sandbox, replay);
+  sandbox.write_work_file("vasko.in", replay.script());
+  const DriverRun run = sandbox.run(replay.replay_console(), {.echo_log_on_full_file_system = true});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.errors, "vasko: cannot write echo.out: No space left on device\n");
   const std::string refusal = refused_integer("in the range 0 to 3");
@@ -198,6 +203,23 @@ TEST(UnwritableEchoLog, ALongReplayStopsAtTheFirstFailedWrite) {
   }
   EXPECT_GT(refusals, 0u);
   EXPECT_LT(refusals, 1000u);
+}
+
+// A batch replay short enough for the log's buffer never reads the console,
+// so nothing is written to the log before the dialogue has ended: its
+// last flush is the one that meets the full file system, and the run that
+// has shown the whole dialogue still ends with the report and status 1.
+TEST(UnwritableEchoLog, AShortBatchReplayFailsAtItsLastFlush) {
+  DriverSandbox sandbox(numbered_catalog());
+  const Session& s = zero_d_session();
+  ASSERT_EQ(s.replay_console(), "#\n") << "the session must never pause";
+  const DriverRun plain = run_replayed(sandbox, s);
+  ASSERT_EQ(plain.status, 0) << plain.errors;
+
+  const DriverRun run = sandbox.run(s.replay_console(), {.echo_log_on_full_file_system = true});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "vasko: cannot write echo.out: No space left on device\n");
+  EXPECT_EQ(run.console, plain.console);
 }
 
 // --- A catalog that is not a regular file ---------------------------------
@@ -247,12 +269,15 @@ TEST(EndlessLines, ConsoleFromDevZeroStaysInBoundedMemory) {
   EXPECT_EQ(run.echo, "");
 }
 
-TEST(EndlessLines, ScriptFromDevZeroStaysInBoundedMemory) {
+// A script that is a device would never end: it is not read at all.
+TEST(EndlessLines, ScriptFromDevZeroIsNotRead) {
   DriverSandbox sandbox(numbered_catalog());
   fs::create_symlink("/dev/zero", sandbox.work_dir() / "vasko.in");
   const DriverRun run =
       sandbox.run(Session().replay_console(), {.timeout_seconds = 2, .memory_limit_kib = memory_limit_kib()});
-  EXPECT_TRUE(run.timed_out);
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "vasko: vasko.in is neither a regular file nor a pipe\n");
   EXPECT_LT(run.peak_memory_kib, memory_bound_kib());
   EXPECT_EQ(run.echo, "");
 }

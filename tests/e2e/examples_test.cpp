@@ -1,7 +1,8 @@
 // The worked examples in examples/: each script answers the whole dialogue
 // of one model problem of the project's catalog, as that problem's help
-// text describes it, and replays in batch (`printf '#\n' | vasko`) to a
-// complete main.f that compiles. One row per script in kExamples below;
+// text describes it, or of a problem of its own where the questions are
+// hardest, and replays in batch (`printf '#\n' | vasko`) to a complete
+// main.f that compiles. One row per script in kExamples below;
 // examples/README.md says how to add one.
 #include <gtest/gtest.h>
 #include <sys/types.h>
@@ -40,10 +41,12 @@ constexpr const char* kSteadyState = "   *******STEADY-STATE PROBLEM";
 constexpr const char* kTimeDependent = "   *******TIME-DEPENDENT PROBLEM";
 constexpr const char* kEigenvalue = "   *******EIGENVALUE PROBLEM";
 
+constexpr char kNone = '\0';
+
 struct Example {
   const char* name;    // the test's name
   const char* script;  // the file in examples/
-  char model_problem;  // its letter in the catalog: the variant the script chooses
+  char model_problem;  // its letter in the catalog, the variant the script chooses; kNone for none
   const char* title;   // the generator's title comment
   const char* kind;    // the problem kind's comment
 };
@@ -64,6 +67,12 @@ const Example kExamples[] = {
     {"MSteadyCube", "m-steady-cube.in", 'M', kThreeDCollocation, kSteadyState},
     {"NCoolingCube", "n-cooling-cube.in", 'N', kThreeDCollocation, kTimeDependent},
     {"OSimplySupportedBeam", "o-simply-supported-beam.in", 'O', kOneDCollocation, kSteadyState},
+    {"NonlinearRodWithACooledEnd", "nonlinear-rod-with-a-cooled-end.in", kNone, kOneDGalerkin,
+     kTimeDependent},
+    {"InsulatedPipeOnAHandMadeTriangulation", "insulated-pipe-on-a-hand-made-triangulation.in", kNone,
+     kTwoDGalerkin, kSteadyState},
+    {"FundamentalModeOfABox", "fundamental-mode-of-a-box.in", kNone, kThreeDCollocation, kEigenvalue},
+    {"PlateWithACurvedEdge", "plate-with-a-curved-edge.in", kNone, kTwoDCollocation, kSteadyState},
 };
 
 std::string without_trailing_blanks(const std::string& line) {
@@ -89,11 +98,16 @@ TEST_P(ExampleTest, ReplaysInBatchToACompleteProgramThatCompiles) {
   expect_complete_program(sandbox, run);
   // Every script line was read as an answer, in order, and nothing more.
   EXPECT_TRUE(same_lines(trimmed_lines(run.echo), trimmed_lines(script)));
-  // The chosen model problem's description stands right after the banner.
+  // The chosen model problem's description stands right after the banner;
+  // without one the generator's title follows the banner at once.
   const Lines main_f = split_lines(run.main_f);
   ASSERT_GT(main_f.size(), 5u);
-  EXPECT_EQ(main_f[3], kRuler);
-  EXPECT_TRUE(contains(run.main_f, "\nC     " + std::string(1, e.model_problem) + ": ")) << e.model_problem;
+  if (e.model_problem == kNone) {
+    EXPECT_EQ(main_f[3], comment(e.title));
+  } else {
+    EXPECT_EQ(main_f[3], kRuler);
+    EXPECT_TRUE(contains(run.main_f, "\nC     " + std::string(1, e.model_problem) + ": ")) << e.model_problem;
+  }
   EXPECT_TRUE(contains_block(main_f, {comment(e.title)}));
   EXPECT_TRUE(contains_block(main_f, merged({comment(e.kind)})));
 }
@@ -128,7 +142,7 @@ struct ExampleAnswers {
   std::vector<Lines> hints;
   // Lines main.f must hold for the answers the description lists.
   std::vector<Lines> program;
-  const char* condition = nullptr;  // collocation: G on every face
+  const char* condition = nullptr;  // collocation: a condition G and the number of faces that have it
   std::size_t faces = 6;
 };
 
@@ -465,6 +479,99 @@ std::vector<ExampleAnswers> examples_with_answers() {
                 merged({"      IVAR =          1"}),
             }),
        "U"},
+      // The examples beyond the model problems have no hints; their
+      // programs hold the answers where the dialogue asks them.
+      {"NonlinearRodWithACooledEnd",
+       "nonlinear-rod-with-a-cooled-end.in",
+       {},
+       {
+           merged(assignment("H      =", "2")),
+           {pad("      PARAMETER (NXGRID = 11)", 38)},
+           merged({"      IDEG =          2", comment("   *******TIME-DEPENDENT PROBLEM")}),
+           merged({"      ADAPT = .FALSE."}),
+           merged(assignment("NSTEPS =", "100")),
+           merged({"      CRANKN = .FALSE."}),
+           merged({"      SYMM = .FALSE."}),
+           merged({"      FDIFF = .FALSE."}),
+           merged(coefficient("INTEGRAL", "kint8z", 1, "yd8z", "U")),
+           merged(concat({coefficient("C", "i8z", -101, "yd8z", "1"), coefficient("F", "i8z", 1, "yd8z", "0"),
+                          coefficient("A", "i8z", 2, "yd8z", "(1+U)*Ux")})),
+           merged(concat({jacobian_entry("F.U", 1, 1, "yd8z", "0"), jacobian_entry("F.Ux", 1, 2, "yd8z", "0"),
+                          jacobian_entry("A.U", 2, 1, "yd8z", "Ux"), jacobian_entry("A.Ux", 2, 2, "yd8z", "1+U")})),
+           merged(coefficient("U0", "i8z", 1, "u8z", "0")),
+           merged({"      FIXL = .TRUE."}),
+           merged({"      FIXR = .FALSE."}),
+           merged(coefficient("FB", "i8z", 1, "fb8z", "1")),
+           merged(concat({coefficient("GB", "i8z", 1, "gd8z", "-H*U"), {"                          else"},
+                          jacobian_entry("GB.U", 1, 1, "gd8z", "-H"), jacobian_entry("GB.Ux", 1, 101, "gd8z", "0")})),
+           {pad("      PARAMETER (NSAVE = 10)", 38)},
+           merged(concat({{"      NXVALS =          1"}, element("XCROSS(1) =", "1")})),
+       }},
+      {"InsulatedPipeOnAHandMadeTriangulation",
+       "insulated-pipe-on-a-hand-made-triangulation.in",
+       {},
+       {
+           merged(assignment("H      =", "1")),
+           merged({"      INTRI =          3"}),
+           merged(concat({matrix_element("VXY(1,6) =", "2*cos(pi/4)"), matrix_element("VXY(2,6) =", "2*sin(pi/4)")})),
+           merged(concat({matrix_element("IABC(1,2) =", "4"), matrix_element("IABC(2,2) =", "1"),
+                          matrix_element("IABC(3,2) =", "5"), element("IARC(2) =", "-1")})),
+           merged(concat({matrix_element("IABC(1,7) =", "6"), matrix_element("IABC(2,7) =", "9"),
+                          matrix_element("IABC(3,7) =", "5"), element("IARC(7) =", "1")})),
+           merged(concat({{"           if (i8z.eq.1) then", "      NPTS =          5", comment(" ")},
+                          matrix_element("PXY(1,1) =", "0"), matrix_element("PXY(2,1) =", "1")})),
+           merged(concat({{"           if (i8z.eq.0) then"}, assignment("S0 =", "0"), assignment("SF =", "pi/2"),
+                          {"           else"}, assignment("X =", "2*cos(S)"), assignment("Y =", "2*sin(S)")})),
+           merged({"      NTF =        200"}),
+           merged({"      ISOLVE =          1"}),
+           merged({"      IDEG =          2", comment("   *******STEADY-STATE PROBLEM")}),
+           merged({"      SYMM = .TRUE."}),
+           merged(concat({coefficient("F", "i8z", 1, "yd8z", "0"), coefficient("A", "i8z", 2, "yd8z", "Ux"),
+                          coefficient("B", "i8z", 3, "yd8z", "Uy")})),
+           merged(coefficient("FB", "i8z", 1, "fb8z", "1")),
+           merged(concat({{"                          if (j8z.eq.0) then"}, coefficient("GB", "i8z", 1, "gd8z", "-H*U")})),
+           merged(arc_block(3)),
+           {pad("      PARAMETER (NX = 20)", 38), pad("      PARAMETER (NY = 20)", 38)},
+           merged({"      FILLIN = .TRUE."}),
+       }},
+      {"FundamentalModeOfABox",
+       "fundamental-mode-of-a-box.in",
+       {},
+       {
+           concat({grid_sizes(1, 9)}),
+           merged({"      ITRANS =          0"}),
+           merged({"      ISOLVE =          1"}),
+           merged({"      EVCMPX = .FALSE."}),
+           merged(assignment("EV0R =", "20")),
+           merged(coefficient("F", "i8z", 1, "yd8z", "-(Uxx + Uyy + Uzz)")),
+           merged(assignment("RHO =", "1.0")),
+           merged({"      IPERDC =          0"}),
+           {pad("      PARAMETER (NP1 = 8)", 38), pad("      PARAMETER (NP2 = 4)", 38),
+            pad("      PARAMETER (NP3 = 4)", 38)},
+           merged(concat({{"      NP3VALS =          1"}, element("P3CROSS(1) =", "0.5")})),
+           merged({"      ITPLOT =          2"}),
+           merged(concat({coefficient("A1", "i8z", 1, "axis8z", "X"), coefficient("A2", "i8z", 2, "axis8z", "Y")})),
+           merged(assignment("A1MAX =", "2")),
+       },
+       "U"},
+      {"PlateWithACurvedEdge",
+       "plate-with-a-curved-edge.in",
+       {},
+       {
+           grid_sizes(2, 11),
+           merged({"      ITRANS =          3"}),
+           merged(concat({assignment("X =", "P1"), assignment("Y =", "P2*(1 + 0.5*P1**2)")})),
+           merged(concat({assignment("Y11 =", "P2"), assignment("Y12 =", "P1"), assignment("Y22 =", "0")})),
+           merged({"      ISOLVE =          1"}),
+           merged({"      LINEAR = .TRUE."}),
+           merged(coefficient("INTEGRAL", "kint8z", 1, "yd8z", "1")),
+           merged(coefficient("F", "i8z", 1, "yd8z", "Uxx + Uyy")),
+           merged(coefficient("G", "i8z", 1, "gd8z", "U - sin(Y)")),
+           merged(coefficient("G", "i8z", 1, "gd8z", "Uy - exp(X)")),
+           output_grid_sizes(2, 10),
+           merged({"      FILLIN = .FALSE."}),
+       },
+       "U - exp(X)*sin(Y)", 2},
   };
 }
 

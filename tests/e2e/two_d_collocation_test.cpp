@@ -188,10 +188,25 @@ TEST(TwoDCollocation, OutputMenuWritesEveryOption) {
   EXPECT_TRUE(contains_block(run.console, replayed_one_d_choice(328, "in the range 1 to 6", 1, 335, 3, 3)));
 }
 
-// A steady-state problem runs its 1D plots along P1 or P2 only.
-TEST(TwoDCollocation, OneDimensionalPlotsOfASteadyProblemRunAlongACoordinate) {
+// The axes of the 1D plots by problem kind: only a time-dependent problem
+// (the menu test above) may run them against T; the other kinds offer P1
+// and P2 alone and refuse 3.
+struct OneDPlotAxesCase {
+  const char* name;
+  Session problem;
+  Session coefficients;
+  Session initial_values;
+};
+
+class TwoDCollocationOneDPlotAxes : public ::testing::TestWithParam<OneDPlotAxesCase> {};
+
+TEST_P(TwoDCollocationOneDPlotAxes, RunAlongACoordinateOnly) {
+  const OneDPlotAxesCase& c = GetParam();
   DriverSandbox sandbox(numbered_catalog());
   CollocationDialogue d(2);
+  d.problem = c.problem;
+  d.coefficients = c.coefficients;
+  d.initial_values = c.initial_values;
   // The variable P2 after a refused 3, on the line P1 = 0.5.
   d.menu = Session().integer("5").integer("2").integer("3").integer("2").then(cross_section_values({"0.5"}));
   d.menu.then(repeated("", 2)).title("").integer("0");
@@ -216,6 +231,21 @@ TEST(TwoDCollocation, OneDimensionalPlotsOfASteadyProblemRunAlongACoordinate) {
            "     &np2,0,uout,neqn,title,umin,umax,ix8z,jy8z,0,is8z)", "78756 continue", "78757 continue"},
       }))));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TwoDCollocationOneDPlotAxes,
+    ::testing::Values(OneDPlotAxesCase{.name = "SteadyState",
+                                       .problem = CollocationDialogue(2).problem,
+                                       .coefficients = CollocationDialogue(2).coefficients,
+                                       .initial_values = CollocationDialogue(2).initial_values},
+                      // Real eigenvalues, EV0R and NSTEPS kept; F and RHO; U0 kept, no
+                      // restart.
+                      OneDPlotAxesCase{
+                          .name = "Eigenvalue",
+                          .problem = Session().integer("3").pause().yes_no("n").expression("").expression(""),
+                          .coefficients = Session().yes_no("n").expression("Uxx+Uyy").expression("1.0"),
+                          .initial_values = Session().expression("").yes_no("n")}),
+    CaseName());
 
 }  // namespace
 }  // namespace vasko::testing

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +116,53 @@ void wait_for(pid_t child, const RunConditions& conditions, Clock::time_point de
   run.peak_memory_kib = usage.ru_maxrss;
 }
 
+// Writes one line into a file of /proc (an id map of a user namespace).
+bool write_proc_file(const char* path, const std::string& text) {
+  const int fd = open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(fd);
+  return written;
+}
+
+// A mount namespace of the calling process's own: directly where it is
+// privileged, else inside a user namespace in which it is root.
+bool enter_mount_namespace() {
+  if (unshare(CLONE_NEWNS) == 0) return true;
+  const std::string uid = std::to_string(getuid());
+  const std::string gid = std::to_string(getgid());
+  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write_proc_file("/proc/self/setgroups", "deny") &&
+         write_proc_file("/proc/self/uid_map", "0 " + uid + " 1") &&
+         write_proc_file("/proc/self/gid_map", "0 " + gid + " 1");
+}
+
+// In the driver's process before it starts: a small tmpfs at `full`, filled
+// to its last page, whose empty "echo.out" is bound over `echo_log`. An
+// empty log file of its own keeps the log's own truncation from freeing any
+// room. Returns the errno of the step that failed, or 0.
+int bind_echo_log_of_a_full_file_system(const fs::path& full, const fs::path& echo_log) {
+  if (!enter_mount_namespace()) return errno;
+  // Nothing mounted here may show in the test's own namespace.
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
+  if (mount("vasko-full", full.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) {
+    return errno;
+  }
+  const fs::path log = full / "echo.out";
+  const int log_fd = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (log_fd < 0) return errno;
+  close(log_fd);
+  const int filler = open((full / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (filler < 0) return errno;
+  char block[4096] = {};
+  while (write(filler, block, sizeof block) > 0) {
+  }
+  const int error = errno;
+  close(filler);
+  if (error != ENOSPC) return error;
+  if (mount(log.c_str(), echo_log.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
+  return 0;
+}
+
 }  // namespace
 
 DriverSandbox::DriverSandbox() : root_(make_temp_root()) {
@@ -156,6 +205,11 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  const fs::path full = root_ / "full";
+  if (conditions.echo_log_on_full_file_system) {
+    fs::create_directories(full);
+    write_file(work_dir() / "echo.out", "");  // where the full file system's log is bound
+  }
   const auto deadline = Clock::now() + std::chrono::seconds(conditions.timeout_seconds);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -170,6 +224,14 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (conditions.echo_log_on_full_file_system) {
+      if (const int error = bind_echo_log_of_a_full_file_system(full, work_dir() / "echo.out")) {
+        const std::string report =
+            std::string("sandbox: no full file system for echo.out: ") + std::strerror(error) + "\n";
+        write_all(2, report);
+        _exit(127);
+      }
+    }
     if (conditions.close_stdin) close(0);
     if (conditions.close_stdout) close(1);
     if (conditions.close_stderr) close(2);

@@ -42,6 +42,11 @@ struct RunConditions {
   // `while_running` has returned; then the pipe is closed. Both must fit
   // the pipe's buffer (64 KiB).
   std::string later_input{};
+  // "echo.out" is an empty file on a file system without room left (a small
+  // tmpfs, filled up, in a mount namespace of the run's own), so that every
+  // write of the log fails for want of space while main.f is written as
+  // usual. The working directory's "echo.out" stays empty.
+  bool echo_log_on_full_file_system = false;
   int timeout_seconds = 120;
   long memory_limit_kib = 0;  // 0: none
   // Command-line arguments after the program name.

@@ -30,7 +30,7 @@ class CoefficientModes : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(CoefficientModes, QuestionMarkerAndGuard) {
   const ModeCase& c = GetParam();
   TestState t(c.input);  // an unexpected read would end the input
-  t.state().current = Output::SubScratch;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_coefficient(t.state(), {"F", 1, 2, 1, "yd8z", static_cast<CoefficientMode>(c.mode), "i8z"});
   EXPECT_EQ(t.console(), c.console);
   Lines expected{kMarker + "F1 DEFINED"};
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CoefficientPrompt, CountOfOneShowsTheBareName) {
   TestState t("\nsin(x)\n");
-  t.state().current = Output::SubScratch;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_coefficient(t.state(), {"INTEGRAL", 1, 1, 1, "yd8z", CoefficientMode::kRequired, "kint8z"});
   EXPECT_EQ(t.console(), (Lines{" INTEGRAL =", kBar, kRefusal}));
   EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "INTEGRAL DEFINED",
@@ -70,7 +70,7 @@ TEST(CoefficientPrompt, CountOfOneShowsTheBareName) {
 
 TEST(CoefficientPrompt, TwoColumnIndexAndNegativeTestValue) {
   TestState t("\n");
-  t.state().current = Output::SubScratch;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_coefficient(t.state(), {"F", 10, 12, -1012, "yd8z", CoefficientMode::kDefaultZero, "i8z"});
   EXPECT_EQ(t.console(), (Lines{" F10 =" + kDefaultZeroHint, kBar}));
   EXPECT_EQ(t.sub_scratch(),
@@ -79,10 +79,10 @@ TEST(CoefficientPrompt, TwoColumnIndexAndNegativeTestValue) {
 
 TEST(CoefficientPrompt, InactiveLinesKeepTheColumnsOfTheActiveDefinition) {
   TestState active("expr\n");
-  active.state().current = Output::SubScratch;
+  const OutputScope subprograms = active.program().write_to(Output::SubScratch);
   ask_coefficient(active.state(), {"U0", 1, 1, 3, "u8z", CoefficientMode::kDefault, "i8z"});
   TestState inactive("\n");
-  inactive.state().current = Output::SubScratch;
+  const OutputScope inactive_subprograms = inactive.program().write_to(Output::SubScratch);
   ask_coefficient(inactive.state(), {"U0", 1, 1, 3, "u8z", CoefficientMode::kDefault, "i8z"});
 
   const Lines on = active.sub_scratch();
@@ -98,7 +98,7 @@ TEST(CoefficientPrompt, InactiveLinesKeepTheColumnsOfTheActiveDefinition) {
 
 TEST(JacobianEntry, AskedInModeZeroWithABlankDefault) {
   TestState t("\n");
-  t.state().current = Output::SubScratch;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_jacobian_entry(t.state(), {"F", 1, 2, "U", 1, 1, "yd8z", CoefficientMode::kRequired});
   EXPECT_EQ(t.console(),
             (Lines{" F1.U =   (Press [RETURN] to default, if F1 is a linear function of U)", kBar}));
@@ -108,7 +108,7 @@ TEST(JacobianEntry, AskedInModeZeroWithABlankDefault) {
 
 TEST(JacobianEntry, AnswerGivesTheActiveDefinition) {
   TestState t("2*VEL\n");
-  t.state().current = Output::SubScratch;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_jacobian_entry(t.state(), {"F", 1, 1, "VEL", 1, 4, "yd8z", CoefficientMode::kRequired});
   EXPECT_EQ(t.console(),
             (Lines{" F.VEL =   (Press [RETURN] to default, if F is a linear function of VEL)", kBar}));
@@ -120,7 +120,7 @@ TEST(JacobianEntry, AnswerGivesTheActiveDefinition) {
 TEST(JacobianEntry, OtherModesAskNothing) {
   for (int mode : {1, 3, -2}) {
     TestState t("");
-    t.state().current = Output::SubScratch;
+    const OutputScope subprograms = t.program().write_to(Output::SubScratch);
     ask_jacobian_entry(t.state(), {"G", 10, 12, "Uxx", 10, 30, "yd8z", static_cast<CoefficientMode>(mode)});
     EXPECT_EQ(t.console(), Lines{}) << mode;
     EXPECT_EQ(t.sub_scratch(), (Lines{kMarker + "G10.Uxx DEFINED",

@@ -17,8 +17,8 @@ std::string continuation(const std::string& expression) { return "     & " + pad
 
 TEST(ExpressionPrompt, AnswerIsWrittenAsNameLineAndContinuation) {
   TestState t("x**2\n");
-  t.state().current = Output::MainScratch;
-  ask_expression(t.state(), "NAME", false);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_expression(t.state(), "NAME", Blank::kKeepsDefault);
   EXPECT_EQ(t.console(), (Lines{"  NAME =" + std::string(13, ' ') + kHint, kBar}));
   // The whole 65-character answer: x**2 and 61 blanks, 72 columns in all.
   EXPECT_EQ(t.main_scratch(), (Lines{"      NAME =", "     & x**2" + std::string(61, ' ')}));
@@ -27,8 +27,8 @@ TEST(ExpressionPrompt, AnswerIsWrittenAsNameLineAndContinuation) {
 
 TEST(ExpressionPrompt, BlankAnswerKeepsTheDefaultWhenNotRequired) {
   TestState t("\n");
-  t.state().current = Output::MainScratch;
-  ask_expression(t.state(), "NPROB", false);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_expression(t.state(), "NPROB", Blank::kKeepsDefault);
   EXPECT_EQ(t.main_scratch(), Lines{});
   EXPECT_EQ(t.console().size(), 2u);  // question and bar, no refusal
   EXPECT_EQ(t.echo(), Lines{pad("", 65)});
@@ -36,8 +36,8 @@ TEST(ExpressionPrompt, BlankAnswerKeepsTheDefaultWhenNotRequired) {
 
 TEST(ExpressionPrompt, RequiredAnswerRefusesBlankLines) {
   TestState t("\n   \n tf*2 \n");
-  t.state().current = Output::MainScratch;
-  ask_expression(t.state(), "TF", true);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_expression(t.state(), "TF", Blank::kRefused);
   EXPECT_EQ(t.console(), (Lines{"  TF =", kBar, kRefusal, kRefusal}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      TF =", continuation(" tf*2 ")}));
 }
@@ -52,8 +52,8 @@ const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at mo
 TEST(ExpressionPrompt, LongAnswerIsCutToSixtyFiveCharactersAndTheCutIsSaid) {
   const std::string typed(80, 'a');
   TestState t(typed + "\n");
-  t.state().current = Output::MainScratch;
-  ask_expression(t.state(), "X", true);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_expression(t.state(), "X", Blank::kRefused);
   EXPECT_EQ(t.console(), (Lines{"  X =", kBar, kExpressionCut}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      X =", "     & " + std::string(65, 'a')}));
   EXPECT_EQ(t.echo(), Lines{std::string(65, 'a')});
@@ -69,12 +69,12 @@ struct CutCase {
 
 const CutCase kCutCases[] = {
     {"Expression",
-     [](RunState& s) { ask_expression(s, "X", false); },
+     [](RunState& s) { ask_expression(s, "X", Blank::kKeepsDefault); },
      65,
      {"  X =" + std::string(13, ' ') + kHint, kBar},
      kExpressionCut},
     {"Element",
-     [](RunState& s) { ask_elements(s, "XGRID", 2, 2, true); },
+     [](RunState& s) { ask_elements(s, "XGRID", 2, 2, Blank::kRefused); },
      65,
      {"  " + pad("XGRID(2) =", 21), kBar},
      kExpressionCut},
@@ -93,7 +93,7 @@ const CutCase kCutCases[] = {
      {" F.U =   (Press [RETURN] to default, if F is a linear function of U)", kBar},
      kExpressionCut},
     {"Title",
-     [](RunState& s) { ask_title(s, "TITLE", true); },
+     [](RunState& s) { ask_title(s, "TITLE", Blank::kRefused); },
      40,
      {"  TITLE =", "|----Enter title or name---------------|"},
      kTitleCut},
@@ -108,7 +108,7 @@ TEST(FieldCut, EveryExpressionAndTitlePromptSaysWhenTextWasCut) {
       for (const std::string& tail : {std::string("+c"), std::string(30, ' ')}) {
         TestState t(from_script ? "#\n" : field + tail + "\n");
         if (from_script) t.write_script(field + tail + "\n");
-        t.state().current = Output::MainScratch;
+        const OutputScope main_program = t.program().write_to(Output::MainScratch);
         c.ask(t.state());
         Lines console = c.console_before;
         if (from_script) console.push_back(field);  // the replayed answer is shown
@@ -141,8 +141,8 @@ TEST(TitlePrompt, QuotesTheFortyCharacterAnswer) {
   };
   for (const Case& c : cases) {
     TestState t(c.typed + "\n");
-    t.state().current = Output::MainScratch;
-    ask_title(t.state(), "TITLE", false);
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
+    ask_title(t.state(), "TITLE", Blank::kKeepsDefault);
     Lines console = {"  TITLE =" + std::string(13, ' ') + kHint, "|----Enter title or name---------------|"};
     if (c.typed.size() > 40) console.push_back(kTitleCut);
     EXPECT_EQ(t.console(), console);
@@ -153,16 +153,16 @@ TEST(TitlePrompt, QuotesTheFortyCharacterAnswer) {
 TEST(TitlePrompt, BlankAnswerRefusedOnlyWhenRequired) {
   {
     TestState t("\nRun 1\n");
-    t.state().current = Output::MainScratch;
-    ask_title(t.state(), "TITLE", true);
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
+    ask_title(t.state(), "TITLE", Blank::kRefused);
     EXPECT_EQ(t.console(), (Lines{"  TITLE =", "|----Enter title or name---------------|",
                                   "|----Illegal blank line. Re-enter------|"}));
     EXPECT_EQ(t.main_scratch(), Lines{"      TITLE = '" + pad("Run 1", 40) + "'"});
   }
   {
     TestState t("\n");
-    t.state().current = Output::MainScratch;
-    ask_title(t.state(), "TITLE", false);
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
+    ask_title(t.state(), "TITLE", Blank::kKeepsDefault);
     EXPECT_EQ(t.main_scratch(), Lines{});
     EXPECT_EQ(t.echo(), Lines{pad("", 40)});
   }
@@ -170,16 +170,16 @@ TEST(TitlePrompt, BlankAnswerRefusedOnlyWhenRequired) {
 
 TEST(ElementPrompt, LastBelowFirstAsksNothing) {
   TestState t("");  // any read would end the input
-  t.state().current = Output::MainScratch;
-  EXPECT_NO_THROW(ask_elements(t.state(), "UPRINT", 2, 1, true));
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  EXPECT_NO_THROW(ask_elements(t.state(), "UPRINT", 2, 1, Blank::kRefused));
   EXPECT_EQ(t.console(), Lines{});
   EXPECT_EQ(t.main_scratch(), Lines{});
 }
 
 TEST(ElementPrompt, AsksEachIndexAndSkipsAllowedBlanks) {
   TestState t("a\n\nc\n");
-  t.state().current = Output::MainScratch;
-  ask_elements(t.state(), "UPRINT", 1, 3, false);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_elements(t.state(), "UPRINT", 1, 3, Blank::kKeepsDefault);
   const std::string hint = "   " + kHint;
   EXPECT_EQ(t.console(),
             (Lines{"  " + pad("UPRINT(1) =", 21) + hint, kBar, "  " + pad("UPRINT(2) =", 21) + hint, kBar,
@@ -190,16 +190,16 @@ TEST(ElementPrompt, AsksEachIndexAndSkipsAllowedBlanks) {
 
 TEST(ElementPrompt, RequiredElementRefusesBlankAndCutsLongNames) {
   TestState t("\n1.5\n");
-  t.state().current = Output::MainScratch;
-  ask_elements(t.state(), "ABCDEFGHIJ", 12, 12, true);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_elements(t.state(), "ABCDEFGHIJ", 12, 12, Blank::kRefused);
   EXPECT_EQ(t.console(), (Lines{"  " + pad("ABCDEFG(12) =", 21), kBar, kRefusal}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      " + pad("ABCDEFG(12) =", 21), continuation("1.5")}));
 }
 
 TEST(MatrixElementPrompt, SingleRowHasNoSeparators) {
   TestState t("a\nb\nc\n");
-  t.state().current = Output::MainScratch;
-  ask_matrix_elements(t.state(), "RHO", 1, 1, 1, 3, true);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_matrix_elements(t.state(), "RHO", 1, 1, 1, 3, Blank::kRefused);
   EXPECT_EQ(t.console(), (Lines{"  " + pad("RHO(1,1) =", 32), kBar, "  " + pad("RHO(1,2) =", 32), kBar,
                                 "  " + pad("RHO(1,3) =", 32), kBar}));
   EXPECT_EQ(t.main_scratch(),
@@ -209,8 +209,8 @@ TEST(MatrixElementPrompt, SingleRowHasNoSeparators) {
 
 TEST(MatrixElementPrompt, FirstIndexVariesFastestWithASeparatorPerGroup) {
   TestState t("11\n21\n12\n\n");
-  t.state().current = Output::MainScratch;
-  ask_matrix_elements(t.state(), "RHO", 1, 2, 1, 2, false);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_matrix_elements(t.state(), "RHO", 1, 2, 1, 2, Blank::kKeepsDefault);
   const std::string hint = "   " + kHint;
   EXPECT_EQ(
       t.console(),
@@ -224,14 +224,14 @@ TEST(MatrixElementPrompt, FirstIndexVariesFastestWithASeparatorPerGroup) {
 
 TEST(MatrixElementPrompt, TwoColumnIndexesAndEmptyRanges) {
   TestState t("x\n");
-  t.state().current = Output::MainScratch;
-  ask_matrix_elements(t.state(), "RHO", 10, 10, 1, 1, true);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  ask_matrix_elements(t.state(), "RHO", 10, 10, 1, 1, Blank::kRefused);
   EXPECT_EQ(t.main_scratch(), (Lines{"      " + pad("RHO(10,1) =", 32), continuation("x")}));
 
   TestState u("");
-  u.state().current = Output::MainScratch;
-  EXPECT_NO_THROW(ask_matrix_elements(u.state(), "RHO", 1, 2, 3, 2, true));
-  EXPECT_NO_THROW(ask_matrix_elements(u.state(), "RHO", 2, 1, 1, 2, true));
+  const OutputScope u_main_program = u.program().write_to(Output::MainScratch);
+  EXPECT_NO_THROW(ask_matrix_elements(u.state(), "RHO", 1, 2, 3, 2, Blank::kRefused));
+  EXPECT_NO_THROW(ask_matrix_elements(u.state(), "RHO", 2, 1, 1, 2, Blank::kRefused));
   EXPECT_EQ(u.console(), Lines{});
   EXPECT_EQ(u.main_scratch(), Lines{});
 }

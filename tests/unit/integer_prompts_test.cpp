@@ -89,7 +89,7 @@ TEST(IntegerAnswer, DigitsAreWeighedByColumnAndSignsMustLead) {
 
 TEST(IntegerPrompt, RepeatsUntilTheAnswerIsInRangeAndWritesTheAssignment) {
   TestState t("4\n3+\n- 2\n\n +3\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   EXPECT_EQ(ask_integer(t.state(), "NINT", 0, 3), 3);
   const std::string range = "in the range 0 to 3";
   EXPECT_EQ(t.console(), (Lines{"  NINT =", prompt_line(range), illegal_line(range), illegal_line(range),
@@ -100,7 +100,7 @@ TEST(IntegerPrompt, RepeatsUntilTheAnswerIsInRangeAndWritesTheAssignment) {
 
 TEST(IntegerPrompt, BlankNameShowsNoNameLineAndWritesNothing) {
   TestState t("2\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   EXPECT_EQ(ask_integer(t.state(), " ", 1, 2), 2);
   EXPECT_EQ(t.console(), Lines{prompt_line("in the range 1 to 2")});
   EXPECT_EQ(t.main_scratch(), Lines{});
@@ -108,7 +108,7 @@ TEST(IntegerPrompt, BlankNameShowsNoNameLineAndWritesNothing) {
 
 TEST(IntegerPrompt, NegativeValueIsRightJustifiedInTheAssignment) {
   TestState t("-75\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   EXPECT_EQ(ask_integer(t.state(), "K", -100, 100), -75);
   EXPECT_EQ(t.main_scratch(), Lines{"      K =        -75"});
 }
@@ -152,7 +152,7 @@ TEST(ParameterPrompt, WritesTheParameterStatementInItsFullField) {
 
 TEST(ParameterPrompt, CutsALongNameToSevenCharacters) {
   TestState t("-4\n");
-  t.state().current = Output::SubScratch;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_parameter(t.state(), "ABCDEFGHIJ", -10, 10);
   EXPECT_EQ(t.sub_scratch(), Lines{"      PARAMETER " + pad("(ABCDEFG = -4)", 22)});
 }
@@ -165,17 +165,22 @@ struct YesNoCase {
 
 TEST(YesNoPrompt, OnlyTheFirstCharacterCounts) {
   const YesNoCase cases[] = {
-      {"yes\n", true, 0},      {"Y\n", true, 0},       {"y\n", true, 0},
-      {"nonsense\n", false, 0}, {"no\n", false, 0},    {"N\n", false, 0},
-      {" y\nn\n", false, 1},   {"\nx\nYES\n", true, 2}, {"ja\n1\n#x\nno\n", false, 2},
+      {"yes\n", true, 0},       {"Y\n", true, 0},        {"y\n", true, 0},
+      {"nonsense\n", false, 0}, {"no\n", false, 0},      {"N\n", false, 0},
+      {" y\nn\n", false, 1},    {"\nx\nYES\n", true, 2}, {"ja\n1\n#x\nno\n", false, 2},
   };
   for (const YesNoCase& c : cases) {
     TestState t(c.input);
-    t.state().current = Output::MainScratch;
-    EXPECT_EQ(ask_yes_no(t.state()), c.answer) << c.input;
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
+    EXPECT_EQ(ask_yes_no(t.state().console), c.answer) << c.input;
     Lines expected{"|---- Enter yes or no"};
     for (int k = 0; k < c.refusals; ++k) {
       expected.push_back("|---- What?  yes or no, starting in first column please.");
+    }
+    // "#x" hands the answer to a replay script that is not there, and says so.
+    if (std::string(c.input).find('#') != std::string::npos) {
+      expected.push_back(
+          "|---- vasko.in cannot be opened (No such file or directory); the answer is awaited at the console");
     }
     EXPECT_EQ(t.console(), expected) << c.input;
     EXPECT_EQ(t.main_scratch(), Lines{});
@@ -184,7 +189,7 @@ TEST(YesNoPrompt, OnlyTheFirstCharacterCounts) {
 
 TEST(YesNoPrompt, LogsThreeCharactersOfEachAnswer) {
   TestState t(" y\nnonsense\n");
-  EXPECT_FALSE(ask_yes_no(t.state()));
+  EXPECT_FALSE(ask_yes_no(t.state().console));
   EXPECT_EQ(t.echo(), (Lines{" y ", "non"}));
 }
 

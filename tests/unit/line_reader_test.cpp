@@ -29,7 +29,7 @@ class LineWidth : public ::testing::TestWithParam<WidthCase> {};
 TEST_P(LineWidth, FromConsoleFillsTheBufferAndLogsIt) {
   const WidthCase& c = GetParam();
   TestState t(c.typed + "\n");
-  const Answer answer = read_answer(t.state(), c.width);
+  const Answer answer = t.state().console.read_answer(c.width);
   EXPECT_EQ(answer.text, c.expected);
   EXPECT_EQ(answer.blank, c.blank);
   EXPECT_EQ(answer.nonblank_beyond_width, c.nonblank_beyond_width);
@@ -41,7 +41,7 @@ TEST_P(LineWidth, FromScriptFillsTheBufferShowsAndLogsIt) {
   const WidthCase& c = GetParam();
   TestState t("#\n");
   t.write_script(c.typed + "\n");
-  const Answer answer = read_answer(t.state(), c.width);
+  const Answer answer = t.state().console.read_answer(c.width);
   EXPECT_EQ(answer.text, c.expected);
   EXPECT_EQ(answer.blank, c.blank);
   EXPECT_EQ(answer.nonblank_beyond_width, c.nonblank_beyond_width);
@@ -76,103 +76,109 @@ INSTANTIATE_TEST_SUITE_P(
                                 1, "a", false, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(LineReader, HashWithoutScriptSilentlyReadsTheNextConsoleLine) {
+const std::string kNoScript =
+    "|---- vasko.in cannot be opened (No such file or directory); the answer is awaited at the console";
+
+TEST(LineReader, HashWithoutScriptSaysSoAndReadsTheNextConsoleLine) {
   TestState t("#\nabc\n#\ndef\n");
-  EXPECT_EQ(read_answer(t.state(), 4).text, "abc ");
+  EXPECT_EQ(t.state().console.read_answer(4).text, "abc ");
   // The script is opened once: one that appears later is never read, and a
-  // later "#" falls back to the console at once.
+  // later "#" falls back to the console at once, saying so again.
   t.write_script("late\n");
-  EXPECT_EQ(read_answer(t.state(), 4).text, "def ");
-  EXPECT_EQ(t.console(), Lines{});
+  EXPECT_EQ(t.state().console.read_answer(4).text, "def ");
+  EXPECT_EQ(t.console(), (Lines{kNoScript, kNoScript}));
   EXPECT_EQ(t.echo(), (Lines{"abc ", "def "}));
-  EXPECT_FALSE(t.state().gui_input);
+  EXPECT_FALSE(t.state().console.gui_input());
 }
 
 TEST(LineReader, ConsoleHashSwitchesToTheScriptUntilItIsExhausted) {
   TestState t("first console\n#\nafter\n#\nlast\n");
   t.write_script("one\ntwo\n");
-  EXPECT_EQ(read_answer(t.state(), 5).text, "first");
-  EXPECT_EQ(read_answer(t.state(), 5).text, "one  ");
-  EXPECT_EQ(read_answer(t.state(), 5).text, "two  ");
-  EXPECT_EQ(read_answer(t.state(), 5).text, "after");  // script at its end
+  EXPECT_EQ(t.state().console.read_answer(5).text, "first");
+  EXPECT_EQ(t.state().console.read_answer(5).text, "one  ");
+  EXPECT_EQ(t.state().console.read_answer(5).text, "two  ");
+  EXPECT_EQ(t.state().console.read_answer(5).text, "after");  // script at its end
   // A later "#" finds the script still at its end and falls back at once.
-  EXPECT_EQ(read_answer(t.state(), 5).text, "last ");
-  EXPECT_EQ(t.console(), (Lines{"one  ", "two  "}));
+  EXPECT_EQ(t.state().console.read_answer(5).text, "last ");
+  EXPECT_EQ(t.console(),
+            (Lines{"one  ", "two  ", "|---- vasko.in ended after 2 lines; the answers now come from the console",
+                   "|---- vasko.in has no more lines (it ended after 2); the answer is awaited at the console"}));
   EXPECT_EQ(t.echo(), (Lines{"first", "one  ", "two  ", "after", "last "}));
 }
 
 TEST(LineReader, ScriptHashReturnsToConsoleAndConsoleHashResumesAfterIt) {
   TestState t("#\nc1\nc2\n#\n");
   t.write_script("s1\n#\ns2\n");
-  EXPECT_EQ(read_answer(t.state(), 3).text, "s1 ");
-  EXPECT_EQ(read_answer(t.state(), 3).text, "c1 ");  // the "#" line hands the pending prompt over
-  EXPECT_EQ(read_answer(t.state(), 3).text, "c2 ");  // and the later ones
-  EXPECT_EQ(read_answer(t.state(), 3).text, "s2 ");  // the line after the script's "#"
-  EXPECT_EQ(t.console(), (Lines{"s1 ", "s2 "}));
+  EXPECT_EQ(t.state().console.read_answer(3).text, "s1 ");
+  EXPECT_EQ(t.state().console.read_answer(3).text, "c1 ");  // the "#" line hands the pending prompt over
+  EXPECT_EQ(t.state().console.read_answer(3).text, "c2 ");  // and the later ones
+  EXPECT_EQ(t.state().console.read_answer(3).text, "s2 ");  // the line after the script's "#"
+  EXPECT_EQ(t.console(),
+            (Lines{"s1 ", "|---- Line 2 of vasko.in hands the answers to the console; # goes on with line 3", "s2 "}));
   EXPECT_EQ(t.echo(), (Lines{"s1 ", "c1 ", "c2 ", "s2 "}));
 }
 
 TEST(LineReader, GuiFlagIsSetOnlyByAConsoleLine) {
   {
     TestState t("#@\nv\n");
-    read_answer(t.state(), 3);
-    EXPECT_TRUE(t.state().gui_input) << "console #@ without a script";
+    t.state().console.read_answer(3);
+    EXPECT_TRUE(t.state().console.gui_input()) << "console #@ without a script";
     EXPECT_EQ(t.echo(), Lines{"v  "});
   }
   {
     TestState t("#@\n");
     t.write_script("ans\n");
-    EXPECT_EQ(read_answer(t.state(), 3).text, "ans");
-    EXPECT_TRUE(t.state().gui_input) << "console #@ with a script";
+    EXPECT_EQ(t.state().console.read_answer(3).text, "ans");
+    EXPECT_TRUE(t.state().console.gui_input()) << "console #@ with a script";
   }
   {
     TestState t("#\nc\n");
     t.write_script("#@\n");
-    EXPECT_EQ(read_answer(t.state(), 3).text, "c  ");
-    EXPECT_FALSE(t.state().gui_input) << "script #@ only returns to the console";
+    EXPECT_EQ(t.state().console.read_answer(3).text, "c  ");
+    EXPECT_FALSE(t.state().console.gui_input()) << "script #@ only returns to the console";
     EXPECT_EQ(t.echo(), Lines{"c  "});
   }
   {
     TestState t("@#\n");
-    read_answer(t.state(), 3);
-    EXPECT_FALSE(t.state().gui_input);
+    t.state().console.read_answer(3);
+    EXPECT_FALSE(t.state().console.gui_input());
   }
 }
 
 TEST(LineReader, ScriptLinesAreCutPaddedAndLoseTheirCarriageReturn) {
   TestState t("#\n");
   t.write_script("ab\r\n\r\nabcdefgh\r\n");
-  const Answer first = read_answer(t.state(), 4);
+  const Answer first = t.state().console.read_answer(4);
   EXPECT_EQ(first.text, "ab  ");
-  const Answer second = read_answer(t.state(), 4);
+  const Answer second = t.state().console.read_answer(4);
   EXPECT_EQ(second.text, "    ");
   EXPECT_TRUE(second.blank);
-  EXPECT_EQ(read_answer(t.state(), 4).text, "abcd");
+  EXPECT_EQ(t.state().console.read_answer(4).text, "abcd");
   EXPECT_EQ(t.echo(), (Lines{"ab  ", "    ", "abcd"}));
 }
 
 TEST(LineReader, PauseReadsTheConsoleEvenWhileTheScriptIsActiveAndIsNotLogged) {
   TestState t("#\npause answer\n");
   t.write_script("s1\ns2\n");
-  EXPECT_EQ(read_answer(t.state(), 2).text, "s1");
-  pause_for_return(t.state());
-  EXPECT_TRUE(t.state().script_active);
-  EXPECT_EQ(read_answer(t.state(), 2).text, "s2");
+  EXPECT_EQ(t.state().console.read_answer(2).text, "s1");
+  pause_for_return(t.state().console);
+  EXPECT_TRUE(t.state().console.replaying());
+  EXPECT_EQ(t.state().console.read_answer(2).text, "s2");
   EXPECT_EQ(t.echo(), (Lines{"s1", "s2"}));
   EXPECT_EQ(t.console(), (Lines{"s1", std::string(70, ' ') + "[RETURN]", "s2"}));
   // The pause consumed the one remaining console line.
-  EXPECT_THROW(read_answer(t.state(), 2), RunError);
+  EXPECT_THROW(t.state().console.read_answer(2), RunError);
 }
 
 TEST(LineReader, EndOfConsoleInputIsARunError) {
   TestState t("");
-  EXPECT_THROW(read_answer(t.state(), 3), RunError);
+  EXPECT_THROW(t.state().console.read_answer(3), RunError);
 
   // Also when the script runs out and the console has nothing left.
   TestState u("#\n");
   u.write_script("x\n");
-  EXPECT_EQ(read_answer(u.state(), 1).text, "x");
-  EXPECT_THROW(read_answer(u.state(), 1), RunError);
+  EXPECT_EQ(u.state().console.read_answer(1).text, "x");
+  EXPECT_THROW(u.state().console.read_answer(1), RunError);
   EXPECT_EQ(u.echo(), Lines{"x"});
 }
 
@@ -182,18 +188,18 @@ TEST(LineReader, EndOfConsoleInputIsARunError) {
 TEST(LineReader, APauseAtTheEndOfTheConsoleInputPassesAndTheNextConsoleAnswerFails) {
   TestState t("#\n");
   t.write_script("s1\ns2\n");
-  EXPECT_EQ(read_answer(t.state(), 2).text, "s1");
-  pause_for_return(t.state());
-  pause_for_return(t.state());
-  EXPECT_EQ(read_answer(t.state(), 2).text, "s2");
+  EXPECT_EQ(t.state().console.read_answer(2).text, "s1");
+  pause_for_return(t.state().console);
+  pause_for_return(t.state().console);
+  EXPECT_EQ(t.state().console.read_answer(2).text, "s2");
   EXPECT_EQ(t.console(),
             (Lines{"s1", std::string(70, ' ') + "[RETURN]", std::string(70, ' ') + "[RETURN]", "s2"}));
-  EXPECT_THROW(read_answer(t.state(), 2), RunError);
+  EXPECT_THROW(t.state().console.read_answer(2), RunError);
   EXPECT_EQ(t.echo(), (Lines{"s1", "s2"}));
 
   TestState u("");
-  EXPECT_NO_THROW(read_pause_line(u.state()));
-  EXPECT_THROW(read_answer(u.state(), 3), RunError);
+  EXPECT_NO_THROW(u.state().console.pause());
+  EXPECT_THROW(u.state().console.read_answer(3), RunError);
   EXPECT_EQ(u.echo(), Lines{});
 }
 
@@ -205,24 +211,24 @@ constexpr long kMemoryBoundKib = 16 * 1024;
 TEST(LineReader, AnEndlessConsoleLineKeepsOnlyTheWidthAndTheReaderGoesOn) {
   TestState t;
   LongLineSource source("abc", 'x', kEndless, "\nnext\n");
-  t.state().console_in.rdbuf(&source);
+  t.console_input().rdbuf(&source);
   const long before = peak_memory_kib();
-  const Answer answer = read_answer(t.state(), 65);
+  const Answer answer = t.state().console.read_answer(65);
   EXPECT_LT(peak_memory_kib() - before, kMemoryBoundKib);
   EXPECT_EQ(answer.text, "abc" + std::string(62, 'x'));
   EXPECT_TRUE(answer.nonblank_beyond_width);
-  EXPECT_EQ(read_answer(t.state(), 4).text, "next");
+  EXPECT_EQ(t.state().console.read_answer(4).text, "next");
   EXPECT_EQ(t.echo(), (Lines{"abc" + std::string(62, 'x'), "next"}));
 }
 
 TEST(LineReader, AnEndlessPauseLineIsSkippedWithoutGrowing) {
   TestState t;
   LongLineSource source("", 'x', kEndless, "\nafter\n");
-  t.state().console_in.rdbuf(&source);
+  t.console_input().rdbuf(&source);
   const long before = peak_memory_kib();
-  read_pause_line(t.state());
+  t.state().console.pause();
   EXPECT_LT(peak_memory_kib() - before, kMemoryBoundKib);
-  EXPECT_EQ(read_answer(t.state(), 5).text, "after");
+  EXPECT_EQ(t.state().console.read_answer(5).text, "after");
 }
 
 }  // namespace

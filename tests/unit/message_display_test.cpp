@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/line_reader.h"
+#include "run/console.h"
 #include "run/run_error.h"
 #include "tests/unit/test_state.h"
 
@@ -28,8 +28,8 @@ std::string one_message(const std::vector<std::pair<char, std::string>>& lines) 
 
 TEST(MessageDisplay, FramedBlockInModeZero) {
   TestState t;
-  t.state().catalog = catalog_from(one_message({{' ', "Hello"}}));
-  t.state().current = Output::MainScratch;
+  t.catalog() = catalog_from(one_message({{' ', "Hello"}}));
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   show_message(t.state(), kShownAndCopied, 1);
   EXPECT_EQ(t.main_scratch(), (Lines{kRuler, "C     Hello" + std::string(67, ' ') + "#", kRuler}));
   EXPECT_EQ(t.console(), Lines{"   Hello" + std::string(67, ' ')});
@@ -46,8 +46,8 @@ TEST(MessageDisplay, ModesChooseConsoleAndProgram) {
       {0, true, true}, {1, true, false}, {2, false, true}, {5, true, true}, {-1, true, true}};
   for (const ModeCase& c : cases) {
     TestState t;
-    t.state().catalog = catalog_from(one_message({{' ', "first"}, {' ', "second"}}));
-    t.state().current = Output::SubScratch;
+    t.catalog() = catalog_from(one_message({{' ', "first"}, {' ', "second"}}));
+    const OutputScope subprograms = t.program().write_to(Output::SubScratch);
     show_message(t.state(), static_cast<DisplayMode>(c.mode), 1);
     const Lines console = c.console ? Lines{shown("first"), shown("second")} : Lines{};
     const Lines program = c.program ? Lines{kRuler, copied("first"), copied("second"), kRuler} : Lines{};
@@ -58,9 +58,9 @@ TEST(MessageDisplay, ModesChooseConsoleAndProgram) {
 
 TEST(MessageDisplay, EmptyMessagesWriteNothingInAnyMode) {
   TestState t;
-  t.state().catalog =
+  t.catalog() =
       catalog_from(catalog_line(3, ' ', "three") + catalog_line(5, ' ', "highest") + "9999\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   for (int mode : {0, 1, 2}) {
     for (int number : {1, 2, 4, 5, 6, 1000}) show_message(t.state(), static_cast<DisplayMode>(mode), number);
   }
@@ -87,10 +87,10 @@ TEST(MessageDisplay, VariantLinesAreShownOnlyForTheirVariant) {
   };
   for (const Case& c : cases) {
     TestState t;
-    t.state().catalog = catalog_from(catalog);
-    t.state().variant = c.variant;
-    t.state().unknowns[1] = {"U", 1};
-    t.state().current = Output::MainScratch;
+    t.catalog() = catalog_from(catalog);
+    t.state().answers.variant = c.variant;
+    t.state().answers.unknowns[1] = {"U", 1};
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
     show_message(t.state(), kShownAndCopied, 1);
     Lines console;
     Lines program{kRuler};
@@ -125,10 +125,10 @@ TEST(MessageDisplay, NamesOfUnknownsAreFilledInAndDollarsRemoved) {
   };
   for (const SubstitutionCase& c : cases) {
     TestState t;
-    t.state().catalog = catalog_from(one_message({{' ', c.text}}));
-    t.state().unknowns[1] = {"U", 1};
-    t.state().unknowns[2] = {"VE", 2};
-    t.state().unknowns[3] = {"VEL", 3};
+    t.catalog() = catalog_from(one_message({{' ', c.text}}));
+    t.state().answers.unknowns[1] = {"U", 1};
+    t.state().answers.unknowns[2] = {"VE", 2};
+    t.state().answers.unknowns[3] = {"VEL", 3};
     show_message(t.state(), kShown, 1);
     EXPECT_EQ(t.console(), Lines{shown(c.result)}) << '"' << c.text << '"';
   }
@@ -161,9 +161,9 @@ TEST(MessageDisplay, PausesEveryTwentyTwoScreenLines) {
     }
     // One console line per pause, then a line that the next answer takes.
     TestState t(std::string(c.pauses_after.size(), '\n') + "next\n");
-    t.state().catalog = catalog_from(one_message(lines));
-    t.state().variant = c.variant;
-    t.state().current = Output::MainScratch;
+    t.catalog() = catalog_from(one_message(lines));
+    t.state().answers.variant = c.variant;
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
     show_message(t.state(), c.mode, 1);
 
     std::size_t shown_lines = 0;
@@ -176,15 +176,16 @@ TEST(MessageDisplay, PausesEveryTwentyTwoScreenLines) {
       }
     }
     EXPECT_EQ(pauses, c.pauses_after) << c.label;
-    EXPECT_EQ(read_answer(t.state(), 4).text, "next") << c.label << ": pauses read exactly one line each";
+    EXPECT_EQ(t.state().console.read_answer(4).text, "next")
+        << c.label << ": pauses read exactly one line each";
     EXPECT_EQ(t.echo(), Lines{"next"}) << c.label << ": pauses are not logged";
   }
 }
 
 TEST(MessageDisplay, PauseOnShortPageLength) {
   TestState t("\n\n");
-  t.state().catalog = catalog_from(one_message({{' ', "a"}, {' ', "b"}, {' ', "c"}, {' ', "d"}}));
-  t.state().page_length = 2;
+  t.catalog() = catalog_from(one_message({{' ', "a"}, {' ', "b"}, {' ', "c"}, {' ', "d"}}));
+  t.state().console.set_page_length(2);
   show_message(t.state(), kShown, 1);
   EXPECT_EQ(t.console(), (Lines{shown("a"), shown("b"), kPause, shown("c"), shown("d"), kPause}));
 }

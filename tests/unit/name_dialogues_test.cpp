@@ -42,12 +42,12 @@ TEST(ParameterNames, LetterSetsAndReservedNames) {
     // the blank line ends the dialogue.
     TestState t(c.typed + "\n" + (c.accepted ? "1.0\n" : "") + "\n");
     ask_parameter_names(t.state(), kParameterRules);
-    EXPECT_EQ(t.state().parameters.count(), c.accepted ? 1 : 0) << '"' << c.typed << '"';
+    EXPECT_EQ(t.state().answers.parameters.count(), c.accepted ? 1 : 0) << '"' << c.typed << '"';
     const Lines console = t.console();
     ASSERT_GE(console.size(), 2u);
     EXPECT_EQ(console[1] == kBadParameter, !c.accepted) << '"' << c.typed << '"';
     if (c.accepted) {
-      EXPECT_EQ(t.state().parameters.entries[0], "," + pad(c.typed, 6));
+      EXPECT_EQ(t.state().answers.parameters.entries[0], "," + pad(c.typed, 6));
     }
   }
 }
@@ -55,36 +55,38 @@ TEST(ParameterNames, LetterSetsAndReservedNames) {
 TEST(ParameterNames, IntegerNameGetsANoteOnConsoleAndInTheProgram) {
   TestState t("I\n\n2\n\n");
   ask_parameter_names(t.state(), kParameterRules);
-  EXPECT_EQ(t.state().current, Output::MainScratch);
+  EXPECT_EQ(t.program().current(), Output::MainF);  // the output the dialogue found
   EXPECT_EQ(t.console(),
             (Lines{kAskName, " Note: I      must be an integer.", "  I      =", kBar,
                    "|----Illegal blank line. Enter constant or FORTRAN expression---|", kAskName}));
   EXPECT_EQ(t.main_scratch(), (Lines{pad("C      Note: I      must be an integer.", 78),
                                      "      I      =", "     & " + pad("2", 65)}));
-  EXPECT_EQ(t.state().parameters.entries, Lines{",I     "});
+  EXPECT_EQ(t.state().answers.parameters.entries, Lines{",I     "});
 }
 
 TEST(ParameterNames, DefinitionsGoToTheMainScratchInOrder) {
   TestState t("A\npi/2\nBETA\n3*A\n\n");
-  t.state().current = Output::MainF;
+  const OutputScope main_f = t.program().write_to(Output::MainF);
   ask_parameter_names(t.state(), kParameterRules);
-  EXPECT_EQ(t.state().current, Output::MainScratch);
+  EXPECT_EQ(t.program().current(), Output::MainF);  // the output the dialogue found
   EXPECT_EQ(t.main_scratch(), (Lines{"      A      =", "     & " + pad("pi/2", 65),
                                      "      BETA   =", "     & " + pad("3*A", 65)}));
   EXPECT_EQ(t.main_f(), Lines{});
   EXPECT_EQ(t.echo(), (Lines{"A      ", pad("pi/2", 65), "BETA   ", pad("3*A", 65), "       "}));
-  write_parameter_common(t.state());
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  write_parameter_common(t.program(), t.state().answers.parameters);
   EXPECT_EQ(t.main_scratch().back(), "      common/parm8z/ pi,A     ,BETA  ");
 }
 
 TEST(ParameterNames, BlankFirstAnswerDefinesNothing) {
   TestState t("\n");
-  t.state().parameters.entries = {",OLD   "};
+  t.state().answers.parameters.entries = {",OLD   "};
   ask_parameter_names(t.state(), kParameterRules);
-  EXPECT_EQ(t.state().parameters.count(), 0);
+  EXPECT_EQ(t.state().answers.parameters.count(), 0);
   EXPECT_EQ(t.main_scratch(), Lines{});
   EXPECT_EQ(t.console(), Lines{kAskName});
-  write_parameter_common(t.state());
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  write_parameter_common(t.program(), t.state().answers.parameters);
   EXPECT_EQ(t.main_scratch(), Lines{"      common/parm8z/ pi"});
 }
 
@@ -93,8 +95,8 @@ TEST(ParameterNames, TheLimitEndsTheDialogueWithoutAnotherQuestion) {
   for (int k = 1; k <= GlobalParameters::kLimit; ++k) input += "P" + std::to_string(k) + "\n1\n";
   TestState t(input);  // nothing after the last value: another read would end the input
   EXPECT_NO_THROW(ask_parameter_names(t.state(), kParameterRules));
-  EXPECT_EQ(t.state().parameters.count(), 176);
-  EXPECT_EQ(t.state().parameters.entries.back(), ",P176  ");
+  EXPECT_EQ(t.state().answers.parameters.count(), 176);
+  EXPECT_EQ(t.state().answers.parameters.entries.back(), ",P176  ");
   EXPECT_EQ(t.console().back(), " Limit on number of global parameters reached");
 }
 
@@ -118,7 +120,7 @@ TEST(ParameterNames, ANameGivenBeforeIsRefused) {
     TestState t(std::string(c.first) + "\n1\n" + second + "\n" + (c.refused ? "" : "2\n") + "\n");
     ask_parameter_names(t.state(), kParameterRules);
     SCOPED_TRACE(std::string(c.first) + " then " + second);
-    EXPECT_EQ(t.state().parameters.count(), c.refused ? 1 : 2);
+    EXPECT_EQ(t.state().answers.parameters.count(), c.refused ? 1 : 2);
     const Lines console = t.console();
     ASSERT_GE(console.size(), 5u);
     EXPECT_EQ(console[4] == kBadParameter, c.refused);
@@ -137,7 +139,7 @@ TEST(UnknownNames, ANameGivenBeforeIsRefused) {
     TestState t(std::string(c.first) + "\n" + second + "\n" + (c.refused ? "W\n" : ""));
     ask_unknown_names(t.state(), kUnknownRules, 2);
     SCOPED_TRACE(std::string(c.first) + " then " + second);
-    EXPECT_EQ(t.state().unknowns[2].text, c.refused ? "W" : second);
+    EXPECT_EQ(t.state().answers.unknowns[2].text, c.refused ? "W" : second);
     EXPECT_EQ(t.console(),
               c.refused ? (Lines{" U1 =", " U2 =", kBadUnknown, " U2 ="}) : (Lines{" U1 =", " U2 ="}));
     EXPECT_EQ(t.echo().size(), c.refused ? 3u : 2u);
@@ -145,7 +147,7 @@ TEST(UnknownNames, ANameGivenBeforeIsRefused) {
   // A one-letter name ignores column 3: "U 1" is U.
   TestState t("U\nU 1\nV\n");
   ask_unknown_names(t.state(), kUnknownRules, 2);
-  EXPECT_EQ(t.state().unknowns[2].text, "V");
+  EXPECT_EQ(t.state().answers.unknowns[2].text, "V");
 }
 
 // Global parameters and unknowns share one set of names, whichever was
@@ -154,7 +156,7 @@ TEST(Names, ParametersAndUnknownsMayNotShareAName) {
   TestState t("ALPHA\n1\nU\n2\n\nu\nalpha\nV\n");
   ask_parameter_names(t.state(), kParameterRules);
   ask_unknown_names(t.state(), kUnknownRules, 1);
-  EXPECT_EQ(t.state().unknowns[1].text, "V");
+  EXPECT_EQ(t.state().answers.unknowns[1].text, "V");
   const Lines console = t.console();
   EXPECT_EQ(Lines(console.end() - 5, console.end()),
             (Lines{" U1 =", kBadUnknown, " U1 =", kBadUnknown, " U1 ="}));
@@ -162,7 +164,7 @@ TEST(Names, ParametersAndUnknownsMayNotShareAName) {
   TestState u("UV\nuv\nB\n1\n\n");
   ask_unknown_names(u.state(), kUnknownRules, 1);
   ask_parameter_names(u.state(), kParameterRules);
-  EXPECT_EQ(u.state().parameters.entries, Lines{",B     "});
+  EXPECT_EQ(u.state().answers.parameters.entries, Lines{",B     "});
   EXPECT_EQ(u.echo(), (Lines{"UV  ", "uv     ", "B      ", pad("1", 65), "       "}));
 }
 
@@ -183,7 +185,7 @@ TEST(UnknownNames, LetterSetsReservedNamesAndLengths) {
   for (const UnknownNameCase& c : cases) {
     TestState t(c.typed + "\n" + (c.accepted ? "" : "W\n"));
     ask_unknown_names(t.state(), kUnknownRules, 1);
-    const UnknownName& name = t.state().unknowns[1];
+    const UnknownName& name = t.state().answers.unknowns[1];
     const std::string expected = c.accepted ? c.stored : "W";
     EXPECT_EQ(name.text, expected) << '"' << c.typed << '"';
     EXPECT_EQ(name.length, static_cast<int>(expected.size())) << '"' << c.typed << '"';
@@ -196,22 +198,22 @@ TEST(UnknownNames, FirstLetterSetDecidesLongerNames) {
   const NameRules without_t{"ABC", "ABC", {}};
   TestState t("T1\nA1\n");
   ask_unknown_names(t.state(), without_t, 1);
-  EXPECT_EQ(t.state().unknowns[1].text, "A1");
+  EXPECT_EQ(t.state().answers.unknowns[1].text, "A1");
   EXPECT_EQ(t.console(), (Lines{" U1 =", kBadUnknown, " U1 ="}));
 }
 
 TEST(UnknownNames, AsksEveryUnknownAndWritesNothing) {
   TestState t("A\nB\nC\nD\nE\nF\nG\nH\nO\nPQ\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_unknown_names(t.state(), kUnknownRules, 10);
   const Lines console = t.console();
   ASSERT_EQ(console.size(), 10u);
   EXPECT_EQ(console[0], " U1 =");
   EXPECT_EQ(console[8], " U9 =");
   EXPECT_EQ(console[9], " U10 =");
-  EXPECT_EQ(t.state().unknowns[10].text, "PQ");
-  EXPECT_EQ(t.state().unknowns[10].length, 2);
-  EXPECT_EQ(t.state().unknowns[11].length, 0);
+  EXPECT_EQ(t.state().answers.unknowns[10].text, "PQ");
+  EXPECT_EQ(t.state().answers.unknowns[10].length, 2);
+  EXPECT_EQ(t.state().answers.unknowns[11].length, 0);
   EXPECT_EQ(t.main_scratch(), Lines{});
   EXPECT_EQ(t.echo().front(), "A   ");
 }

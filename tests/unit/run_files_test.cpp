@@ -214,6 +214,8 @@ struct StartCase {
   const char* main_f_backup;   // expected main.f~ (nullptr: none)
 };
 
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
 class SessionStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(SessionStart, KeepsTheLastSessionThatHeldAnAnswer) {
@@ -312,7 +314,7 @@ TEST(ScriptFile, ReadsLinesToTheirWidth) {
   };
   const Expected expected[] = {{"ab  ", false},   {"cdef", true},  {"ij  ", false}, {"kl  ", false},
                                {"mnop", false},   {"qrst", true},  {"last", false}};
-  FixedLine line;
+  FixedWidthLine line;
   for (const Expected& e : expected) {
     ASSERT_TRUE(script.read_line(4, line));
     EXPECT_EQ(line.text, e.text);
@@ -329,7 +331,7 @@ TEST(ScriptFile, ALineOfManyMegabytesCostsNoMemory) {
     out << "12" << std::string(50 << 20, ' ') << "\nnext\n";
   }
   ScriptFile script(folder / "vasko.in", nullptr);
-  FixedLine line;
+  FixedWidthLine line;
   ASSERT_TRUE(script.read_line(3, line));
   EXPECT_EQ(line.text, "12 ");
   EXPECT_FALSE(line.nonblank_beyond_width);
@@ -357,7 +359,7 @@ TEST(ScriptFile, APipeWaitsForItsWriterAndSaysSoFirst) {
     std::ofstream(fifo) << "1\n2\n";
   });
   script.wait_for_writer();
-  FixedLine line;
+  FixedWidthLine line;
   ASSERT_TRUE(script.read_line(1, line));
   EXPECT_EQ(line.text, "1");
   ASSERT_TRUE(script.read_line(1, line));

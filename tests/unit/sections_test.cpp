@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 #include "sections/boundary_conditions.h"
 #include "sections/closing.h"
 #include "sections/coefficients.h"
 #include "sections/galerkin.h"
-#include "sections/integer_choice.h"
+#include "dialogue/prompts.h"
 #include "sections/opening.h"
 #include "sections/output_modification.h"
+#include "sections/postprocessor.h"
 #include "sections/problem.h"
 #include "sections/program_units.h"
 #include "sections/solver_call.h"
@@ -48,9 +51,9 @@ TEST(ParameterCommon, SixEntriesOnTheFirstLineAndNineOnEachFurtherLine) {
   };
   for (const CommonCase& c : cases) {
     TestState t;
-    for (int k = 1; k <= c.count; ++k) t.state().parameters.entries.push_back(entry(k));
-    t.state().current = Output::SubScratch;
-    write_parameter_common(t.state());
+    for (int k = 1; k <= c.count; ++k) t.state().answers.parameters.entries.push_back(entry(k));
+    const OutputScope subprograms = t.program().write_to(Output::SubScratch);
+    write_parameter_common(t.program(), t.state().answers.parameters);
     EXPECT_EQ(t.sub_scratch(), c.lines) << c.count << " entries";
     for (const std::string& line : t.sub_scratch()) EXPECT_LE(line.size(), 72u);
   }
@@ -58,8 +61,8 @@ TEST(ParameterCommon, SixEntriesOnTheFirstLineAndNineOnEachFurtherLine) {
 
 TEST(ParameterCommon, NamesInTheirSixCharacterFields) {
   TestState t;
-  t.state().parameters.entries = {",A     ", ",BETA  "};
-  write_parameter_common(t.state());
+  t.state().answers.parameters.entries = {",A     ", ",BETA  "};
+  write_parameter_common(t.program(), t.state().answers.parameters);
   EXPECT_EQ(t.main_f(), Lines{"      common/parm8z/ pi,A     ,BETA  "});
 }
 
@@ -70,14 +73,14 @@ TEST(EquationGroup, OneLessThanNeqnUpToFour) {
 
 TEST(ProblemLoop, DefaultNprobAndTheFirstLabelOfTheRun) {
   TestState t("\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   EXPECT_EQ(write_problem_loop(t.state()), 78755);
   EXPECT_EQ(t.main_scratch(), (Lines{"      NPROB = 1", "      do 78755 iprob=1,nprob"}));
 }
 
 TEST(ProblemLoop, AnsweredNprobFollowsTheDefault) {
   TestState t("3\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   write_problem_loop(t.state());
   EXPECT_EQ(t.main_scratch(), (Lines{"      NPROB = 1", "      NPROB =", "     & " + pad("3", 65),
                                      "      do 78755 iprob=1,nprob"}));
@@ -102,8 +105,8 @@ TEST(ConvergenceJumps, DependOnTheProblemKind) {
   };
   for (const JumpCase& c : cases) {
     TestState t;
-    t.state().current = Output::MainScratch;
-    write_convergence_jumps(t.state(), c.kind, c.linear, 78760);
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
+    write_convergence_jumps(t.program(), c.kind, c.linear, 78760);
     EXPECT_EQ(t.main_scratch(), c.lines) << static_cast<int>(c.kind) << " " << c.linear;
   }
 }
@@ -129,20 +132,20 @@ TEST(ConvergenceJumps, AroundThePostprocessorCall) {
   };
   for (const Case& c : cases) {
     TestState t;
-    t.state().current = Output::MainScratch;
-    write_convergence_jumps(t.state(), c.kind, c.linear, 78760, CallSide::kBeforeCall,
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
+    write_convergence_jumps(t.program(), c.kind, c.linear, 78760, CallSide::kBeforeCall,
                             EigenvalueJump::kAfterPostprocessor);
     EXPECT_EQ(t.main_scratch(), c.before) << static_cast<int>(c.kind);
     TestState after;
-    after.state().current = Output::MainScratch;
-    write_convergence_jumps(after.state(), c.kind, c.linear, 78760, CallSide::kAfterCall,
+    const OutputScope after_main_program = after.program().write_to(Output::MainScratch);
+    write_convergence_jumps(after.program(), c.kind, c.linear, 78760, CallSide::kAfterCall,
                             EigenvalueJump::kAfterPostprocessor);
     EXPECT_EQ(after.main_scratch(), c.after) << static_cast<int>(c.kind);
   }
   // The jump before the call writes nothing after it.
   TestState t;
-  t.state().current = Output::MainScratch;
-  write_convergence_jumps(t.state(), ProblemKind::kEigenvalue, true, 78760, CallSide::kAfterCall);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  write_convergence_jumps(t.program(), ProblemKind::kEigenvalue, true, 78760, CallSide::kAfterCall);
   EXPECT_EQ(t.main_scratch(), Lines{});
 }
 
@@ -150,7 +153,7 @@ TEST(ConvergenceJumps, AroundThePostprocessorCall) {
 // asked again, and each one's assignment stays before the accepted one.
 TEST(IntegerExcept, RefusedValuesAreAskedAgainAndKeepTheirAssignments) {
   TestState t("2\n-2\n3\n");
-  t.state().current = Output::SubScratch;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   const int refused[] = {2, -2};
   EXPECT_EQ(ask_integer_except(t.state(), "ITRANS", -3, 3, refused), 3);
   EXPECT_EQ(t.sub_scratch(),
@@ -162,7 +165,7 @@ TEST(IntegerExcept, RefusedValuesAreAskedAgainAndKeepTheirAssignments) {
 
 TEST(IntegerExcept, NothingRefusedIsTheIntegerPrompt) {
   TestState t("7\n");
-  t.state().current = Output::MainScratch;
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
   EXPECT_EQ(ask_integer_except(t.state(), "IPERDC", 0, 7, {}), 7);
   EXPECT_EQ(t.main_scratch(), Lines{"      IPERDC =          7"});
   EXPECT_EQ(t.console(), (Lines{"  IPERDC =", pad("|---- Enter an integer value in the range 0 to 7", 66)}));
@@ -170,9 +173,9 @@ TEST(IntegerExcept, NothingRefusedIsTheIntegerPrompt) {
 
 TEST(WorkArrayParameters, WrittenIntoMainFWhichStaysCurrent) {
   TestState t;
-  t.state().current = Output::MainScratch;
-  write_work_array_parameters(t.state());
-  EXPECT_EQ(t.state().current, Output::MainF);
+  const OutputScope main_f = t.program().write_to(Output::MainF);
+  write_work_array_parameters(t.program());
+  EXPECT_EQ(t.program().current(), Output::MainF);
   EXPECT_EQ(t.main_f(),
             (Lines{pad("C        DIMENSIONS OF WORK ARRAYS", 78),
                    pad("C        SET TO 1 FOR AUTOMATIC ALLOCATION", 78),
@@ -183,18 +186,18 @@ TEST(WorkArrayParameters, WrittenIntoMainFWhichStaysCurrent) {
 TEST(Nsave, AskedOnlyForTimeDependentProblems) {
   {
     TestState t;
-    t.state().current = Output::MainScratch;
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
     write_nsave(t.state(), ProblemKind::kSteadyState);
-    EXPECT_EQ(t.state().current, Output::MainScratch);
+    EXPECT_EQ(t.program().current(), Output::MainScratch);
     EXPECT_EQ(t.main_f(), Lines{"      PARAMETER (NSAVE = 1)"});
     EXPECT_EQ(t.main_scratch(),
               (Lines{pad("C        SOLUTION SAVED EVERY NOUT ITERATIONS", 78), "      NOUT = NSTEPS"}));
   }
   {
     TestState t("0\n50\n");
-    t.state().current = Output::MainScratch;
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
     write_nsave(t.state(), ProblemKind::kTimeDependent);
-    EXPECT_EQ(t.state().current, Output::MainScratch);
+    EXPECT_EQ(t.program().current(), Output::MainScratch);
     EXPECT_EQ(t.main_f(), Lines{"      PARAMETER " + pad("(NSAVE = 50)", 22)});
     EXPECT_EQ(t.main_scratch(), Lines{});
     EXPECT_EQ(t.console(),
@@ -203,18 +206,65 @@ TEST(Nsave, AskedOnlyForTimeDependentProblems) {
   }
 }
 
+#ifndef VASKO_CHECKED_OUTPUTS
+#error "the tests are built with the output checks"
+#endif
+
+// A section states on entry the output it writes to; entered with another
+// one current it is a logic error before its first line, so that no line
+// lands in the wrong program unit.
+TEST(CheckedOutputs, ASectionEnteredWithAnotherOutputCurrentWritesNothing) {
+  struct Case {
+    const char* section;
+    Output output;  // the one it writes to
+    std::function<void(RunState&)> run;
+  };
+  const Case cases[] = {
+      {"pdes8z heading", Output::SubScratch,
+       [](RunState& s) {
+         write_pde_heading(
+             s, {}, {.heading = "subroutine pdes8z()", .comments = {}, .declarations = {}, .bindings = {}});
+       }},
+      {"dummy routines", Output::SubScratch,
+       [](RunState& s) {
+         write_dummy_routines(s.program, {{"subroutine xy8z()", ""}});
+       }},
+      {"work arrays", Output::MainF, [](RunState& s) { write_work_array_parameters(s.program); }},
+      {"NSAVE", Output::MainScratch, [](RunState& s) { write_nsave(s, ProblemKind::kSteadyState); }},
+      {"solver call", Output::MainScratch,
+       [](RunState& s) { write_workspace_and_solver(s.program, "call dtdp1q()", {}, "call dtdp1x()"); }},
+  };
+  for (const Case& c : cases) {
+    for (const Output current : {Output::MainF, Output::MainScratch, Output::SubScratch}) {
+      TestState t;
+      const OutputScope chosen = t.program().write_to(current);
+      if (current == c.output) {
+        EXPECT_NO_THROW(c.run(t.state())) << c.section;
+        continue;
+      }
+      EXPECT_THROW(c.run(t.state()), std::logic_error)
+          << c.section << " with output " << static_cast<int>(current);
+      EXPECT_EQ(t.main_f(), Lines{}) << c.section;
+      EXPECT_EQ(t.main_scratch(), Lines{}) << c.section;
+      EXPECT_EQ(t.sub_scratch(), Lines{}) << c.section;
+    }
+  }
+}
+
 TEST(FinishProgram, ScratchLinesFollowMainFPaddedToSeventyNineColumns) {
   TestState t;
-  write_line(t.state(), "C direct line");
-  t.state().parameters.entries = {",A     "};
-  switch_output(t.state(), Output::MainScratch);
-  write_statement(t.state(), "x = 1");
-  switch_output(t.state(), Output::SubScratch);
-  write_comment(t.state(), CommentStyle::kBoxComment, "box");
-  write_statement(t.state(), "end");
+  t.program().write_line("C direct line");
+  t.state().answers.parameters.entries = {",A     "};
+  {
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
+    write_statement(t.program(), "x = 1");
+  }
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
+  write_comment(t.program(), CommentStyle::kBoxComment, "box");
+  write_statement(t.program(), "end");
   finish_program(t.state(), 78755);
 
-  const Lines main_f = t.main_f();
+  const Lines main_f = t.main_f_file();
   EXPECT_EQ(main_f, (Lines{"C direct line", "      common/parm8z/ pi,A     ", pad("      x = 1", 79),
                            pad("78755 continue", 79), pad("      call endgks", 79), pad("      stop", 79),
                            pad("      end", 79), "C" + std::string(78, '#'), pad("C     box", 78) + "#",
@@ -226,14 +276,14 @@ TEST(FinishProgram, ScratchLinesFollowMainFPaddedToSeventyNineColumns) {
 // boundary routine whose uu8z is passed the other way round.
 TEST(UnknownBindings, OneLinePerFormAndUnknown) {
   TestState t;
-  t.state().unknowns[1] = {"U", 1};
-  t.state().unknowns[2] = {"VEL", 3};
-  t.state().current = Output::SubScratch;
-  write_unknown_bindings(t.state(), 2, kOneDBindings);
+  t.state().answers.unknowns[1] = {"U", 1};
+  t.state().answers.unknowns[2] = {"VEL", 3};
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
+  write_unknown_bindings(t.program(), t.state().answers.unknowns, 2, kOneDBindings);
   const BindingForm three_d[] = {{"1", 2}, {"23", 10}};
-  write_unknown_binding(t.state(), 2, three_d);
+  write_unknown_binding(t.program(), t.state().answers.unknowns, 2, three_d);
   const BindingForm swapped[] = {{"", 1}, {"y", 3}};
-  write_unknown_binding(t.state(), 1, swapped, BindingLayout::kUnknownFirst);
+  write_unknown_binding(t.program(), t.state().answers.unknowns, 1, swapped, BindingLayout::kUnknownFirst);
   EXPECT_EQ(t.sub_scratch(),
             (Lines{"      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)",
                    "      VEL  = uu8z(1, 2)", "      VELx = uu8z(2, 2)", "      VELxx= uu8z(3, 2)",
@@ -251,9 +301,9 @@ TEST(JacobianRows, TermTableGivesNamesAndTestValues) {
       {.name = "A", .suffix = "x", .i_value = {2, 0}, .j_value = {2, 0}},
   };
   TestState t;  // mode kDefault asks nothing
-  t.state().unknowns[1] = {"U", 1};
-  t.state().unknowns[2] = {"V", 1};
-  t.state().current = Output::SubScratch;
+  t.state().answers.unknowns[1] = {"U", 1};
+  t.state().answers.unknowns[2] = {"V", 1};
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_jacobian_rows(t.state(), terms, 2, "yd8z", CoefficientMode::kDefault);
   Lines markers;
   Lines guards;
@@ -279,14 +329,14 @@ TEST(JacobianRows, TermTableGivesNamesAndTestValues) {
 TEST(PdeSubroutineEnd, JacobianOnlyWhenWanted) {
   const JacobianTerm terms[] = {{.name = "F", .suffix = "", .i_value = {1, 0}, .j_value = {3, -2}}};
   TestState without;
-  without.state().unknowns[1] = {"U", 1};
-  without.state().current = Output::SubScratch;
+  without.state().answers.unknowns[1] = {"U", 1};
+  const OutputScope subprograms = without.program().write_to(Output::SubScratch);
   end_pde_subroutine(without.state(), {.type = {.linear = true}}, terms);
   EXPECT_EQ(without.sub_scratch(),
             (Lines{"                endif", "                          endif", "      return", "      end"}));
   TestState with("2*U\n");
-  with.state().unknowns[1] = {"U", 1};
-  with.state().current = Output::SubScratch;
+  with.state().answers.unknowns[1] = {"U", 1};
+  const OutputScope with_subprograms = with.program().write_to(Output::SubScratch);
   end_pde_subroutine(with.state(), {.type = {.linear = false}}, terms);
   EXPECT_EQ(with.sub_scratch(),
             (Lines{"C" + std::string(50, ' ') + "F.U DEFINED",
@@ -310,8 +360,8 @@ Lines markers_of(const Lines& lines) {
 TEST(PdeCoefficients, NamesTakeConsecutiveTestValuesPerEquation) {
   const std::string_view names[] = {"F", "A", "B"};
   TestState t("n\n\n\n\n\n\n\n");  // no block; six blank coefficients
-  t.state().current = Output::SubScratch;
-  t.state().fortran_block_level = 2;
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
+  t.state().answers.fortran_block_level = BlockOffer::kAlways;
   ask_pde_coefficients(t.state(), {.neqn = 2},
                        {.names = names, .mode = CoefficientMode::kDefaultZero, .gui_markers = false});
   EXPECT_EQ(markers_of(t.sub_scratch()),
@@ -323,8 +373,8 @@ TEST(PdeCoefficients, NamesTakeConsecutiveTestValuesPerEquation) {
   EXPECT_EQ(guards, (Lines{"    1", "    2", "    3", "    4", "    5", "    6"}));
 
   TestState eigen("n\n\n\n\n1.0\n");  // F, A, B blank; RHO required
-  eigen.state().current = Output::SubScratch;
-  eigen.state().fortran_block_level = 2;
+  const OutputScope eigen_subprograms = eigen.program().write_to(Output::SubScratch);
+  eigen.state().answers.fortran_block_level = BlockOffer::kAlways;
   ask_pde_coefficients(eigen.state(), {.type = {.kind = ProblemKind::kEigenvalue}, .neqn = 1},
                        {.names = names,
                         .mode = CoefficientMode::kDefaultZero,
@@ -347,8 +397,9 @@ TEST(PointSources, CoordinatesPerSourceThenAmplitudes) {
                                 .positions = positions,
                                 .separators = true};
   TestState t("y\n2\n0.1\n0.2\n0.3\n0.4\n1.0\n2.0\n");
-  t.state().fortran_block_level = 2;
-  t.state().unknowns[1] = {"U", 1};
+  t.state().answers.fortran_block_level = BlockOffer::kAlways;
+  t.state().answers.unknowns[1] = {"U", 1};
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   ask_point_sources(t.state(), {.neqn = 1}, sources);
   const std::string separator = "C" + std::string(77, ' ');
   EXPECT_EQ(t.main_scratch(),
@@ -360,13 +411,14 @@ TEST(PointSources, CoordinatesPerSourceThenAmplitudes) {
                                     "      " + pad("DELAMP(1,1) =", 32), "     & " + pad("1.0", 65),
                                     "      " + pad("DELAMP(2,1) =", 32), "     & " + pad("2.0", 65),
                                     "      yd8z = delamp(idel8z,jdel8z)", "                endif"}));
-  EXPECT_EQ(t.state().current, Output::SubScratch);
+  EXPECT_EQ(t.program().current(), Output::SubScratch);
 
   TestState eigen;  // reads nothing
+  const OutputScope eigen_subprograms = eigen.program().write_to(Output::SubScratch);
   ask_point_sources(eigen.state(), {.type = {.kind = ProblemKind::kEigenvalue}}, sources);
   EXPECT_EQ(eigen.main_scratch(), Lines{"      ndel = 0"});
   EXPECT_EQ(eigen.console(), Lines{});
-  EXPECT_EQ(eigen.state().current, Output::SubScratch);
+  EXPECT_EQ(eigen.program().current(), Output::SubScratch);
 }
 
 // An arc of the two-dimensional Galerkin gb8z: asked conditions with their
@@ -377,8 +429,8 @@ TEST(BoundaryFace, ArcAskedOrModelsOnly) {
   const BoundaryConditions free = {
       .name = "GB", .asked_mode = CoefficientMode::kDefaultZero, .gui_markers = false, .jacobian = terms};
   TestState t("U\nUy\n");
-  t.state().unknowns[1] = {"U", 1};
-  t.state().current = Output::SubScratch;
+  t.state().answers.unknowns[1] = {"U", 1};
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   write_boundary_face(t.state(), {.type = {.linear = false}}, free,
                       {.guard = arc_guard("iarc"), .explanation = 243, .block_subject = "the arc"});
   EXPECT_EQ(t.sub_scratch(),
@@ -390,8 +442,8 @@ TEST(BoundaryFace, ArcAskedOrModelsOnly) {
                    "                          endif", "                endif"}));
 
   TestState models;  // reads nothing
-  models.state().unknowns[1] = {"U", 1};
-  models.state().current = Output::SubScratch;
+  models.state().answers.unknowns[1] = {"U", 1};
+  const OutputScope models_subprograms = models.program().write_to(Output::SubScratch);
   write_boundary_face(models.state(), {.type = {.linear = false}}, free,
                       {.guard = arc_guard("iarc"), .kind = FaceKind::kModel, .notes = {"   NOTE"}});
   EXPECT_EQ(markers_of(models.sub_scratch()), (Lines{"GB DEFINED", "GB.Uy DEFINED"}));
@@ -399,8 +451,8 @@ TEST(BoundaryFace, ArcAskedOrModelsOnly) {
   EXPECT_EQ(models.console(), Lines{});
 
   TestState fixed("0.5\n");
-  fixed.state().unknowns[1] = {"U", 1};
-  fixed.state().current = Output::SubScratch;
+  fixed.state().answers.unknowns[1] = {"U", 1};
+  const OutputScope fixed_subprograms = fixed.program().write_to(Output::SubScratch);
   write_boundary_face(
       fixed.state(), {.type = {.linear = false}},
       {.name = "FB", .target = "fb8z", .asked_mode = CoefficientMode::kDefaultZero, .gui_markers = false},
@@ -416,7 +468,8 @@ TEST(BoundaryFace, ArcAskedOrModelsOnly) {
 TEST(BoundaryHeading, GalerkinHeadWithUnknownFirstBindings) {
   const BindingForm forms[] = {{"", 1}, {"x", 2}, {"y", 3}};
   TestState t;
-  t.state().unknowns[1] = {"U", 1};
+  t.state().answers.unknowns[1] = {"U", 1};
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   write_boundary_heading(t.state(), {.neqn = 1},
                          {.heading = "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)",
                           .comments = {"   NOTE"},
@@ -442,9 +495,10 @@ TEST(OutputModification, CoefficientLinesAndReplacementsPerUnknown) {
   const PrintReplacement replacements[] = {
       {"", "UPRINT"}, {.array = "APRINT", .coefficient = "A"}, {.array = "BPRINT", .coefficient = "B"}};
   TestState t("\n\n\n\n\nB2*2\n");
-  t.state().fortran_block_level = 2;
-  t.state().unknowns[1] = {"U", 1};
-  t.state().unknowns[2] = {"V", 1};
+  t.state().answers.fortran_block_level = BlockOffer::kAlways;
+  t.state().answers.unknowns[1] = {"U", 1};
+  t.state().answers.unknowns[2] = {"V", 1};
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
   write_output_modification(t.state(),
                             {.heading = "subroutine pmod8z(x,y,ktri,t,a,b)",
                              .bindings = std::span(kOneDBindings).first(1),

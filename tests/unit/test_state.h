@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "catalog/catalog.h"
-#include "run/run_state.h"
+#include "dialogue/run_state.h"
+#include "run/session_files.h"
+#include "dialogue/run_state.h"
+#include "run/driver_environment.h"
 
 namespace vasko::unit {
 
@@ -112,16 +115,27 @@ inline long peak_memory_kib() {
   return usage.ru_maxrss;
 }
 
+// A run's parts on string streams in a fresh working directory: the
+// console, "echo.out" and "main.f" as the driver creates them, the program
+// text with every line also kept as written (before the scratch outputs pad
+// it), a catalog the test may replace, and the record over them.
 class TestState {
  public:
   explicit TestState(const std::string& console_input = "") : in_(console_input) {
     std::string dir = (std::filesystem::temp_directory_path() / "vasko-unit-XXXXXX").string();
     if (mkdtemp(dir.data()) == nullptr) throw std::runtime_error("cannot create " + dir);
     dir_ = dir;
-    state_ = std::make_unique<RunState>(DriverEnvironment{&in_, &out_, dir_, {}});
+    files_ = create_session_files(dir_);
+    console_ = std::make_unique<Console>(in_, out_, *files_.echo_log, dir_);
+    program_ = std::make_unique<ProgramText>(*files_.program, dir_, files_.echo_log.get());
+    program_->keep_lines_as_written();
+    state_ = std::make_unique<RunState>(*console_, catalog_, *program_);
   }
   ~TestState() {
     state_.reset();
+    program_.reset();
+    console_.reset();
+    files_ = {};
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
@@ -129,28 +143,39 @@ class TestState {
   TestState& operator=(const TestState&) = delete;
 
   RunState& state() { return *state_; }
+  ProgramText& program() { return *program_; }
+  Catalog& catalog() { return catalog_; }
+  // The console input, whose buffer a test may replace.
+  std::istream& console_input() { return in_; }
   const std::filesystem::path& dir() const { return dir_; }
 
   void write_script(const std::string& text) const {
     std::ofstream(dir_ / "vasko.in", std::ios::binary) << text;
   }
 
-  std::vector<std::string> console() const { return split_lines(out_.str()); }
+  std::vector<std::string> console() {
+    console_->flush();
+    return split_lines(out_.str());
+  }
   std::vector<std::string> echo() {
-    state_->echo_log.flush();
+    console_->flush();
     return split_lines(read_file(dir_ / "echo.out"));
   }
-  std::vector<std::string> main_f() {
-    state_->main_f.flush();
-    return split_lines(read_file(dir_ / "main.f"));
-  }
-  std::vector<std::string> main_scratch() const { return split_lines(state_->main_scratch); }
-  std::vector<std::string> sub_scratch() const { return split_lines(state_->sub_scratch); }
+  std::vector<std::string> main_f() const { return split_lines(program_->lines_written(Output::MainF)); }
+  std::vector<std::string> main_scratch() const { return split_lines(program_->lines_written(Output::MainScratch)); }
+  std::vector<std::string> sub_scratch() const { return split_lines(program_->lines_written(Output::SubScratch)); }
+  // "main.f" as the file holds it (after a merge: every line of the scratch
+  // outputs padded).
+  std::vector<std::string> main_f_file() const { return split_lines(program_->contents(Output::MainF)); }
 
  private:
   std::istringstream in_;
   std::ostringstream out_;
   std::filesystem::path dir_;
+  SessionFiles files_;
+  std::unique_ptr<Console> console_;
+  Catalog catalog_;
+  std::unique_ptr<ProgramText> program_;
   std::unique_ptr<RunState> state_;
 };
 

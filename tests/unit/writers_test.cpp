@@ -38,8 +38,8 @@ TEST(StatementWriter, ContinuesEverySixtySixCharacters) {
   for (const StatementCase& c : cases) {
     const std::string text = text_of(c.length);
     TestState t;
-    t.state().current = Output::MainScratch;
-    write_statement(t.state(), text);
+    const OutputScope main_program = t.program().write_to(Output::MainScratch);
+    write_statement(t.program(), text);
     Lines expected;
     for (std::size_t k = 0; k < c.pieces.size(); ++k) {
       expected.push_back((k == 0 ? "      " : "     &") + text.substr(c.pieces[k].first, c.pieces[k].second));
@@ -52,9 +52,9 @@ TEST(StatementWriter, ContinuesEverySixtySixCharacters) {
 
 TEST(StatementWriter, OneBlankGivesSevenBlanksAndTrailingBlanksCount) {
   TestState t;
-  t.state().current = Output::MainScratch;
-  write_statement(t.state(), " ");
-  write_statement(t.state(), pad("x = 1", 72));
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  write_statement(t.program(), " ");
+  write_statement(t.program(), pad("x = 1", 72));
   EXPECT_EQ(t.main_scratch(),
             (Lines{"       ", "      " + pad("x = 1", 66), "     &" + std::string(6, ' ')}));
 }
@@ -78,8 +78,8 @@ TEST(CommentWriter, StylesAndWidths) {
   };
   for (const CommentCase& c : cases) {
     TestState t;
-    t.state().current = Output::SubScratch;
-    write_comment(t.state(), static_cast<CommentStyle>(c.style), "Hello");
+    const OutputScope subprograms = t.program().write_to(Output::SubScratch);
+    write_comment(t.program(), static_cast<CommentStyle>(c.style), "Hello");
     EXPECT_EQ(t.sub_scratch(), c.lines) << "style " << c.style;
     for (const std::string& line : t.sub_scratch()) EXPECT_EQ(line.size(), c.width) << "style " << c.style;
   }
@@ -88,48 +88,53 @@ TEST(CommentWriter, StylesAndWidths) {
 TEST(CommentWriter, TextIsCutToSeventyTwoCharacters) {
   const std::string long_text = text_of(80);
   TestState t;
-  t.state().current = Output::SubScratch;
-  write_comment(t.state(), CommentStyle::kPlainComment, long_text);
-  write_comment(t.state(), CommentStyle::kDormantLabelled, long_text);
-  write_comment(t.state(), CommentStyle::kPlainComment, "x");
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
+  write_comment(t.program(), CommentStyle::kPlainComment, long_text);
+  write_comment(t.program(), CommentStyle::kDormantLabelled, long_text);
+  write_comment(t.program(), CommentStyle::kPlainComment, "x");
   EXPECT_EQ(t.sub_scratch(), (Lines{"C     " + long_text.substr(0, 72), "C!" + long_text.substr(0, 72),
                                     "C     x" + std::string(71, ' ')}));
 }
 
 TEST(SeparatorWriter, TwoEmptyConsoleLinesAndOneBlankComment) {
   TestState t;
-  t.state().current = Output::MainScratch;
-  write_separator(t.state());
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  write_separator(t.program(), t.state().console);
   EXPECT_EQ(t.console(), (Lines{"", ""}));
   EXPECT_EQ(t.main_scratch(), Lines{"C" + std::string(77, ' ')});
 }
 
 TEST(GuiMarker, WrittenOnlyWhenTheFlagIsSet) {
-  TestState t;
-  t.state().current = Output::MainScratch;
-  write_gui_marker(t.state());
+  // A console line beginning with "#@" sets the flag (and, without a
+  // script, the answer comes from the next console line, which the console
+  // says).
+  TestState t("#@\nx\n");
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  write_gui_marker(t.program(), t.state().console);
   EXPECT_EQ(t.main_scratch(), Lines{});
-  t.state().gui_input = true;
-  write_gui_marker(t.state());
+  t.state().console.read_answer(3);
+  ASSERT_TRUE(t.state().console.gui_input());
+  write_gui_marker(t.program(), t.state().console);
   const std::string marker = "C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-');
   EXPECT_EQ(t.main_scratch(), Lines{marker});
   EXPECT_EQ(t.main_scratch()[0].size(), 79u);
-  EXPECT_EQ(t.console(), Lines{});
+  EXPECT_EQ(t.console(),
+            Lines{"|---- vasko.in cannot be opened (No such file or directory); the answer is awaited at the console"});
 }
 
 TEST(LabelCounter, FirstLabelsOfARun) {
   TestState t;
-  EXPECT_EQ(next_label(t.state()), 78755);
-  EXPECT_EQ(next_label(t.state()), 78756);
-  EXPECT_EQ(next_label(t.state()), 78757);
+  EXPECT_EQ(t.program().next_label(), 78755);
+  EXPECT_EQ(t.program().next_label(), 78756);
+  EXPECT_EQ(t.program().next_label(), 78757);
 }
 
 TEST(ImplicitStatement, FollowsThePrecisionFlag) {
   TestState t;
-  t.state().current = Output::SubScratch;
-  write_implicit(t.state());
-  t.state().double_precision = true;
-  write_implicit(t.state());
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
+  write_implicit(t.program());
+  t.program().set_double_precision(true);
+  write_implicit(t.program());
   EXPECT_EQ(t.sub_scratch(),
             (Lines{"      implicit real (a-h,o-z)", "      implicit double precision (a-h,o-z)"}));
 }
@@ -147,23 +152,56 @@ TEST(PrecisionRule, SinglePrecisionFormKeepsTheWidthOfLibraryNames) {
   };
   TestState t;
   for (const auto& [double_form, single_form] : cases) {
-    t.state().double_precision = false;
-    EXPECT_EQ(precision_form(t.state(), double_form), single_form);
-    t.state().double_precision = true;
-    EXPECT_EQ(precision_form(t.state(), double_form), double_form);
+    t.program().set_double_precision(false);
+    EXPECT_EQ(t.program().precision_form(double_form), single_form);
+    t.program().set_double_precision(true);
+    EXPECT_EQ(t.program().precision_form(double_form), double_form);
   }
 }
 
 TEST(WriteLine, GoesToTheCurrentOutputOnly) {
   TestState t;
-  write_line(t.state(), "to main.f");
-  switch_output(t.state(), Output::MainScratch);
-  write_line(t.state(), "to main scratch   ");
-  switch_output(t.state(), Output::SubScratch);
-  write_line(t.state(), "to sub scratch");
+  t.program().write_line("to main.f");
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  t.program().write_line("to main scratch   ");
+  const OutputScope subprograms = t.program().write_to(Output::SubScratch);
+  t.program().write_line("to sub scratch");
   EXPECT_EQ(t.main_f(), Lines{"to main.f"});
   EXPECT_EQ(t.main_scratch(), Lines{"to main scratch   "});
   EXPECT_EQ(t.sub_scratch(), Lines{"to sub scratch"});
+}
+
+// A scope keeps its output current while it lives, inner scopes first, and
+// each end makes the output current again that was current before it.
+TEST(OutputScope, RestoresTheOutputThatWasCurrentBefore) {
+  TestState t;
+  ProgramText& program = t.program();
+  EXPECT_EQ(program.current(), Output::MainF);
+  {
+    const OutputScope main_program = program.write_to(Output::MainScratch);
+    program.write_line("main 1");
+    {
+      const OutputScope subprograms = program.write_to(Output::SubScratch);
+      program.write_line("sub");
+      {
+        const OutputScope main_f = program.write_to(Output::MainF);
+        program.write_line("main.f 1");
+      }
+      EXPECT_EQ(program.current(), Output::SubScratch);
+    }
+    program.write_line("main 2");
+    {
+      // The same output again: its end leaves it current.
+      const OutputScope again = program.write_to(Output::MainScratch);
+      program.write_line("main 3");
+    }
+    EXPECT_EQ(program.current(), Output::MainScratch);
+  }
+  EXPECT_EQ(program.current(), Output::MainF);
+  program.write_line("main.f 2");
+  EXPECT_EQ(t.main_f(), (Lines{"main.f 1", "main.f 2"}));
+  EXPECT_EQ(t.main_scratch(), (Lines{"main 1", "main 2", "main 3"}));
+  EXPECT_EQ(t.sub_scratch(), Lines{"sub"});
 }
 
 }  // namespace
