@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 enum class Answer { kUsage, kVersion, kUsageError };
 
+const std::string kUsageLine = "usage: vasko [--help | --version | --explain FILE]";
+
 struct CommandLineCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -63,11 +65,12 @@ TEST_P(CommandLineTest, AnswersWithoutTouchingAnyFile) {
       EXPECT_EQ(run.errors, "");
       const Lines lines = split_lines(run.console);
       ASSERT_FALSE(lines.empty());
-      EXPECT_EQ(lines.front(), "usage: vasko [--help | --version]");
-      // What it does, its files, where the catalog is and how it ends.
-      for (const char* part : {"FORTRAN program", "main.f", "echo.out", "vasko.in", "#",
-                               "printf '#\\n' | vasko", "VASKO.ITL/VASKO.SEQ", "Exit status: 0",
-                               "1 the run could not go on", "2 a wrong", "--version", "-h, --help"}) {
+      EXPECT_EQ(lines.front(), kUsageLine);
+      // What it does, its files and the kept session, what can be typed at
+      // a prompt, where the catalog is and how it ends.
+      for (const char* part : {"FORTRAN program", "main.f", "echo.out", "vasko.in", "#", "main.f~", "echo.out~",
+                               "#<", "#?", "--explain FILE", "printf '#\\n' | vasko", "VASKO.ITL/VASKO.SEQ",
+                               "Exit status: 0", "1 the run could not go on", "2 a wrong", "--version", "-h, --help"}) {
         EXPECT_TRUE(contains(run.console, part)) << part;
       }
       // The places searched, in the order they are tried: beside this
@@ -91,7 +94,7 @@ TEST_P(CommandLineTest, AnswersWithoutTouchingAnyFile) {
       EXPECT_EQ(run.console, "");
       ASSERT_EQ(split_lines(run.errors).size(), 1u) << run.errors;
       EXPECT_EQ(run.errors.back(), '\n');
-      EXPECT_TRUE(contains(run.errors, "usage: vasko [--help | --version]")) << run.errors;
+      EXPECT_TRUE(contains(run.errors, kUsageLine)) << run.errors;
       EXPECT_TRUE(contains(run.errors, c.named)) << run.errors;
       break;
   }
@@ -117,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                         Answer::kUsageError,
                         "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'"},
         CommandLineCase{"HelpAndVersion", {"--help", "--version"}, Answer::kUsageError, "too many arguments"},
-        CommandLineCase{"HelpTwice", {"-h", "-h"}, Answer::kUsageError, "too many arguments"}),
+        CommandLineCase{"HelpTwice", {"-h", "-h"}, Answer::kUsageError, "too many arguments"},
+        CommandLineCase{"ExplainWithoutItsFile", {"--explain"}, Answer::kUsageError, "--explain needs a FILE"},
+        CommandLineCase{"ExplainWithTwoFiles", {"--explain", "a", "b"}, Answer::kUsageError, "too many arguments"}),
     CaseName());
 
 // Help on a closed standard output cannot be shown: a failure, not success.
