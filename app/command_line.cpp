@@ -9,7 +9,8 @@ namespace vasko {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: vasko [--help | --version | --explain FILE | --draw FILE [OUT.svg]]";
+constexpr std::string_view kUsage =
+    "usage: vasko [--help | --version | --explain FILE | --draw FILE [OUT.svg]]";
 constexpr std::size_t kShownArgumentLength = 40;
 
 // An argument quoted in the report: control characters would break the one
@@ -72,7 +73,9 @@ CommandLine command(CommandAction action, std::string script = "", std::string p
 }
 
 CommandLine usage_error(const std::string& report) {
-  return {.action = CommandAction::kUsageError, .report = report + "; " + std::string(kUsage), .script = "",
+  return {.action = CommandAction::kUsageError,
+          .report = report + "; " + std::string(kUsage),
+          .script = "",
           .picture = ""};
 }
 

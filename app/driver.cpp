@@ -199,7 +199,8 @@ int explain_script(const std::filesystem::path& script, const std::vector<std::f
 }
 
 int draw_script(const std::filesystem::path& script, const std::filesystem::path& picture,
-                const std::vector<std::filesystem::path>& catalog_paths, std::ostream& out, std::ostream& errors) {
+                const std::vector<std::filesystem::path>& catalog_paths, std::ostream& out,
+                std::ostream& errors) {
   return draw_region(script, picture, out, errors,
                      [&catalog_paths](const std::filesystem::path& replayed, ReplayObserver& observer) {
                        replay_script(replayed, catalog_paths, observer);

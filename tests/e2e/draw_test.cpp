@@ -31,6 +31,12 @@ const fs::path kProjectCatalog = fs::path(VASKO_SOURCE_DIR) / "data" / "VASKO.SE
 const std::string kLibraryRectangle =
     "; could not draw the output rectangle (XA, XB, YA and YB left blank for the library's default).";
 
+// Eleven grid lines in P1 and P2 with the output grid's rectangle, and the
+// extent of the unit square.
+const std::string kElevenByEleven =
+    "drew 11 P1 grid lines, 11 P2 grid lines and the output grid's rectangle.";
+const std::string kUnitSquare = "X from 0 to 1 (right), Y from 0 to 1 (up)";
+
 struct DrawnExample {
   const char* name;
   const char* script;  // in examples/
@@ -56,28 +62,22 @@ const std::vector<DrawnExample> kDrawnExamples = {
     // boundary side: arcs 2 and 3 on the axes, -1 the pipe by 5 points, 1
     // the outer circle by X = 2*cos(S), Y = 2*sin(S).
     {"InsulatedPipeOnAHandMadeTriangulation", "insulated-pipe-on-a-hand-made-triangulation.in",
-     "drew 9 vertices, 8 triangles, 8 boundary sides on arcs -1, 1, 2 and 3 and 2 curved arcs" + kLibraryRectangle,
+     "drew 9 vertices, 8 triangles, 8 boundary sides on arcs -1, 1, 2 and 3 and 2 curved arcs" +
+         kLibraryRectangle,
      9, 8, 0, "X from 0 to 2 (right), Y from 0 to 2 (up)"},
     // Collocation without a transformation: 11 lines from 0 to 1 in P1 and
     // P2, the output grid's limits left at the first and last lines.
-    {"HPoissonOnTheUnitSquare", "h-poisson-on-the-unit-square.in",
-     "drew 11 P1 grid lines, 11 P2 grid lines and the output grid's rectangle.", 0, 0, 22,
-     "X from 0 to 1 (right), Y from 0 to 1 (up)"},
-    {"ICoolingOfASquarePlate", "i-cooling-of-a-square-plate.in",
-     "drew 11 P1 grid lines, 11 P2 grid lines and the output grid's rectangle.", 0, 0, 22,
-     "X from 0 to 1 (right), Y from 0 to 1 (up)"},
-    {"JVibratingSquareMembrane", "j-vibrating-square-membrane.in",
-     "drew 11 P1 grid lines, 11 P2 grid lines and the output grid's rectangle.", 0, 0, 22,
-     "X from 0 to 1 (right), Y from 0 to 1 (up)"},
+    {"HPoissonOnTheUnitSquare", "h-poisson-on-the-unit-square.in", kElevenByEleven, 0, 0, 22, kUnitSquare},
+    {"ICoolingOfASquarePlate", "i-cooling-of-a-square-plate.in", kElevenByEleven, 0, 0, 22, kUnitSquare},
+    {"JVibratingSquareMembrane", "j-vibrating-square-membrane.in", kElevenByEleven, 0, 0, 22, kUnitSquare},
     // ITRANS 3: X = P1, Y = P2*(1 + 0.5*P1**2) maps the unit square onto the
     // plate below Y = 1 + X**2/2.
-    {"PlateWithACurvedEdge", "plate-with-a-curved-edge.in",
-     "drew 11 P1 grid lines, 11 P2 grid lines and the output grid's rectangle.", 0, 0, 22,
+    {"PlateWithACurvedEdge", "plate-with-a-curved-edge.in", kElevenByEleven, 0, 0, 22,
      "X from 0 to 1 (right), Y from 0 to 1.5 (up)"},
     // One dimension: 11 points from 0 to 1, NX = 10 output intervals over
     // the default XA, XB.
-    {"AHeatConductionInARod", "a-heat-conduction-in-a-rod.in", "drew 11 X grid lines and 11 output points.", 0, 0,
-     11, "X from 0 to 1 (right)"},
+    {"AHeatConductionInARod", "a-heat-conduction-in-a-rod.in", "drew 11 X grid lines and 11 output points.",
+     0, 0, 11, "X from 0 to 1 (right)"},
     // The plot against T at X = 1.
     {"NonlinearRodWithACooledEnd", "nonlinear-rod-with-a-cooled-end.in",
      "drew 11 X grid lines, 11 output points and 1 cross-section point.", 0, 0, 11, "X from 0 to 1 (right)"},
@@ -124,11 +124,13 @@ TEST_P(DrawExample, DrawsWhatItsScriptDefines) {
   ASSERT_TRUE(document.well_formed()) << document.error;
   EXPECT_EQ(xmllint_report(picture), "");
   EXPECT_EQ(rsvg_report(picture, box.sandbox.work_dir() / "picture.png"), "");
-  EXPECT_EQ(document.texts_of("title").front(), std::string(e.script) + ": the region as the answers define it");
+  EXPECT_EQ(document.texts_of("title").front(),
+            std::string(e.script) + ": the region as the answers define it");
   EXPECT_EQ(document.texts_of("caption").front(), e.caption);
   EXPECT_EQ(document.with_class("vertex").size(), e.vertices);
   EXPECT_EQ(document.with_class("vertex-number").size(), e.vertices);
-  EXPECT_EQ(document.with_class("triangle").size() + document.with_class("clockwise-triangle").size(), e.triangles);
+  EXPECT_EQ(document.with_class("triangle").size() + document.with_class("clockwise-triangle").size(),
+            e.triangles);
   EXPECT_EQ(document.with_class("triangle-number").size(), e.triangles);
   EXPECT_EQ(document.with_class("grid-line").size() + document.with_class("library-grid-line").size(),
             e.grid_lines);
@@ -187,7 +189,8 @@ TEST(Draw, AScriptThatEndsEarlyShowsWhatItGave) {
   const DriverRun run = box.draw({"cut.svg"});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.console,
-            "cut.svg: drew 9 vertices and 0 triangles; the script ends after line 29, before the dialogue is complete (next: "
+            "cut.svg: drew 9 vertices and 0 triangles; the script ends after line 29, before the dialogue is "
+            "complete (next: "
             "\"NT0 =\").\n");
 }
 
@@ -197,7 +200,9 @@ TEST(Draw, FailuresGiveOneErrorLine) {
   DriverRun run = zero_d.draw();
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console, "");
-  EXPECT_EQ(run.errors, "vasko: nothing to draw from d-decay-chain.in: a problem without space variables has no region\n");
+  EXPECT_EQ(
+      run.errors,
+      "vasko: nothing to draw from d-decay-chain.in: a problem without space variables has no region\n");
   // The session's files and the script itself are never overwritten.
   const DrawSandbox pipe("insulated-pipe-on-a-hand-made-triangulation.in");
   for (const char* picture : {"main.f", "echo.out"}) {
@@ -209,11 +214,13 @@ TEST(Draw, FailuresGiveOneErrorLine) {
   }
   run = pipe.draw({pipe.name});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors, "vasko: the picture is not written over the script " + pipe.name + "; name another file\n");
+  EXPECT_EQ(run.errors,
+            "vasko: the picture is not written over the script " + pipe.name + "; name another file\n");
   EXPECT_EQ(read_file(pipe.sandbox.work_dir() / pipe.name), read_file(kExamplesDir / pipe.name));
   // A script that is not there.
-  const DriverRun missing = DrawSandbox("k-torsion-of-a-rectangular-bar.in").sandbox.run(
-      "", {.timeout_seconds = 60, .arguments = {"--draw", "missing.in"}});
+  const DriverRun missing =
+      DrawSandbox("k-torsion-of-a-rectangular-bar.in")
+          .sandbox.run("", {.timeout_seconds = 60, .arguments = {"--draw", "missing.in"}});
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(contains(missing.errors, "vasko: cannot open missing.in")) << missing.errors;
   EXPECT_EQ(split_lines(missing.errors).size(), 1u);
