@@ -11,20 +11,15 @@
 #include <vector>
 
 #include "tests/support/expected_text.h"
+#include "tests/support/project_files.h"
 #include "tests/support/session.h"
 #include "tests/support/xml_document.h"
-
-#ifndef VASKO_SOURCE_DIR
-#error "VASKO_SOURCE_DIR must name the project root"
-#endif
 
 namespace vasko::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kExamplesDir = fs::path(VASKO_SOURCE_DIR) / "examples";
-const fs::path kProjectCatalog = fs::path(VASKO_SOURCE_DIR) / "data" / "VASKO.SEQ";
 
 // The output rectangle of a two-dimensional Galerkin script that leaves it
 // to the library.

@@ -17,6 +17,7 @@
 
 #include "tests/support/complete_sessions.h"
 #include "tests/support/expected_text.h"
+#include "tests/support/project_files.h"
 #include "tests/support/session.h"
 
 namespace vasko::testing {
@@ -304,8 +305,8 @@ std::size_t pauses_before_the_console_is_asked(const DriverSandbox& sandbox, con
 }
 
 TEST_P(TakeBackInExamples, ASlipAtARandomAnswerIsUndone) {
-  DriverSandbox sandbox(read_file(fs::path(VASKO_SOURCE_DIR) / "data" / "VASKO.SEQ"));
-  const Lines script = split_lines(read_file(fs::path(VASKO_SOURCE_DIR) / "examples" / GetParam()));
+  DriverSandbox sandbox(read_file(kProjectCatalog));
+  const Lines script = split_lines(read_file(kExamplesDir / GetParam()));
   sandbox.write_work_file("vasko.in", join_lines(script));
   const DriverRun plain = sandbox.run("#\n");
   ASSERT_EQ(plain.status, 0) << plain.errors;
@@ -343,7 +344,7 @@ TEST_P(TakeBackInExamples, ASlipAtARandomAnswerIsUndone) {
 
 std::vector<std::string> example_scripts() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fs::path(VASKO_SOURCE_DIR) / "examples")) {
+  for (const auto& entry : fs::directory_iterator(kExamplesDir)) {
     if (entry.path().extension() == ".in") names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
