@@ -244,6 +244,17 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   if (child == 0) {
     // The driver starts with the default SIGPIPE whatever the test does.
     signal(SIGPIPE, SIG_DFL);
+    // Under AddressSanitizer freed memory waits in a quarantine of up to
+    // 256 MiB before it is reused, which a run whose memory is measured
+    // would count as its own; a small one keeps use-after-free reports for
+    // what was freed last.
+    if (conditions.memory_limit_kib > 0) {
+      const char* options = getenv("ASAN_OPTIONS");
+      const std::string small_quarantine =
+          (options != nullptr && *options != '\0' ? std::string(options) + ":" : std::string()) +
+          "quarantine_size_mb=4";
+      setenv("ASAN_OPTIONS", small_quarantine.c_str(), 1);
+    }
     const int in = input_stays_open ? input_pipe[0] : open(input.c_str(), O_RDONLY | O_CLOEXEC);
     const int out =
         reader_leaves ? output_pipe[1] : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
