@@ -329,8 +329,11 @@ std::optional<double> evaluate_constant(std::string_view expression, const Const
   return as_double(evaluate(parsed, lookup));
 }
 
-std::optional<double> plain_constant(std::string_view answer) {
-  const ParsedExpression parsed = parse_expression(answer);
+namespace {
+
+// The plain constant a parsed answer is: a number, with one sign at most,
+// neither in parentheses nor with a kind.
+std::optional<PlainConstant> plain_of(const ParsedExpression& parsed) {
   if (parsed.verdict != ExpressionVerdict::kValid) return std::nullopt;
   const ExpressionNode* node = &parsed.nodes[static_cast<std::size_t>(parsed.root)];
   if (node->kind == ExpressionNodeKind::kUnary && node->op != ExpressionOperator::kNot &&
@@ -339,7 +342,103 @@ std::optional<double> plain_constant(std::string_view answer) {
   if ((node->kind != ExpressionNodeKind::kInteger && node->kind != ExpressionNodeKind::kReal) ||
       node->parenthesized)
     return std::nullopt;
-  return as_double(evaluate(parsed, [](std::string_view) { return std::optional<double>(); }));
+  const std::optional<double> value =
+      as_double(evaluate(parsed, [](std::string_view) { return std::optional<double>(); }));
+  if (!value) return std::nullopt;
+  ConstantType type = ConstantType::kInteger;
+  if (node->kind == ExpressionNodeKind::kReal) {
+    type = node->text.find_first_of("dq") == std::string::npos ? ConstantType::kReal
+                                                               : ConstantType::kDoublePrecision;
+  }
+  return PlainConstant{*value, type};
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A byte the parser leaves unjudged wherever it stands (see lay_out).
+bool read_specially(char c) { return c == '\t' || c == '\0' || c == '\r' || c == '\f'; }
+
+// An answer that is nothing but [sign] digits [. digits] [E|D [sign] digits],
+// blanks anywhere and a comment after "!" (at least one digit before the
+// exponent): the parser would find no fault and the constant plain_of gives.
+// Nothing for any other answer, which the parser then reads.
+std::optional<JudgedExpression> judge_plain_number(std::string_view answer) {
+  constexpr std::size_t kLongest = 80;  // longer answers go to the parser
+  char significant[kLongest];
+  std::size_t n = 0;
+  std::size_t i = 0;
+  for (; i < answer.size() && answer[i] != '!'; ++i) {
+    const char c = answer[i];
+    if (c == ' ') continue;
+    if (n == kLongest) return std::nullopt;
+    significant[n++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  for (; i < answer.size(); ++i) {
+    if (read_specially(answer[i])) return std::nullopt;
+  }
+  std::size_t p = 0;
+  const bool negative = p < n && significant[p] == '-';
+  if (p < n && (significant[p] == '+' || significant[p] == '-')) ++p;
+  const std::size_t mantissa = p;
+  std::size_t digits = 0;
+  for (; p < n && is_digit(significant[p]); ++p) ++digits;
+  bool has_point = false;
+  if (p < n && significant[p] == '.') {
+    has_point = true;
+    for (++p; p < n && is_digit(significant[p]); ++p) ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  std::string number(significant + mantissa, p - mantissa);
+  ConstantType type = has_point ? ConstantType::kReal : ConstantType::kInteger;
+  if (p < n && (significant[p] == 'e' || significant[p] == 'd')) {
+    type = significant[p] == 'd' ? ConstantType::kDoublePrecision : ConstantType::kReal;
+    number += significant[p++];
+    if (p < n && (significant[p] == '+' || significant[p] == '-')) number += significant[p++];
+    const std::size_t exponent = p;
+    for (; p < n && is_digit(significant[p]); ++p) number += significant[p];
+    if (p == exponent) return std::nullopt;
+  }
+  if (p != n) return std::nullopt;
+  const Value v = type == ConstantType::kInteger ? integer_constant(number) : real_constant(number);
+  JudgedExpression judged;
+  if (v) {
+    const Value signed_value = !negative ? v : v->integer ? integer(-v->i) : real(-v->r);
+    judged.plain = PlainConstant{signed_value->real(), type};
+  }
+  return judged;
+}
+
+}  // namespace
+
+std::optional<double> plain_constant(std::string_view answer) {
+  const std::optional<PlainConstant> plain = plain_of(parse_expression(answer));
+  if (!plain) return std::nullopt;
+  return plain->value;
+}
+
+namespace {
+
+// Rounded to single precision; beyond its range, an infinity.
+double to_single(double v) {
+  if (std::fabs(v) > FLT_MAX) return v > 0 ? HUGE_VAL : -HUGE_VAL;
+  return static_cast<double>(static_cast<float>(v));
+}
+
+}  // namespace
+
+double PlainConstant::own_value() const { return type == ConstantType::kReal ? to_single(value) : value; }
+
+double PlainConstant::as_assigned(RealPrecision precision) const {
+  return precision == RealPrecision::kDouble ? own_value() : to_single(own_value());
+}
+
+JudgedExpression judge_expression(std::string_view answer) {
+  if (std::optional<JudgedExpression> number = judge_plain_number(answer)) return *std::move(number);
+  ParsedExpression parsed = parse_expression(answer);
+  JudgedExpression judged;
+  if (parsed.verdict == ExpressionVerdict::kFault) judged.fault = std::move(parsed.fault);
+  judged.plain = plain_of(parsed);
+  return judged;
 }
 
 }  // namespace vasko
