@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "dialogue/fortran_expression.h"
@@ -61,6 +62,7 @@ struct PlainConstant {
 struct JudgedExpression {
   std::optional<ExpressionFault> fault;
   std::optional<PlainConstant> plain;
+  std::string shown;  ///< a plain constant as typed, without blanks and comment
 };
 JudgedExpression judge_expression(std::string_view answer);
 

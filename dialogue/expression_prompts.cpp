@@ -34,15 +34,6 @@ const Answer& read_field(Console& console, int width, std::string_view prompt, c
   return answer;
 }
 
-// The characters of an answer that count, up to a comment.
-std::string significant(std::string_view answer) {
-  std::string text;
-  for (const char c : answer.substr(0, answer.find('!'))) {
-    if (c != ' ') text.push_back(c);
-  }
-  return text;
-}
-
 // Checks an answer about to be taken: its form first, then what `check`
 // knows of its value; the first fault found is shown.
 void check_answer(Console& console, const Answer& answer, const ValueCheck& check) {
@@ -53,9 +44,7 @@ void check_answer(Console& console, const Answer& answer, const ValueCheck& chec
   const JudgedExpression judged = judge_expression(answer.text);
   if (judged.fault) console.notice(notice_text(*judged.fault));
   if (!check) return;
-  std::string shown;
-  if (judged.plain) shown = significant(answer.text);
-  const std::optional<std::string> fault = check({.blank = false, .plain = judged.plain, .shown = shown});
+  const std::optional<std::string> fault = check({.blank = false, .plain = judged.plain, .shown = judged.shown});
   if (fault && !judged.fault) {
     const auto column = static_cast<int>(answer.text.find_first_not_of(' ')) + 1;
     console.notice(notice_text({column, *fault}));

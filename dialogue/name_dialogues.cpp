@@ -72,14 +72,18 @@ std::string fortran_name(std::string_view name) {
 // generated program invalid or silently wrong.
 std::optional<std::string> taken_by(const RunState& state, std::string_view name) {
   const std::string key = fortran_name(name);
+  // The name as it was first given, where it was spelled otherwise.
+  const auto spelled = [name](std::string_view given) {
+    return given == trimmed_right(name) ? std::string() : ", " + std::string(given);
+  };
   for (const std::string& entry : state.answers.parameters.entries) {
     const std::string_view given = trimmed_right(std::string_view(entry).substr(1));
-    if (fortran_name(given) == key) return "a global parameter, " + std::string(given);
+    if (fortran_name(given) == key) return "a global parameter" + spelled(given);
   }
   for (int k = 1; k <= UnknownNames::kMax; ++k) {
     const UnknownName& unknown = state.answers.unknowns[k];
     if (unknown.length > 0 && fortran_name(unknown.text) == key)
-      return "unknown " + std::to_string(k) + ", " + unknown.text;
+      return "unknown " + std::to_string(k) + spelled(unknown.text);
   }
   return std::nullopt;
 }

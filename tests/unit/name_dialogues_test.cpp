@@ -154,9 +154,10 @@ TEST(ParameterNames, ANameGivenBeforeIsRefused) {
     const Lines console = t.console();
     ASSERT_GE(console.size(), 6u);
     EXPECT_EQ(console[4] == kBadParameter, c.refused);
-    // The reason names the parameter that has the name.
+    // The reason says who has the name, and how it was spelled if otherwise.
+    const std::string spelled = second == c.first ? "" : ", " + std::string(c.first);
     if (c.refused) {
-      EXPECT_EQ(console[5], "|---- " + second + " is already the name of a global parameter, " + c.first);
+      EXPECT_EQ(console[5], "|---- " + second + " is already the name of a global parameter" + spelled);
     }
     const Lines echo = t.echo();
     ASSERT_GE(echo.size(), 3u);
@@ -174,8 +175,8 @@ TEST(UnknownNames, ANameGivenBeforeIsRefused) {
     ask_unknown_names(t.state(), kUnknownRules, 2);
     SCOPED_TRACE(std::string(c.first) + " then " + second);
     EXPECT_EQ(t.state().answers.unknowns[2].text, c.refused ? "W" : second);
-    const std::string reason =
-        "|---- " + second + " is already the name of unknown 1, " + std::string(c.first);
+    const std::string reason = "|---- " + second + " is already the name of unknown 1" +
+                               (second == c.first ? "" : ", " + std::string(c.first));
     EXPECT_EQ(t.console(),
               c.refused ? (Lines{" U1 =", " U2 =", kBadUnknown, reason, " U2 ="}) : (Lines{" U1 =", " U2 ="}));
     EXPECT_EQ(t.echo().size(), c.refused ? 3u : 2u);
