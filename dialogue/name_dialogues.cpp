@@ -136,9 +136,10 @@ bool names_an_integer(char first) {
 std::optional<std::string> function_name_refusal(std::string_view typed, std::string_view letters) {
   const char first = typed.empty() ? ' ' : typed[0];
   if (first != ' ' && letters.find(first) != std::string_view::npos) return std::nullopt;
-  const std::string begins = "it begins in column 1 with one of " + letter_list(letters);
-  if (first == ' ') return "a function name is typed from column 1: " + begins;
-  return "a function name cannot begin with " + quoted_character(first) + ": " + begins;
+  const std::string letters_named = letter_list(letters);
+  if (first == ' ') return "a function name begins in column 1, with one of " + letters_named;
+  return "a function name cannot begin with " + quoted_character(first) + ": it begins with one of " +
+         letters_named;
 }
 
 void ask_parameter_names(RunState& state, const NameRules& rules) {
