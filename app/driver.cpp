@@ -173,17 +173,17 @@ int explain_script(const std::filesystem::path& script, const std::vector<std::f
     Console console(script, report);
     ProgramText nothing_kept;
     RunState state(console, catalog, nothing_kept);
+    int status = 0;
     try {
       run_dialogue(state);
+      report.complete(console.script_lines_read());
     } catch (const ReplayEnded& ended) {
       report.ended_early(script.string(), ended.lines, ended.prompt);
-      out.flush();
-      return out ? 1 : 1;
+      status = 1;
     }
-    report.complete(console.script_lines_read());
     out.flush();
     if (!out) throw RunError("vasko: cannot write standard output");
-    return 0;
+    return status;
   } catch (const RunError& error) {
     out.flush();
     errors << error.what() << '\n';
