@@ -36,7 +36,7 @@ std::optional<double> plain_constant(std::string_view answer);
 
 /// The type FORTRAN gives a constant.
 enum class ConstantType {
-  kInteger,
+  kInteger,          ///< no point and no exponent
   kReal,             ///< default real: an E exponent or none
   kDoublePrecision,  ///< a D (or Q) exponent
 };
@@ -46,8 +46,8 @@ enum class RealPrecision { kSingle, kDouble };
 
 /// A plain constant answer: its value (as plain_constant gives it) and type.
 struct PlainConstant {
-  double value = 0;
-  ConstantType type = ConstantType::kInteger;
+  double value = 0;                            ///< in double precision
+  ConstantType type = ConstantType::kInteger;  ///< what the program makes of it
 
   /// The value of the constant itself: a default real is single precision.
   double own_value() const;
@@ -60,10 +60,11 @@ struct PlainConstant {
 /// finds and the constant plain_constant gives, with its type. Plain numbers,
 /// the answers a large grid consists of, are read without building a tree.
 struct JudgedExpression {
-  std::optional<ExpressionFault> fault;
-  std::optional<PlainConstant> plain;
-  std::string shown;  ///< a plain constant as typed, without blanks and comment
+  std::optional<ExpressionFault> fault;  ///< as check_expression finds it
+  std::optional<PlainConstant> plain;    ///< as plain_constant gives it
+  std::string shown;                     ///< a plain constant as typed, without blanks and comment
 };
+/// Judges one answer; linear in its length for any bytes.
 JudgedExpression judge_expression(std::string_view answer);
 
 }  // namespace vasko

@@ -44,7 +44,8 @@ void check_answer(Console& console, const Answer& answer, const ValueCheck& chec
   const JudgedExpression judged = judge_expression(answer.text);
   if (judged.fault) console.notice(notice_text(*judged.fault));
   if (!check) return;
-  const std::optional<std::string> fault = check({.blank = false, .plain = judged.plain, .shown = judged.shown});
+  const std::optional<std::string> fault =
+      check({.blank = false, .plain = judged.plain, .shown = judged.shown});
   if (fault && !judged.fault) {
     const auto column = static_cast<int>(answer.text.find_first_not_of(' ')) + 1;
     console.notice(notice_text({column, *fault}));
@@ -84,7 +85,8 @@ void write_definition(ProgramText& program, std::string_view head, const std::st
 namespace {
 
 // Asks one labelled element (label already built to its field width).
-void ask_labelled_element(RunState& state, const std::string& label, Blank on_blank, const ValueCheck& check) {
+void ask_labelled_element(RunState& state, const std::string& label, Blank on_blank,
+                          const ValueCheck& check) {
   std::string prompt;
   prompt.reserve(2 + label.size() + 3 + kDefaultHint.size() + 1);
   prompt.append("  ").append(label);

@@ -184,7 +184,8 @@ void ask_unknown_names(RunState& state, const NameRules& rules, int neqn) {
       state.console.print(' ', prompt, '\n');
       std::string typed = state.console.read_answer(kUnknownNameWidth, prompt).text;
       if (typed[1] == ' ') typed[2] = ' ';  // a one-character name ignores column 3
-      if (const std::optional<std::string> why = name_refusal(state, rules, typed, "the name of an unknown")) {
+      if (const std::optional<std::string> why =
+              name_refusal(state, rules, typed, "the name of an unknown")) {
         state.console.refuse("|---- Illegal variable name, re-enter in columns 1-3\n", *why);
         continue;
       }

@@ -44,23 +44,23 @@ enum class BlockOffer {
 /// A value the run fixed with a plain constant: as the program holds it,
 /// and as it was typed (without blanks).
 struct KnownValue {
-  double value = 0;
-  std::string shown;
+  double value = 0;   ///< as a variable of the program holds it
+  std::string shown;  ///< as typed, without blanks
 };
 
 /// What the run fixed about the extent of one coordinate, where the answers
 /// were plain constants; the checks of later answers compare with it.
 struct CoordinateExtent {
   std::optional<KnownValue> first_line;  ///< of its grid, when it has two lines at least
-  std::optional<KnownValue> last_line;
-  std::optional<KnownValue> low;   ///< the lower bound of its output points: XA
-  std::optional<KnownValue> high;  ///< the upper bound: XB
-  bool periodic = false;           ///< its boundary conditions are periodic
+  std::optional<KnownValue> last_line;   ///< likewise
+  std::optional<KnownValue> low;         ///< the lower bound of its output points: XA
+  std::optional<KnownValue> high;        ///< the upper bound: XB
+  bool periodic = false;                 ///< its boundary conditions are periodic
 };
 
 /// The extents by coordinate name ("X", "P2"), in the order first named.
 struct CoordinateExtents {
-  std::vector<std::pair<std::string, CoordinateExtent>> entries;
+  std::vector<std::pair<std::string, CoordinateExtent>> entries;  ///< a few: one per coordinate
 
   /// The extent of `name`, made empty the first time.
   CoordinateExtent& operator[](std::string_view name) {

@@ -53,7 +53,8 @@ void ask_output_grid(RunState& state, const OutputGrid& grid) {
   comment(program, grid.defaults_comment);
   for (auto text : grid.defaults) statement(program, text);
   comment(program, grid.define_comment);
-  for (auto name : grid.bounds) ask_expression(state, name, Blank::kKeepsDefault, bound_check(state, name, grid.defaults_are));
+  for (auto name : grid.bounds)
+    ask_expression(state, name, Blank::kKeepsDefault, bound_check(state, name, grid.defaults_are));
   statement(program, grid.grid_call);
 }
 

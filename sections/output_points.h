@@ -28,7 +28,7 @@ struct OutputGrid {
   std::vector<std::string_view> defaults;  ///< statements that set the default bounds
   std::string_view define_comment;         ///< "   DEFINE XA,XB IMMEDIATELY BELOW:"
   std::vector<std::string_view> bounds;    ///< the bounds asked, with defaults: "XA", "XB"
-  OutputBounds defaults_are = OutputBounds::kGridEnds;
+  OutputBounds defaults_are = OutputBounds::kGridEnds;  ///< what the default bounds are
   std::string_view grid_call;              ///< "call dtdpx1(nx,xa,xb,hx8z,xout8z,npts8z)"
 };
 

@@ -44,15 +44,15 @@ TEST(RepeatedNames, AreRefusedAndTheProgramBindsEachNameOnce) {
   EXPECT_TRUE(contains_block(run.console, {kParameterNameQuestion, kRefusedParameterName,
                                            "|---- alpha is already the name of a global parameter, ALPHA",
                                            kParameterNameQuestion, "  Beta   ="}));
-  EXPECT_TRUE(contains_block(run.console, {kParameterNameQuestion, kRefusedParameterName,
-                                           "|---- ALPHA is already the name of a global parameter",
-                                           kParameterNameQuestion}));
+  EXPECT_TRUE(contains_block(
+      run.console, {kParameterNameQuestion, kRefusedParameterName,
+                    "|---- ALPHA is already the name of a global parameter", kParameterNameQuestion}));
   EXPECT_EQ(count_lines(run.console, kRefusedParameterName), 2u);
   // "beta" has four characters, one more than the name of an unknown holds.
-  EXPECT_TRUE(contains_block(run.console, {" U1 =", kRefusedUnknownName,
-                                           "|---- the name of an unknown holds at most 3 characters", " U1 =",
-                                           " U2 =", kRefusedUnknownName, "|---- u is already the name of unknown 1, U",
-                                           " U2 ="}));
+  EXPECT_TRUE(contains_block(
+      run.console,
+      {" U1 =", kRefusedUnknownName, "|---- the name of an unknown holds at most 3 characters",
+       " U1 =", " U2 =", kRefusedUnknownName, "|---- u is already the name of unknown 1, U", " U2 ="}));
   EXPECT_EQ(count_lines(run.console, kRefusedUnknownName), 2u);
   EXPECT_TRUE(contains(run.main_f, "      common/parm8z/ pi,ALPHA ,Beta  \n"));
   const Lines pdes = program_unit(run.main_f, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)");
@@ -92,22 +92,25 @@ TEST(RefusalReasons, EachNameSaysTheRuleItBroke) {
               refused_parameter("a name begins in column 1"),
               refused_parameter("'T' is not a one-letter name here: those are A-S, U-Z, in either case"),
               refused_parameter("DT is reserved for the generated program"),
-              refused_parameter("a longer name cannot begin with '1' here: it begins with one of A-Z, in either case"),
+              refused_parameter(
+                  "a longer name cannot begin with '1' here: it begins with one of A-Z, in either case"),
               {kParameterNameQuestion, "  AL     ="}})));
   const auto refused_unknown = [](const std::string& k, const std::string& reason) {
     return Lines{" U" + k + " =", kRefusedUnknownName, "|---- " + reason};
   };
   EXPECT_TRUE(contains_block(
       run.console,
-      concat({refused_unknown("1", "'K' is not a one-letter name here: those are A-H, O-S, U-Z, in either case"),
-              refused_unknown("1", "a longer name cannot begin with 'K' here: it begins with one of A-H, O-Z, in "
-                                   "either case"),
-              refused_unknown("1", "the name of an unknown holds at most 3 characters"),
-              refused_unknown("1", "PI is reserved for the generated program"),
-              refused_unknown("1", "al is already the name of a global parameter, AL"),
-              {" U1 ="},
-              refused_unknown("2", "a blank line gives no name"),
-              {" U2 ="}})));
+      concat(
+          {refused_unknown("1", "'K' is not a one-letter name here: those are A-H, O-S, U-Z, in either case"),
+           refused_unknown("1",
+                           "a longer name cannot begin with 'K' here: it begins with one of A-H, O-Z, in "
+                           "either case"),
+           refused_unknown("1", "the name of an unknown holds at most 3 characters"),
+           refused_unknown("1", "PI is reserved for the generated program"),
+           refused_unknown("1", "al is already the name of a global parameter, AL"),
+           {" U1 ="},
+           refused_unknown("2", "a blank line gives no name"),
+           {" U2 ="}})));
 }
 
 // Parameters ALPHA and BETA, unknowns U and V.

@@ -35,7 +35,8 @@ struct Notice {
 // What a run with notices leaves: a complete run, the answers logged as
 // typed, and exactly `expected` on the console, each right after its
 // question (typed) or after its question and the replayed answer (replay).
-void expect_run_with_notices(const DriverRun& run, const Session& session, const std::vector<Notice>& expected,
+void expect_run_with_notices(const DriverRun& run, const Session& session,
+                             const std::vector<Notice>& expected,
                              const std::vector<std::string>& replayed_answers = {}) {
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
@@ -44,8 +45,10 @@ void expect_run_with_notices(const DriverRun& run, const Session& session, const
   for (std::size_t k = 0; k < expected.size(); ++k) {
     const Notice& n = expected[k];
     lines.push_back(check_notice(n.fault));
-    const Lines answer = replayed_answers.empty() ? Lines{} : Lines{pad(replayed_answers[k], kExpressionWidth)};
-    EXPECT_TRUE(contains_block(run.console, concat({n.question, answer, {check_notice(n.fault)}}))) << n.fault;
+    const Lines answer =
+        replayed_answers.empty() ? Lines{} : Lines{pad(replayed_answers[k], kExpressionWidth)};
+    EXPECT_TRUE(contains_block(run.console, concat({n.question, answer, {check_notice(n.fault)}})))
+        << n.fault;
   }
   EXPECT_TRUE(same_lines(notices(run.console), lines));
 }
@@ -63,30 +66,30 @@ void expect_run_with_notices(const DriverRun& run, const Session& session, const
 // each answer of `faulty` (a quantity and its answer) replaces the sound one.
 Session circle_meets_hyperbola(const std::vector<std::string>& answers) {
   Session s;
-  s.yes_no("n").integer("0").yes_no("n").expression("");          // no variant, 0D, single, NPROB
+  s.yes_no("n").integer("0").yes_no("n").expression("");  // no variant, 0D, single, NPROB
   s.parameter_name("ALPHA").expression(answers[0]).parameter_name("").yes_no("n");
-  s.integer("1").yes_no("n").expression("");                         // steady, nonlinear, NSTEPS
-  s.integer("2").unknown_name("U").unknown_name("V").yes_no("n");  // NEQN, names, FDIFF
-  s.integer("0").yes_no("n");                                        // NINT, no block
-  s.expressions({answers[1], answers[2]});                           // F1, F2
-  s.expressions({answers[3], answers[4], answers[5], answers[6]});   // the Jacobian
-  s.expressions({answers[7], answers[8]}).yes_no("n");               // U0, V0, restart
-  s.expressions({answers[9], ""});                                   // UPRINT(1), UPRINT(2)
+  s.integer("1").yes_no("n").expression("");                        // steady, nonlinear, NSTEPS
+  s.integer("2").unknown_name("U").unknown_name("V").yes_no("n");   // NEQN, names, FDIFF
+  s.integer("0").yes_no("n");                                       // NINT, no block
+  s.expressions({answers[1], answers[2]});                          // F1, F2
+  s.expressions({answers[3], answers[4], answers[5], answers[6]});  // the Jacobian
+  s.expressions({answers[7], answers[8]}).yes_no("n");              // U0, V0, restart
+  s.expressions({answers[9], ""});                                  // UPRINT(1), UPRINT(2)
   return s.integer("1").integer("1").title("U").integer("0").yes_no("n");
 }
 
 TEST(CheckNotices, EachFaultOfAnExpressionIsNoticedAfterItsAnswerWhichIsKeptAsTyped) {
   const std::vector<std::string> answers = {
-      "1.5*",            // ALPHA: an operator without its operand
+      "1.5*",  // ALPHA: an operator without its operand
       "U**2 + V**2 - 4",
-      "U*V - 1)",        // F2: a parenthesis closed that was never opened
-      "2*U*(",           // F1.U: one opened and never closed
+      "U*V - 1)",  // F2: a parenthesis closed that was never opened
+      "2*U*(",     // F1.U: one opened and never closed
       "2*V",
-      "2 V",             // F2.U: two operands without an operator
-      "U$",              // F2.V: a character FORTRAN does not allow
-      "2..0",            // U0: a malformed constant
+      "2 V",   // F2.U: two operands without an operator
+      "U$",    // F2.V: a character FORTRAN does not allow
+      "2..0",  // U0: a malformed constant
       "0.5",
-      "max(U,,V)",       // UPRINT(1): an empty argument
+      "max(U,,V)",  // UPRINT(1): an empty argument
   };
   const std::vector<Notice> expected = {
       {{"  ALPHA  =", kExpressionBar}, "column 4: '*' needs an operand after it"},
@@ -128,13 +131,13 @@ Session block_before_the_coefficients(const std::vector<std::string>& block) {
 
 TEST(CheckNotices, ABlockLineThatHoldsMoreThanALabelBeforeColumnSixIsNoticed) {
   const std::vector<std::string> block = {
-      "R0 = 1.0",         // begun in column 1, right after the reminder
-      "      R0 = 1.0",   // from column 7
-      "C     R0 = 1.0",   // a comment
-      "   12 R0 = 1.0",   // a label in columns 1-5
-      "     &+ 0.0",      // a continuation line
-      " x = 2",           // begun in column 2
-      "  1 x = 3",        // a label, then a statement from column 5
+      "R0 = 1.0",        // begun in column 1, right after the reminder
+      "      R0 = 1.0",  // from column 7
+      "C     R0 = 1.0",  // a comment
+      "   12 R0 = 1.0",  // a label in columns 1-5
+      "     &+ 0.0",     // a continuation line
+      " x = 2",          // begun in column 2
+      "  1 x = 3",       // a label, then a statement from column 5
   };
   const std::string fault = ": statements begin in column 7; columns 1-5 hold only a label";
   DriverSandbox sandbox(numbered_catalog());
@@ -146,9 +149,8 @@ TEST(CheckNotices, ABlockLineThatHoldsMoreThanALabelBeforeColumnSixIsNoticed) {
   // of its first, sixth and seventh line follow one another.
   const Lines expected = {check_notice("column 1" + fault), check_notice("column 2" + fault),
                           check_notice("column 5" + fault)};
-  EXPECT_TRUE(contains_block(run.console,
-                             concat({block_offer("these coefficients"), kFortranBlockHeader, expected,
-                                     coefficient_question("F", Blank::kRefused)})));
+  EXPECT_TRUE(contains_block(run.console, concat({block_offer("these coefficients"), kFortranBlockHeader,
+                                                  expected, coefficient_question("F", Blank::kRefused)})));
   EXPECT_TRUE(same_lines(notices(run.console), expected));
   for (const std::string& line : block) EXPECT_TRUE(contains(run.main_f, "\n" + pad(line, 72)));
 }
@@ -185,8 +187,8 @@ Session one_d_session(const OneDProblem& p) {
   } else {
     s.integer("0").expressions({"u", "u"});  // G at both ends
   }
-  s.expressions({"", ""});                                                // UPRINT, UXPRINT
-  s.integer("1").expressions({p.xa, p.xb}).integer("1");                  // NX, XA, XB, NSAVE
+  s.expressions({"", ""});                                // UPRINT, UXPRINT
+  s.integer("1").expressions({p.xa, p.xb}).integer("1");  // NX, XA, XB, NSAVE
   s.integer("2").integer("1").integer("2").integer(std::to_string(p.crosses.size())).expressions(p.crosses);
   s.expressions({"", ""}).title("T").integer("0").yes_no("n");  // UMIN, UMAX, title; no user block
   if (p.function_names.empty()) return s.yes_no("n");
@@ -201,7 +203,9 @@ Lines grid_line(int k, int lines) {
   return element_question("XGRID(" + std::to_string(k) + ") =", Blank::kDefault);
 }
 
-Lines cross_section(int k) { return element_question("XCROSS(" + std::to_string(k) + ") =", Blank::kRefused); }
+Lines cross_section(int k) {
+  return element_question("XCROSS(" + std::to_string(k) + ") =", Blank::kRefused);
+}
 
 const Lines kXA = expression_question("XA", Blank::kDefault);
 const Lines kXB = expression_question("XB", Blank::kDefault);
@@ -242,7 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
                     .notices = {{kXA, "column 1: -0.5 lies outside XGRID(1)..XGRID(NXGRID) = 0..1"},
                                 {cross_section(2), "column 1: 1.5 lies outside XA..XB = -0.5..1.0d0"}}},
         // Bounds given in reverse order still bound an interval.
-        OneDProblem{.name = "BoundsInReverseOrder", .xa = "1", .xb = "0", .crosses = {"0.25", "-1"},
+        OneDProblem{.name = "BoundsInReverseOrder",
+                    .xa = "1",
+                    .xb = "0",
+                    .crosses = {"0.25", "-1"},
                     .notices = {{cross_section(2), "column 1: -1 lies outside XA..XB = 1..0"}}},
         // A line left at the library's default, or given by an expression,
         // is not known, and neither is what lies beyond it.
@@ -276,12 +283,12 @@ TEST(RefusalReasons, AFunctionNameSaysWhichLettersBeginIt) {
   const Session s = one_d_session({.name = "", .function_names = {"K", " F", "F"}});
   const DriverRun run = run_complete(sandbox, s);
   const std::string letters = "A-H, O-Z, in either case";
-  EXPECT_TRUE(contains_block(run.console,
-                             {kFunctionNameQuestion, kRefusedFunctionName,
-                              "|---- a function name cannot begin with 'K': it begins with one of " + letters,
-                              kFunctionNameQuestion, kRefusedFunctionName,
-                              "|---- a function name begins in column 1, with one of " + letters,
-                              kFunctionNameQuestion, shown(130)}));
+  EXPECT_TRUE(contains_block(
+      run.console,
+      {kFunctionNameQuestion, kRefusedFunctionName,
+       "|---- a function name cannot begin with 'K': it begins with one of " + letters, kFunctionNameQuestion,
+       kRefusedFunctionName, "|---- a function name begins in column 1, with one of " + letters,
+       kFunctionNameQuestion, shown(130)}));
   EXPECT_TRUE(contains(run.main_f, "\n      function F     (x)"));
 }
 
@@ -313,8 +320,10 @@ TEST(CheckNotices, CollocationBoundsBeyondTheGridAndCrossSectionsBeyondTheBounds
   // P1 lies in -0.5..1.0 and P2 in 0..2 once the bounds are taken.
   expect_run_with_notices(
       run, s,
-      {{expression_question("P1A", Blank::kDefault), "column 1: -0.5 lies outside P1GRID(1)..P1GRID(NP1GRID) = 0.0..1.0"},
-       {expression_question("P2B", Blank::kDefault), "column 1: 2 lies outside P2GRID(1)..P2GRID(NP2GRID) = 0..1"},
+      {{expression_question("P1A", Blank::kDefault),
+        "column 1: -0.5 lies outside P1GRID(1)..P1GRID(NP1GRID) = 0.0..1.0"},
+       {expression_question("P2B", Blank::kDefault),
+        "column 1: 2 lies outside P2GRID(1)..P2GRID(NP2GRID) = 0..1"},
        {element_question("P2CROSS(2) =", Blank::kRefused), "column 1: 2.5 lies outside P2A..P2B = 0..2"}});
 
   const Session sound = rectangle_session({"", "", "0.25", ""}, {"0.5", "1"}, "0.0");
@@ -335,17 +344,17 @@ Session triangles_session(const std::vector<std::string>& triangles, const std::
   s.yes_no("n").integer("2").integer("1");  // no variant, two dimensions, Galerkin
   s.yes_no("n").expression("").parameter_name("").yes_no("n");
   s.integer("3").integer("4").expressions({"0", "0", "1", "0", "1", "1", "0", "1"});  // INTRI, NV0, VXY
-  s.integer("3");                                                                      // NT0
+  s.integer("3");                                                                     // NT0
   for (std::size_t t = 0; t < triangles.size(); t += 3) {
     s.expressions({triangles[t], triangles[t + 1], triangles[t + 2], ""});
   }
   s.yes_no("n").integer("3").expression("").yes_no("n").expression("");  // no curved arc, NTF, dis8z
-  s.integer("1").integer("0").integer("1");                               // ISOLVE, IDEG 0 refused
-  s.integer("1").yes_no("y").integer("1").unknown_name("u");               // steady, linear, NEQN, u
-  s.yes_no("n").integer("0").integer("0").yes_no("n").yes_no("n");         // SYMM, NINT, NBINT, sources, block
-  s.expressions({"1", "", ""}).yes_no("n").yes_no("n");                    // F, A, B; no arcs for FB, GB
-  s.expressions({"", "", ""});                                             // UPRINT, APRINT, BPRINT
-  s.integer("2").integer("2").expressions({"0", "1", "", ""});             // NX, NY, XA, XB, YA, YB
+  s.integer("1").integer("0").integer("1");                              // ISOLVE, IDEG 0 refused
+  s.integer("1").yes_no("y").integer("1").unknown_name("u");             // steady, linear, NEQN, u
+  s.yes_no("n").integer("0").integer("0").yes_no("n").yes_no("n");       // SYMM, NINT, NBINT, sources, block
+  s.expressions({"1", "", ""}).yes_no("n").yes_no("n");                  // F, A, B; no arcs for FB, GB
+  s.expressions({"", "", ""});                                           // UPRINT, APRINT, BPRINT
+  s.integer("2").integer("2").expressions({"0", "1", "", ""});           // NX, NY, XA, XB, YA, YB
   s.integer("5").integer("1").integer("2").integer("1").expression(x_cross).expressions({"", ""}).title("T");
   s.integer("5").integer("1").integer("1").integer("1").expression(y_cross).expressions({"", ""}).title("T");
   return s.integer("0").yes_no("n").yes_no("n");
@@ -361,16 +370,17 @@ TEST(CheckNotices, VertexNumbersBeyondNV0AndCrossSectionsBeyondTypedBounds) {
   DriverSandbox sandbox(numbered_catalog());
   const Session s = triangles_session(triangles, "1.5", "1.5");
   const DriverRun run = run_typed(sandbox, s);
-  expect_run_with_notices(run, s,
-                          {{vertex(3, 1), "column 1: 5 lies outside 1..NV0 = 1..4"},
-                           {vertex(1, 2), "column 1: 0 lies outside 1..NV0 = 1..4"},
-                           {vertex(3, 3), "column 1: -1 lies outside 1..NV0 = 1..4"},
-                           {element_question("XCROSS(1) =", Blank::kRefused),
-                            "column 1: 1.5 lies outside XA..XB = 0..1"}});
+  expect_run_with_notices(
+      run, s,
+      {{vertex(3, 1), "column 1: 5 lies outside 1..NV0 = 1..4"},
+       {vertex(1, 2), "column 1: 0 lies outside 1..NV0 = 1..4"},
+       {vertex(3, 3), "column 1: -1 lies outside 1..NV0 = 1..4"},
+       {element_question("XCROSS(1) =", Blank::kRefused), "column 1: 1.5 lies outside XA..XB = 0..1"}});
   // The Y bounds are the region's, which the program computes: YCROSS(1)
   // draws no notice.
   EXPECT_TRUE(contains_block(run.console, concat({element_question("YCROSS(1) =", Blank::kRefused),
-                                                  {shown(126)}, expression_question("UMIN", Blank::kDefault)})));
+                                                  {shown(126)},
+                                                  expression_question("UMIN", Blank::kDefault)})));
 
   // The degree 0, inside the range shown, is refused with the degrees
   // offered.

@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 // a field of 52 and the answer without its trailing blanks, then the remark.
 std::string report(int number, const std::string& prompt, const std::string& answer,
                    const std::string& remark = "") {
-  return right_justified(number, 6) + "  " + pad(prompt, 52) + "  " + answer + (remark.empty() ? "" : "    " + remark);
+  return right_justified(number, 6) + "  " + pad(prompt, 52) + "  " + answer +
+         (remark.empty() ? "" : "    " + remark);
 }
 
 // A help text's first line as a heading.
@@ -72,34 +73,65 @@ TEST(Explain, AnExampleScriptIsReportedLineByLineAndComplete) {
   const DriverRun run = explain(sandbox, "e.in");
   const auto h = [&catalog](int message) { return heading(first_shown_line(catalog, message, 'E')); };
   const Lines expected = {
-      h(1), report(1, kYesNoPrompt, "y"),
-      h(2), report(2, integer_prompt_text("in the range 0 to 15"), "5"),
-      h(3), h(4), report(3, integer_prompt_text("in the range 0 to 3"), "0"),
-      h(7), report(4, kYesNoPrompt, "y"),
-      h(8), report(5, "NPROB =", ""),
-      h(9), report(6, "Parameter name =", ""),
-      h(10), report(7, kYesNoPrompt, "n"),
-      h(11), report(8, integer_prompt_text("in the range 1 to 3"), "1"),
-      h(18), report(9, kYesNoPrompt, "n"),
-      h(24), report(10, "NSTEPS =", ""),
-      h(25), report(11, "NEQN =", "2"),
-      h(26), report(12, "U1 =", "U"), report(13, "U2 =", "V"),
-      h(27), report(14, kYesNoPrompt, "n"),
-      h(28), report(15, "NINT =", "0"),
+      h(1),
+      report(1, kYesNoPrompt, "y"),
+      h(2),
+      report(2, integer_prompt_text("in the range 0 to 15"), "5"),
+      h(3),
+      h(4),
+      report(3, integer_prompt_text("in the range 0 to 3"), "0"),
+      h(7),
+      report(4, kYesNoPrompt, "y"),
+      h(8),
+      report(5, "NPROB =", ""),
+      h(9),
+      report(6, "Parameter name =", ""),
+      h(10),
+      report(7, kYesNoPrompt, "n"),
+      h(11),
+      report(8, integer_prompt_text("in the range 1 to 3"), "1"),
+      h(18),
+      report(9, kYesNoPrompt, "n"),
+      h(24),
+      report(10, "NSTEPS =", ""),
+      h(25),
+      report(11, "NEQN =", "2"),
+      h(26),
+      report(12, "U1 =", "U"),
+      report(13, "U2 =", "V"),
+      h(27),
+      report(14, kYesNoPrompt, "n"),
+      h(28),
+      report(15, "NINT =", "0"),
       // Two equations: the equation group is 1.
-      h(38), report(16, kYesNoPrompt, "n"),
-      report(17, "F1 =", "U**2 + V**2 - 4"), report(18, "F2 =", "U*V - 1"),
-      report(19, "F1.U =", "2*U"), report(20, "F1.V =", "2*V"),
-      report(21, "F2.U =", "V"), report(22, "F2.V =", "U"),
-      h(46), report(23, "U0 =", "2"), report(24, "V0 =", "0.5"),
-      h(48), report(25, kYesNoPrompt, "n"),
-      h(50), report(26, "UPRINT(1) =", ""), report(27, "UPRINT(2) =", ""),
-      h(54), report(28, integer_prompt_text("in the range 0 to 1"), "1"),
-      h(56), report(29, "IVAR =", "1"),
-      h(59), report(30, "TITLE =", "Intersection, U"),
-      h(54), report(31, integer_prompt_text("in the range 0 to 1"), "0"),
-      h(61), report(32, kYesNoPrompt, "n"),
-      h(411), "The dialogue is complete after line 32.",
+      h(38),
+      report(16, kYesNoPrompt, "n"),
+      report(17, "F1 =", "U**2 + V**2 - 4"),
+      report(18, "F2 =", "U*V - 1"),
+      report(19, "F1.U =", "2*U"),
+      report(20, "F1.V =", "2*V"),
+      report(21, "F2.U =", "V"),
+      report(22, "F2.V =", "U"),
+      h(46),
+      report(23, "U0 =", "2"),
+      report(24, "V0 =", "0.5"),
+      h(48),
+      report(25, kYesNoPrompt, "n"),
+      h(50),
+      report(26, "UPRINT(1) =", ""),
+      report(27, "UPRINT(2) =", ""),
+      h(54),
+      report(28, integer_prompt_text("in the range 0 to 1"), "1"),
+      h(56),
+      report(29, "IVAR =", "1"),
+      h(59),
+      report(30, "TITLE =", "Intersection, U"),
+      h(54),
+      report(31, integer_prompt_text("in the range 0 to 1"), "0"),
+      h(61),
+      report(32, kYesNoPrompt, "n"),
+      h(411),
+      "The dialogue is complete after line 32.",
   };
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "");
@@ -109,8 +141,8 @@ TEST(Explain, AnExampleScriptIsReportedLineByLineAndComplete) {
 
 // A one-equation system with a refusal of every kind of prompt, a check
 // notice and a line "#", against the numbered catalog.
-const Lines kScript = {"maybe", "n", "4", "0", "n", "", "DT", "ALPHA", "2.0*", "", "#", "n", "1",
-                       "y",     "1", "K", "U", "0", "n", "U - ALPHA", "", "1", "1", "T", "0", "n"};
+const Lines kScript = {"maybe", "n", "4", "0", "n", "",  "DT",        "ALPHA", "2.0*", "",  "#", "n", "1",
+                       "y",     "1", "K", "U", "0", "n", "U - ALPHA", "",      "1",    "1", "T", "0", "n"};
 
 // The report of kScript up to line `last`.
 Lines report_of_script(int last) {
@@ -122,8 +154,10 @@ Lines report_of_script(int last) {
       report(3, integer_prompt_text("in the range 0 to 3"), "4",
              "refused: Illegal input.  Re-enter integer in the range 0 to 3"),
       report(4, integer_prompt_text("in the range 0 to 3"), "0"),
-      heading(7), report(5, kYesNoPrompt, "n"),
-      heading(8), report(6, "NPROB =", ""),
+      heading(7),
+      report(5, kYesNoPrompt, "n"),
+      heading(8),
+      report(6, "NPROB =", ""),
       heading(9),
       report(7, "Parameter name =", "DT", "refused: DT is reserved for the generated program"),
       report(8, "Parameter name =", "ALPHA"),
@@ -132,21 +166,33 @@ Lines report_of_script(int last) {
       heading(10),
       right_justified(11, 6) + "  # hands the answers to the console; the replay goes on with line 12",
       report(12, kYesNoPrompt, "n"),
-      heading(11), report(13, integer_prompt_text("in the range 1 to 3"), "1"),
-      heading(18), report(14, kYesNoPrompt, "y"),
-      heading(25), report(15, "NEQN =", "1"),
+      heading(11),
+      report(13, integer_prompt_text("in the range 1 to 3"), "1"),
+      heading(18),
+      report(14, kYesNoPrompt, "y"),
+      heading(25),
+      report(15, "NEQN =", "1"),
       heading(26),
       report(16, "U1 =", "K",
              "refused: 'K' is not a one-letter name here: those are A-H, O-S, U-Z, in either case"),
       report(17, "U1 =", "U"),
-      heading(28), report(18, "NINT =", "0"),
-      heading(37), report(19, kYesNoPrompt, "n"), report(20, "F =", "U - ALPHA"),
-      heading(49), report(21, "UPRINT(1) =", ""),
-      heading(54), report(22, integer_prompt_text("in the range 0 to 1"), "1"),
-      heading(55), report(23, "IVAR =", "1"),
-      heading(59), report(24, "TITLE =", "T"),
-      heading(54), report(25, integer_prompt_text("in the range 0 to 1"), "0"),
-      heading(61), report(26, kYesNoPrompt, "n"),
+      heading(28),
+      report(18, "NINT =", "0"),
+      heading(37),
+      report(19, kYesNoPrompt, "n"),
+      report(20, "F =", "U - ALPHA"),
+      heading(49),
+      report(21, "UPRINT(1) =", ""),
+      heading(54),
+      report(22, integer_prompt_text("in the range 0 to 1"), "1"),
+      heading(55),
+      report(23, "IVAR =", "1"),
+      heading(59),
+      report(24, "TITLE =", "T"),
+      heading(54),
+      report(25, integer_prompt_text("in the range 0 to 1"), "0"),
+      heading(61),
+      report(26, kYesNoPrompt, "n"),
       heading(411),
   };
   // Up to the line after the report of line `last`, and the heading of the
@@ -166,7 +212,8 @@ TEST(Explain, RefusedLinesSayWhyAndNoticesStandOnTheirAnswersLine) {
   const DriverRun run = explain(sandbox, "refused.in");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "");
-  EXPECT_TRUE(same_text(run.console, concat({report_of_script(26), {"The dialogue is complete after line 26."}})));
+  EXPECT_TRUE(
+      same_text(run.console, concat({report_of_script(26), {"The dialogue is complete after line 26."}})));
   expect_no_file_written(sandbox, "refused.in");
 }
 

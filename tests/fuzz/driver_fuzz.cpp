@@ -170,7 +170,8 @@ void explain(const Sandbox& box, const fs::path& script) {
   }
   if (status != 1) fail("explanation status other than 0 and 1");
   const auto newlines = std::count(error_text.begin(), error_text.end(), '\n');
-  const bool ended_early = last_line.find(", before the dialogue: the next answer is for ") != std::string::npos;
+  const bool ended_early =
+      last_line.find(", before the dialogue: the next answer is for ") != std::string::npos;
   if (error_text.empty() ? !ended_early : newlines != 1) fail("explanation that ends without saying why");
 }
 

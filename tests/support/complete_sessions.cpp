@@ -126,7 +126,7 @@ Session one_d_eigenvalue_with_output_points_from_a_block() {
 Session one_d_galerkin_time_dependent_with_point_sources_and_both_kinds_of_ends() {
   Session s = opening("1", "1");
   s.yes_no("n").expression("1.0").parameter_name("a1").parameter_name("").yes_no("n");  // a1 is reserved
-  s.integer("2").integer("3").then(grid_from_0_to_1(3));                      // NXGRID 2 refused
+  s.integer("2").integer("3").then(grid_from_0_to_1(3));                                // NXGRID 2 refused
   s.integer("5").integer("2");                                                          // IDEG 5 refused
   s.integer("2").expression("1.0").expression("1.0").yes_no("n").yes_no("n").expression("1.0").yes_no("n");
   s.integer("2").unknown_name("A1").unknown_name("u1").unknown_name("u2");  // A1 is reserved

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogue/fortran_expression.h"
-
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "dialogue/fortran_expression.h"
 
 namespace vasko::unit {
 namespace {
@@ -303,7 +303,8 @@ TEST(PlainConstant, AssignedValuesFollowThePrecisionOfConstantAndVariable) {
   EXPECT_EQ(double_precision.as_assigned(RealPrecision::kSingle), static_cast<double>(0.1f));
   EXPECT_EQ(integer.as_assigned(RealPrecision::kDouble), 16777217.0);
   EXPECT_EQ(integer.as_assigned(RealPrecision::kSingle), 16777216.0);
-  EXPECT_TRUE(std::isinf(PlainConstant{1e300, ConstantType::kDoublePrecision}.as_assigned(RealPrecision::kSingle)));
+  EXPECT_TRUE(
+      std::isinf(PlainConstant{1e300, ConstantType::kDoublePrecision}.as_assigned(RealPrecision::kSingle)));
   EXPECT_EQ(real.own_value(), static_cast<double>(0.1f));
   EXPECT_EQ(double_precision.own_value(), 0.1);
 }

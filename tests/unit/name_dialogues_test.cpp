@@ -77,7 +77,8 @@ TEST(ParameterNames, LetterSetsAndReservedNames) {
       EXPECT_NE(console[1], kBadParameter) << '"' << c.typed << '"';
       EXPECT_EQ(t.state().answers.parameters.entries[0], "," + pad(c.typed, 6));
     } else {
-      EXPECT_EQ(console, (Lines{kAskName, kBadParameter, "|---- " + c.reason, kAskName})) << '"' << c.typed << '"';
+      EXPECT_EQ(console, (Lines{kAskName, kBadParameter, "|---- " + c.reason, kAskName}))
+          << '"' << c.typed << '"';
     }
   }
 }
@@ -177,8 +178,8 @@ TEST(UnknownNames, ANameGivenBeforeIsRefused) {
     EXPECT_EQ(t.state().answers.unknowns[2].text, c.refused ? "W" : second);
     const std::string reason = "|---- " + second + " is already the name of unknown 1" +
                                (second == c.first ? "" : ", " + std::string(c.first));
-    EXPECT_EQ(t.console(),
-              c.refused ? (Lines{" U1 =", " U2 =", kBadUnknown, reason, " U2 ="}) : (Lines{" U1 =", " U2 ="}));
+    EXPECT_EQ(t.console(), c.refused ? (Lines{" U1 =", " U2 =", kBadUnknown, reason, " U2 ="})
+                                     : (Lines{" U1 =", " U2 ="}));
     EXPECT_EQ(t.echo().size(), c.refused ? 3u : 2u);
   }
   // A one-letter name ignores column 3: "U 1" is U.
@@ -216,7 +217,8 @@ struct UnknownNameCase {
 TEST(UnknownNames, LetterSetsReservedNamesAndLengths) {
   // A one-letter name is any letter but I to N and T, a longer one begins
   // with any letter but I to N.
-  const std::string not_one_letter = " is not a one-letter name here: those are A-H, O-S, U-Z, in either case";
+  const std::string not_one_letter =
+      " is not a one-letter name here: those are A-H, O-S, U-Z, in either case";
   const std::string not_first = " here: it begins with one of A-H, O-Z, in either case";
   const UnknownNameCase cases[] = {
       {"U", true, "U"},
@@ -258,8 +260,8 @@ TEST(UnknownNames, FirstLetterSetDecidesLongerNames) {
   ask_unknown_names(t.state(), without_t, 1);
   EXPECT_EQ(t.state().answers.unknowns[1].text, "A1");
   EXPECT_EQ(t.console(),
-            (Lines{" U1 =", kBadUnknown, "|---- a longer name cannot begin with 'T' here: it begins with one of A-C",
-                   " U1 ="}));
+            (Lines{" U1 =", kBadUnknown,
+                   "|---- a longer name cannot begin with 'T' here: it begins with one of A-C", " U1 ="}));
 }
 
 TEST(UnknownNames, AsksEveryUnknownAndWritesNothing) {
