@@ -180,16 +180,16 @@ int explain_script(const std::filesystem::path& script, const std::vector<std::f
                    std::ostream& out, std::ostream& errors) {
   try {
     ExplainReport report(out);
+    int status = 0;
     try {
       report.complete(replay_script(script, catalog_paths, report));
     } catch (const ReplayEnded& ended) {
       report.ended_early(script.string(), ended.lines, ended.prompt);
-      out.flush();
-      return 1;
+      status = 1;
     }
     out.flush();
     if (!out) throw RunError("vasko: cannot write standard output");
-    return 0;
+    return status;
   } catch (const RunError& error) {
     out.flush();
     errors << error.what() << '\n';

@@ -25,7 +25,8 @@ struct CrossSectionCoordinate {
   std::string_view index;  ///< the output grid's index of the current value: "ix8z"
 };
 
-/// N<name>VALS in 1..100 and the required values <name>CROSS(1..N<name>VALS).
+/// N<name>VALS in 1..100 and the required values <name>CROSS(1..N<name>VALS),
+/// each checked against the output bounds <name>A..<name>B.
 void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c);
 
 /// The "do" line of the loop over the values, for example

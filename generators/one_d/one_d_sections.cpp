@@ -77,7 +77,7 @@ void write_line_plots(RunState& state, const GeneratorState& p, const OneDTail& 
     statement(program, "ics8z = 2");
     show_message(state, kShownAndCopied, 125);
     const int crossings = ask_integer(state, "NXVALS", 1, 100);
-    ask_elements(state, "XCROSS", 1, crossings, Blank::kRefused);
+    ask_elements(state, "XCROSS", 1, crossings, Blank::kRefused, within_output_bounds(state, "X"));
   }
   write_variable_range(program);
   ask_plot_range(state, 126);
