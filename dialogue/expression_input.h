@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/fortran_expression.h"
 #include "dialogue/prompts.h"
 
 namespace vasko {
@@ -16,7 +17,13 @@ class Console;
 /// that shows `prompt` ("NSTEPS ="); a blank answer is refused and asked
 /// again when `on_blank` is kRefused. Returns false for an allowed blank
 /// answer.
-bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string& text);
+/// The answer is checked before it is taken: a fault of its form, or else
+/// what `check` finds in its value, is shown as a check notice.
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string& text,
+                     const ValueCheck& check = {});
+
+/// A fault as a check notice names it: "column 12: ')' missing".
+std::string notice_text(const ExpressionFault& fault);
 
 /// "      <head>" followed by "     & <expression>", in one write to the
 /// current output.

@@ -136,30 +136,58 @@ bool enter_mount_namespace() {
          write_proc_file("/proc/self/gid_map", "0 " + gid + " 1");
 }
 
-// In the driver's process before it starts: a small tmpfs at `full`, filled
-// to its last page, whose empty "echo.out" is bound over `echo_log`. An
-// empty log file of its own keeps the log's own truncation from freeing any
-// room. Returns the errno of the step that failed, or 0.
-int bind_echo_log_of_a_full_file_system(const fs::path& full, const fs::path& echo_log) {
+// In the driver's process before it starts: a 64 KiB tmpfs at `dir`
+// (filled to its last page when `filled`), whose empty file of the target's
+// name is bound over `target`. An empty file of its own keeps the target's
+// own truncation from freeing any room. Returns the errno of the step that
+// failed, or 0.
+int bind_file_of_a_small_file_system(const fs::path& dir, const fs::path& target, bool filled) {
+  if (mount("vasko-small", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) {
+    return errno;
+  }
+  const fs::path file = dir / target.filename();
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  close(fd);
+  if (filled) {
+    const int filler = open((dir / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (filler < 0) return errno;
+    char block[4096] = {};
+    while (write(filler, block, sizeof block) > 0) {
+    }
+    const int error = errno;
+    close(filler);
+    if (error != ENOSPC) return error;
+  }
+  if (mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
+  return 0;
+}
+
+// The small file systems a run's conditions ask for, each in a folder of
+// its own below `root`.
+struct SmallFileSystem {
+  const char* folder;
+  const char* file;
+  bool filled;
+};
+
+std::vector<SmallFileSystem> small_file_systems(const RunConditions& conditions) {
+  std::vector<SmallFileSystem> wanted;
+  if (conditions.echo_log_on_full_file_system) wanted.push_back({"full-echo", "echo.out", true});
+  if (conditions.echo_log_on_small_file_system) wanted.push_back({"small-echo", "echo.out", false});
+  if (conditions.main_f_on_full_file_system) wanted.push_back({"full-main", "main.f", true});
+  return wanted;
+}
+
+int mount_small_file_systems(const std::vector<SmallFileSystem>& wanted, const fs::path& root,
+                             const fs::path& work) {
+  if (wanted.empty()) return 0;
   if (!enter_mount_namespace()) return errno;
   // Nothing mounted here may show in the test's own namespace.
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
-  if (mount("vasko-full", full.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) {
-    return errno;
+  for (const SmallFileSystem& f : wanted) {
+    if (const int error = bind_file_of_a_small_file_system(root / f.folder, work / f.file, f.filled)) return error;
   }
-  const fs::path log = full / "echo.out";
-  const int log_fd = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (log_fd < 0) return errno;
-  close(log_fd);
-  const int filler = open((full / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (filler < 0) return errno;
-  char block[4096] = {};
-  while (write(filler, block, sizeof block) > 0) {
-  }
-  const int error = errno;
-  close(filler);
-  if (error != ENOSPC) return error;
-  if (mount(log.c_str(), echo_log.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
   return 0;
 }
 
@@ -205,10 +233,10 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  const fs::path full = root_ / "full";
-  if (conditions.echo_log_on_full_file_system) {
-    fs::create_directories(full);
-    write_file(work_dir() / "echo.out", "");  // where the full file system's log is bound
+  const std::vector<SmallFileSystem> small = small_file_systems(conditions);
+  for (const SmallFileSystem& f : small) {
+    fs::create_directories(root_ / f.folder);
+    write_file(work_dir() / f.file, "");  // where the small file system's file is bound
   }
   const auto deadline = Clock::now() + std::chrono::seconds(conditions.timeout_seconds);
   const pid_t child = fork();
@@ -216,6 +244,17 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   if (child == 0) {
     // The driver starts with the default SIGPIPE whatever the test does.
     signal(SIGPIPE, SIG_DFL);
+    // Under AddressSanitizer freed memory waits in a quarantine of up to
+    // 256 MiB before it is reused, which a run whose memory is measured
+    // would count as its own; a small one keeps use-after-free reports for
+    // what was freed last.
+    if (conditions.memory_limit_kib > 0) {
+      const char* options = getenv("ASAN_OPTIONS");
+      const std::string small_quarantine =
+          (options != nullptr && *options != '\0' ? std::string(options) + ":" : std::string()) +
+          "quarantine_size_mb=4";
+      setenv("ASAN_OPTIONS", small_quarantine.c_str(), 1);
+    }
     const int in = input_stays_open ? input_pipe[0] : open(input.c_str(), O_RDONLY | O_CLOEXEC);
     const int out =
         reader_leaves ? output_pipe[1] : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -224,19 +263,39 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (conditions.echo_log_on_full_file_system) {
-      if (const int error = bind_echo_log_of_a_full_file_system(full, work_dir() / "echo.out")) {
-        const std::string report =
-            std::string("sandbox: no full file system for echo.out: ") + std::strerror(error) + "\n";
-        write_all(2, report);
-        _exit(127);
-      }
+    if (const int error = mount_small_file_systems(small, root_, work_dir())) {
+      const std::string report = std::string("sandbox: no small file system: ") + std::strerror(error) + "\n";
+      write_all(2, report);
+      _exit(127);
     }
     if (conditions.close_stdin) close(0);
     if (conditions.close_stdout) close(1);
     if (conditions.close_stderr) close(2);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    if (small.empty()) {
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    // The small file systems vanish with this process's mount namespace:
+    // the driver runs as its child, and what it left in them is copied out
+    // beside the sandbox's root before this process ends as the driver did.
+    const pid_t driver = fork();
+    if (driver == 0) {
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    int driver_status = 0;
+    while (waitpid(driver, &driver_status, 0) < 0 && errno == EINTR) {
+    }
+    for (const SmallFileSystem& f : small) {
+      std::error_code ignored;
+      fs::copy_file(work_dir() / f.file, root_ / (std::string(f.folder) + ".left"),
+                    fs::copy_options::overwrite_existing, ignored);
+    }
+    if (WIFSIGNALED(driver_status)) {
+      signal(WTERMSIG(driver_status), SIG_DFL);
+      raise(WTERMSIG(driver_status));
+    }
+    _exit(WIFEXITED(driver_status) ? WEXITSTATUS(driver_status) : 127);
   }
   DriverRun run;
   if (input_stays_open) {
@@ -257,6 +316,12 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   run.errors = read_file(errors);
   run.main_f = read_file(work_dir() / "main.f");
   run.echo = read_file(work_dir() / "echo.out");
+  // What the driver left on a small file system of its own.
+  for (const SmallFileSystem& f : small) {
+    const fs::path left = root_ / (std::string(f.folder) + ".left");
+    if (!fs::exists(left)) continue;
+    (std::string(f.file) == "echo.out" ? run.echo : run.main_f) = read_file(left);
+  }
   return run;
 }
 

@@ -17,6 +17,10 @@ namespace vasko::testing::collocation {
 /// The line that refuses an answer outside the values a prompt takes.
 inline const std::string kIllegalInput = "|---- Illegal input";
 
+/// After the refusal of a transformation two dimensions do not offer.
+inline const std::string kTransformationsOffered =
+    " is not offered here: the values offered are -3, -1, 0, 1 and 3";
+
 /// The sum of an unknown's second derivatives in `n` coordinates.
 std::string laplacian(const std::string& u, int n);
 

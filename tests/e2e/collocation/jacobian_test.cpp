@@ -149,7 +149,11 @@ TEST_P(Collocation, SteadyNonlinearAsksTheJacobianOfEveryDerivative) {
   const Lines iperdc = integer_question("IPERDC", periodicity_range(n));
   const Lines periodic = {"", "   IPERDC = 1, so periodic boundary conditions set automatically", kPauseLine};
   EXPECT_TRUE(contains_block(run.console, concat({iperdc,
-                                                  n == 2 ? concat({{kIllegalInput}, iperdc}) : Lines{},
+                                                  n == 2 ? concat({{kIllegalInput,
+                                                                    "|---- 3 is not offered here: the values "
+                                                                    "offered are 0, 1, 2 and 4"},
+                                                                   iperdc})
+                                                         : Lines{},
                                                   {shown(m.boundary_conditions + 1), shown(313)},
                                                   periodic,
                                                   {shown(314)},

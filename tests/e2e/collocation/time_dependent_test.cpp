@@ -61,10 +61,11 @@ TEST_P(Collocation, TimeDependentFromAFrontEndMarksEveryAnswerCopiedIntoTheProgr
   EXPECT_TRUE(same_lines(program_unit(run.main_f, transformation_heading(n)),
                          merged(concat({t.transformation_heading(), definitions, t.transformation_end()}))));
   if (n == 2) {
-    EXPECT_TRUE(contains_block(run.console, concat({integer_question("ITRANS", "in the range -3 to 3"),
-                                                    {pad("-2", kLineWidth), kIllegalInput},
-                                                    integer_question("ITRANS", "in the range -3 to 3"),
-                                                    {pad("-3", kLineWidth)}})));
+    EXPECT_TRUE(contains_block(
+        run.console, concat({integer_question("ITRANS", "in the range -3 to 3"),
+                             {pad("-2", kLineWidth), kIllegalInput, "|---- -2" + kTransformationsOffered},
+                             integer_question("ITRANS", "in the range -3 to 3"),
+                             {pad("-3", kLineWidth)}})));
   }
 
   // A grid's size goes into main.f after its marker.

@@ -89,11 +89,12 @@ TEST_P(Collocation, FullTransformationAsksEveryDerivative) {
 
   const Lines itrans = integer_question("ITRANS", "in the range -3 to 3");
   Lines body = {"      S = 2.0"};
-  Lines console = concat({{shown(t.messages().transformation)},
-                          itrans,
-                          n == 2 ? concat({{kIllegalInput}, itrans}) : Lines{},
-                          block_offer(n == 2 ? "X,Y,X1,..." : "X,Y,Z,X1,..."),
-                          kFortranBlockHeader});
+  Lines console =
+      concat({{shown(t.messages().transformation)},
+              itrans,
+              n == 2 ? concat({{kIllegalInput, "|---- 2" + kTransformationsOffered}, itrans}) : Lines{},
+              block_offer(n == 2 ? "X,Y,X1,..." : "X,Y,Z,X1,..."),
+              kFortranBlockHeader});
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (g > 0) {
       body.push_back("C" + std::string(77, ' '));

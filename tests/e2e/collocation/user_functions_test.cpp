@@ -78,21 +78,26 @@ TEST_P(CollocationUserFunctions, AreFunctionsOfTheCoordinatesInterpolatedByTheLi
       }))));
   const std::string range = "in the range " + std::to_string(least) + " to +INFINITY";
   EXPECT_TRUE(contains_block(
-      run.console, concat({
-                       {shown(61), kYesNo},
-                       kFortranBlockHeader,
-                       {shown(128), kYesNo, shown(m.function_name), kFunctionNameQuestion,
-                        kRefusedFunctionName, kFunctionNameQuestion, kRefusedFunctionName,
-                        kFunctionNameQuestion, kRefusedFunctionName, kFunctionNameQuestion, shown(m.work)},
-                       integer_question("NWORK", range),
-                       {refused_integer(range), shown(278)},
-                       title_question("FNAME", Blank::kRefused),
-                       {shown(132)},
-                       expression_question("ISET", Blank::kDefault),
-                       {shown(133)},
-                       integer_question("KDEG", "in the range 1 to 3"),
-                       {shown(134), kYesNo, shown(m.function_name), kFunctionNameQuestion, shown(m.work)},
-                   })));
+      run.console,
+      concat({
+          {shown(61), kYesNo},
+          kFortranBlockHeader,
+          {shown(128), kYesNo, shown(m.function_name), kFunctionNameQuestion, kRefusedFunctionName,
+           "|---- a function name cannot begin with '1': it begins with one of A-H, O-Z, in either case",
+           kFunctionNameQuestion, kRefusedFunctionName,
+           "|---- a function name cannot begin with 'K': it begins with one of A-H, O-Z, in either case",
+           kFunctionNameQuestion, kRefusedFunctionName,
+           "|---- a function name begins in column 1, with one of A-H, O-Z, in either case",
+           kFunctionNameQuestion, shown(m.work)},
+          integer_question("NWORK", range),
+          {refused_integer(range), shown(278)},
+          title_question("FNAME", Blank::kRefused),
+          {shown(132)},
+          expression_question("ISET", Blank::kDefault),
+          {shown(133)},
+          integer_question("KDEG", "in the range 1 to 3"),
+          {shown(134), kYesNo, shown(m.function_name), kFunctionNameQuestion, shown(m.work)},
+      })));
   EXPECT_EQ(split_lines(run.console).back(), shown(411));
 }
 

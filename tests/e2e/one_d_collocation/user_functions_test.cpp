@@ -67,8 +67,14 @@ TEST_P(OneDCollocationUserFunctions, RefuseIntegerNamesAndKeepShortNamesBlankPad
   EXPECT_TRUE(contains_block(run.console, {shown(61), kYesNo, kFortranBlockHeader[0]}));
   EXPECT_TRUE(contains_block(
       run.console, concat({{shown(128), kYesNo, shown(129), kFunctionNameQuestion, kRefusedFunctionName,
-                            kFunctionNameQuestion, kRefusedFunctionName, kFunctionNameQuestion,
-                            kRefusedFunctionName, kFunctionNameQuestion, shown(130)},
+                            "|---- a function name begins in column 1, with one of A-H, O-Z, in either case",
+                            kFunctionNameQuestion, kRefusedFunctionName,
+                            "|---- a function name cannot begin with 'I': it begins with one of A-H, O-Z, in "
+                            "either case",
+                            kFunctionNameQuestion, kRefusedFunctionName,
+                            "|---- a function name cannot begin with 'k': it begins with one of A-H, O-Z, in "
+                            "either case",
+                            kFunctionNameQuestion, shown(130)},
                            integer_question("NWORK", "in the range 5 to +INFINITY"),
                            {refused_integer("in the range 5 to +INFINITY"), shown(131),
                             "  FNAME =", kTitleBar, kRefusedBlankTitle}})));
