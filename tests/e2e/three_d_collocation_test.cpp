@@ -359,15 +359,9 @@ TEST(ThreeDCollocation, OutputMenuWritesEveryOption) {
                          }))));
 }
 
-class ThreeDCollocationOutputMenu : public ::testing::TestWithParam<MenuOption> {};
-
-TEST_P(ThreeDCollocationOutputMenu, OptionWritesItsLinesAfterThePreviousOne) {
-  DriverSandbox sandbox(numbered_catalog());
-  const DriverRun run = run_every_option(sandbox);
-  expect_option_in_turn(run, menu_section(run), menu_options(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryOption, ThreeDCollocationOutputMenu, ::testing::ValuesIn(menu_options()),
+// One row per option: its lines follow those of the option before it.
+INSTANTIATE_TEST_SUITE_P(ThreeDCollocation, OutputMenuRow,
+                         ::testing::ValuesIn(rows_of({menu_options, run_every_option, menu_section})),
                          CaseName());
 
 // A steady-state problem runs its 1D plots along P1, P2 or P3 only.

@@ -241,15 +241,9 @@ TEST(TwoDCollocation, OutputMenuWritesEveryOption) {
   EXPECT_FALSE(contains(run.main_f, "ical8z = "));
 }
 
-class TwoDCollocationOutputMenu : public ::testing::TestWithParam<MenuOption> {};
-
-TEST_P(TwoDCollocationOutputMenu, OptionWritesItsLinesAfterThePreviousOne) {
-  DriverSandbox sandbox(numbered_catalog());
-  const DriverRun run = run_every_option(sandbox);
-  expect_option_in_turn(run, menu_section(run), menu_options(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryOption, TwoDCollocationOutputMenu, ::testing::ValuesIn(menu_options()),
+// One row per option: its lines follow those of the option before it.
+INSTANTIATE_TEST_SUITE_P(TwoDCollocation, OutputMenuRow,
+                         ::testing::ValuesIn(rows_of({menu_options, run_every_option, menu_section})),
                          CaseName());
 
 // The axes of the 1D plots by problem kind: only a time-dependent problem

@@ -46,4 +46,12 @@ void expect_option_in_turn(const DriverRun& run, const Lines& section, const std
   }
 }
 
+void PrintTo(const MenuRow& row, std::ostream* os) { *os << row.name; }
+
+std::vector<MenuRow> rows_of(const OutputMenu& menu) {
+  std::vector<MenuRow> rows;
+  for (const MenuOption& option : menu.options()) rows.push_back({option.name, option, menu});
+  return rows;
+}
+
 }  // namespace vasko::testing

@@ -43,4 +43,30 @@ Lines menu_program(const std::vector<MenuOption>& options);
 void expect_option_in_turn(const DriverRun& run, const Lines& section, const std::vector<MenuOption>& options,
                            const MenuOption& option);
 
+/// A generator's output menu as a table: its options, the run that answers
+/// every one in turn, and where in that run's main.f their lines stand.
+struct OutputMenu {
+  std::vector<MenuOption> (*options)();
+  DriverRun (*run_every_option)(const DriverSandbox& sandbox);
+  Lines (*section)(const DriverRun& run);  // the merged lines from the first option on
+};
+
+/// One row of a menu's table: an option and the menu it belongs to.
+struct MenuRow {
+  std::string name;  // the option's
+  MenuOption option;
+  OutputMenu menu;
+};
+
+/// Failure messages and test listings show a row by its option's name.
+void PrintTo(const MenuRow& row, std::ostream* os);
+
+/// The rows of `menu`, one per option, in the table's order.
+std::vector<MenuRow> rows_of(const OutputMenu& menu);
+
+/// The suite that checks one row of a menu; each generator's tests
+/// instantiate it with their own menu:
+///   INSTANTIATE_TEST_SUITE_P(Generator, OutputMenuRow, ::testing::ValuesIn(rows_of(menu)), CaseName());
+class OutputMenuRow : public ::testing::TestWithParam<MenuRow> {};
+
 }  // namespace vasko::testing

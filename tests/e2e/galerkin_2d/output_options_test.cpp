@@ -216,15 +216,9 @@ TEST(TwoDGalerkin, OutputMenuWritesEveryOption) {
   EXPECT_TRUE(contains_block(run.main_f, merged(concat({{"78766 continue"}, kMainProgramEnd}))));
 }
 
-class TwoDGalerkinOutputMenu : public ::testing::TestWithParam<MenuOption> {};
-
-TEST_P(TwoDGalerkinOutputMenu, OptionWritesItsLinesAfterThePreviousOne) {
-  DriverSandbox sandbox(numbered_catalog());
-  const DriverRun run = run_every_option(sandbox);
-  expect_option_in_turn(run, menu_section(run), menu_options(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryOption, TwoDGalerkinOutputMenu, ::testing::ValuesIn(menu_options()),
+// One row per option: its lines follow those of the option before it.
+INSTANTIATE_TEST_SUITE_P(TwoDGalerkin, OutputMenuRow,
+                         ::testing::ValuesIn(rows_of({menu_options, run_every_option, menu_section})),
                          CaseName());
 
 }  // namespace

@@ -206,15 +206,9 @@ TEST(OneDCollocation, EveryOutputOptionOfATimeDependentProblem) {
                                            refused_integer("in the range 0 to 3"), shown(170)}));
 }
 
-class OneDCollocationOutputMenu : public ::testing::TestWithParam<MenuOption> {};
-
-TEST_P(OneDCollocationOutputMenu, OptionWritesItsLinesAfterThePreviousOne) {
-  DriverSandbox sandbox(numbered_catalog());
-  const DriverRun run = run_every_option(sandbox);
-  expect_option_in_turn(run, menu_section(run), menu_options(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryOption, OneDCollocationOutputMenu, ::testing::ValuesIn(menu_options()),
+// One row per option: its lines follow those of the option before it.
+INSTANTIATE_TEST_SUITE_P(OneDCollocation, OutputMenuRow,
+                         ::testing::ValuesIn(rows_of({menu_options, run_every_option, menu_section})),
                          CaseName());
 
 }  // namespace
