@@ -97,15 +97,18 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
     if (has_binary_bytes(line.text)) {
       throw RunError("vasko: " + name + ": line " + std::to_string(line_number) + " holds binary bytes");
     }
-    const std::string fields = padded(line.text, kLineWidth);
+    // The line as read is at least as wide as the record, blank-padded.
+    const std::string_view fields = std::string_view(line.text).substr(0, kLineWidth);
     int number = 0;
-    if (!parse_number_field(std::string_view(fields).substr(0, 4), number)) {
+    if (!parse_number_field(fields.substr(0, 4), number)) {
       throw RunError("vasko: " + name + ": line " + std::to_string(line_number) +
                      ": columns 1-4 are not a message number");
     }
     if (number == kTerminator) break;
-    std::string& record_text = catalog.records.emplace_back(int_field(number, 4));
-    record_text.append(fields, 4);
+    // Built in place: a catalog has thousands of lines, and each is read at
+    // every start.
+    std::string& record_text = catalog.records.emplace_back(fields);
+    record_text.replace(0, 4, int_field(number, 4));
     const int record = static_cast<int>(catalog.records.size());
     if (number > last_number) {
       const int first = std::max(last_number + 1, 1);

@@ -15,11 +15,11 @@ class Console;
 /// Shows the expression bar and reads a 65-character answer for the prompt
 /// that shows `prompt` ("NSTEPS ="); a blank answer is refused and asked
 /// again when `on_blank` is kRefused. Returns false for an allowed blank
-/// answer.
-bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string& text);
+/// answer. `text` is the answer as the console holds it, valid until the
+/// console reads again.
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string_view& text);
 
-/// "      <head>" followed by "     & <expression>", in one write to the
-/// current output.
-void write_definition(ProgramText& program, std::string_view head, const std::string& expression);
+/// "      <head>" followed by "     & <expression>" in the current output.
+void write_definition(ProgramText& program, std::string_view head, std::string_view expression);
 
 }  // namespace vasko

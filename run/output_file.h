@@ -42,8 +42,15 @@ class OutputFile {
   }
   /// Appends one line and its newline.
   void write_line(std::string_view line) {
-    write(line);
-    write("\n");
+    const std::size_t used = used_.load(std::memory_order_relaxed);
+    if (line.size() < capacity_ - used) {
+      line.copy(buffer_.get() + used, line.size());
+      buffer_[used + line.size()] = '\n';
+      publish(used + line.size() + 1);
+    } else {
+      write(line);
+      write("\n");
+    }
   }
 
   /// Writes the buffer to the file; throws RunError when that fails.
