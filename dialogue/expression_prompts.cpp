@@ -69,10 +69,13 @@ class ElementPrompt {
  public:
   ElementPrompt(std::string_view name, std::size_t label_width, Blank on_blank)
       : label_width_(std::min(label_width, kMaxLabelWidth)), on_blank_(on_blank) {
-    // Only the indexes change: the name part is compacted once, and the
-    // compacted index fields are just their digits.
-    const std::string prefix = compacted(text_field(name, 7) + "(");
-    prefix_size_ = prefix.copy(label_, sizeof label_ - kMaxIndexes * (kIndexWidth + 1) - 3);
+    // The name in its field of 7 and "(", compacted: the blanks that
+    // right-justify a short name go, and so do its own. The compacted index
+    // fields are just their digits.
+    for (const char c : name.substr(0, 7)) {
+      if (c != ' ') label_[prefix_size_++] = c == '$' ? ' ' : c;
+    }
+    label_[prefix_size_++] = '(';
     shown_[0] = ' ';
     shown_[1] = ' ';
     shown_size_ = 2 + label_width_;
