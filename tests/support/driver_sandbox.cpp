@@ -136,31 +136,52 @@ bool enter_mount_namespace() {
          write_proc_file("/proc/self/gid_map", "0 " + gid + " 1");
 }
 
-// In the driver's process before it starts: a small tmpfs at `full`, filled
-// to its last page, whose empty "echo.out" is bound over `echo_log`. An
-// empty log file of its own keeps the log's own truncation from freeing any
-// room. Returns the errno of the step that failed, or 0.
-int bind_echo_log_of_a_full_file_system(const fs::path& full, const fs::path& echo_log) {
+// In the driver's process before it starts: a small tmpfs at `at`, filled
+// to its last page, in a mount namespace of its own. Returns the errno of
+// the step that failed, or 0.
+int mount_a_full_file_system(const fs::path& at) {
   if (!enter_mount_namespace()) return errno;
   // Nothing mounted here may show in the test's own namespace.
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
-  if (mount("vasko-full", full.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) {
-    return errno;
-  }
-  const fs::path log = full / "echo.out";
-  const int log_fd = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (log_fd < 0) return errno;
-  close(log_fd);
-  const int filler = open((full / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (mount("vasko-full", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) return errno;
+  const int filler = open((at / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (filler < 0) return errno;
   char block[4096] = {};
   while (write(filler, block, sizeof block) > 0) {
   }
   const int error = errno;
   close(filler);
-  if (error != ENOSPC) return error;
-  if (mount(log.c_str(), echo_log.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
-  return 0;
+  return error == ENOSPC ? 0 : error;
+}
+
+// Binds the file `from` over an empty file of its own made at `to`.
+int bind_file(const fs::path& from, const fs::path& to) {
+  const int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  close(fd);
+  return mount(from.c_str(), to.c_str(), nullptr, MS_BIND, nullptr) == 0 ? 0 : errno;
+}
+
+// The empty "echo.out" of a full file system at `full`, bound over
+// `echo_log`. An empty log file of its own keeps the log's own truncation
+// from freeing any room.
+int bind_echo_log_of_a_full_file_system(const fs::path& full, const fs::path& echo_log) {
+  if (const int error = mount_a_full_file_system(full)) return error;
+  return bind_file(full / "echo.out", echo_log);
+}
+
+// The working directory `work` on a full file system, its files bound from
+// the directory underneath, kept in sight at `underneath`; the process then
+// works in the new folder.
+int put_folder_on_a_full_file_system(const fs::path& work, const fs::path& underneath) {
+  if (!enter_mount_namespace()) return errno;
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
+  if (mount(work.c_str(), underneath.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
+  if (const int error = mount_a_full_file_system(work)) return error;
+  for (const char* name : {"vasko.in", "echo.out", "main.f"}) {
+    if (const int error = bind_file(underneath / name, work / name)) return error;
+  }
+  return chdir(work.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -210,6 +231,13 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     fs::create_directories(full);
     write_file(work_dir() / "echo.out", "");  // where the full file system's log is bound
   }
+  const fs::path underneath = root_ / "work-underneath";
+  if (conditions.folder_on_full_file_system) {
+    fs::create_directories(underneath);
+    for (const char* name : {"vasko.in", "echo.out", "main.f"}) {
+      if (!fs::exists(work_dir() / name)) write_file(work_dir() / name, "");
+    }
+  }
   const auto deadline = Clock::now() + std::chrono::seconds(conditions.timeout_seconds);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -224,13 +252,16 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    const auto exit_on_error = [](int error, const char* what) {
+      if (error == 0) return;
+      write_all(2, std::string("sandbox: no full file system for ") + what + ": " + std::strerror(error) + "\n");
+      _exit(127);
+    };
     if (conditions.echo_log_on_full_file_system) {
-      if (const int error = bind_echo_log_of_a_full_file_system(full, work_dir() / "echo.out")) {
-        const std::string report =
-            std::string("sandbox: no full file system for echo.out: ") + std::strerror(error) + "\n";
-        write_all(2, report);
-        _exit(127);
-      }
+      exit_on_error(bind_echo_log_of_a_full_file_system(full, work_dir() / "echo.out"), "echo.out");
+    }
+    if (conditions.folder_on_full_file_system) {
+      exit_on_error(put_folder_on_a_full_file_system(work_dir(), underneath), "the folder");
     }
     if (conditions.close_stdin) close(0);
     if (conditions.close_stdout) close(1);
@@ -277,6 +308,18 @@ DriverRun DriverSandbox::run_in_process(const std::string& console_input) const 
   run.echo = read_file(work_dir() / "echo.out");
   return run;
 }
+
+long startup_peak_kib() {
+  static const long peak = [] {
+    DriverSandbox sandbox;
+    return sandbox.run("", {.arguments = {"--version"}}).peak_memory_kib;
+  }();
+  return peak;
+}
+
+long memory_bound_kib() { return startup_peak_kib() + 28 * 1024; }
+
+long memory_limit_kib() { return startup_peak_kib() + 60 * 1024; }
 
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
