@@ -154,12 +154,13 @@ int mount_a_full_file_system(const fs::path& at) {
   return error == ENOSPC ? 0 : error;
 }
 
-// Binds the file `from` over an empty file of its own made at `to`.
-int bind_file(const fs::path& from, const fs::path& to) {
-  const int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+// An empty file at `place` (an existing one is kept), bound over by the
+// file `bound`. Returns the errno of the step that failed, or 0.
+int bind_file(const fs::path& bound, const fs::path& place) {
+  const int fd = open(place.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   close(fd);
-  return mount(from.c_str(), to.c_str(), nullptr, MS_BIND, nullptr) == 0 ? 0 : errno;
+  return mount(bound.c_str(), place.c_str(), nullptr, MS_BIND, nullptr) == 0 ? 0 : errno;
 }
 
 // The empty "echo.out" of a full file system at `full`, bound over
@@ -167,7 +168,11 @@ int bind_file(const fs::path& from, const fs::path& to) {
 // from freeing any room.
 int bind_echo_log_of_a_full_file_system(const fs::path& full, const fs::path& echo_log) {
   if (const int error = mount_a_full_file_system(full)) return error;
-  return bind_file(full / "echo.out", echo_log);
+  const fs::path log = full / "echo.out";
+  const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  close(fd);
+  return bind_file(log, echo_log);
 }
 
 // The working directory `work` on a full file system, its files bound from
