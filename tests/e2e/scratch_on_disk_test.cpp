@@ -35,7 +35,12 @@ struct GridSession {
 
   // Interior grid point k = 2 .. points-1.
   std::string value(int k) const { return std::to_string(k - 1) + ".0/" + std::to_string(points - 1); }
-  Lines definition(int k) const { return merged(element("XGRID(" + std::to_string(k) + ") =", value(k))); }
+  // Its definition as it stands in main.f: merged(element("XGRID(k) =",
+  // value(k))), built in place (a million of them).
+  void definition(int k, std::string& label_line, std::string& value_line) const {
+    label_line.assign("      XGRID(").append(std::to_string(k)).append(") =").resize(79, ' ');
+    value_line.assign("     & ").append(value(k)).resize(79, ' ');
+  }
 
   // The answers before and after the grid points, as replay console and
   // as log.
@@ -48,11 +53,28 @@ struct GridSession {
     script << after.script();
   }
 
-  // The expected echo.out (built after the run).
-  std::string echo() const {
-    std::string log = before.echo();
-    for (int k = 2; k < points; ++k) log.append(pad(value(k), 65)).push_back('\n');
-    return log + after.echo();
+  // Whether `log` holds what the session logs: all of it, or (with
+  // kFirstAnswers) its first answers, in complete lines.
+  enum class Logged { kEverything, kFirstAnswers };
+  bool is_log(std::string_view log, Logged logged) const {
+    const auto take = [&log, logged](std::string_view expected) {
+      if (logged == Logged::kFirstAnswers && log.size() < expected.size()) {
+        const bool in_complete_lines = expected.starts_with(log) && (log.empty() || log.back() == '\n');
+        log = {};
+        return in_complete_lines;
+      }
+      if (!log.starts_with(expected)) return false;
+      log.remove_prefix(expected.size());
+      return true;
+    };
+    if (!take(before.echo())) return false;
+    std::string line;
+    for (int k = 2; k < points && !log.empty(); ++k) {
+      line.assign(value(k)).resize(65, ' ');
+      line.push_back('\n');
+      if (!take(line)) return false;
+    }
+    return take(after.echo()) && log.empty();
   }
 
   int points;
@@ -87,15 +109,16 @@ TEST(ScratchOnDisk, AMillionAnswersStayWithinTheMemoryBoundAndGiveTheWholeProgra
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_LT(run.peak_memory_kib, bound);
 
-  // Compared here rather than printed: each is many megabytes.
   EXPECT_GE(line_count(run.echo), 1000000u);
-  EXPECT_TRUE(run.echo == s.echo()) << "echo.out is not the session's log";
+  EXPECT_TRUE(s.is_log(run.echo, GridSession::Logged::kEverything)) << "echo.out is not the session's log";
 
   // Every interior grid point once, in order, as a definition of two
   // 79-column lines, across the part kept in memory and the part on disk;
   // and the program complete to its last line.
+  std::string label_line, value_line;
+  s.definition(2, label_line, value_line);
+  ASSERT_EQ((Lines{label_line, value_line}), merged(element("XGRID(2) =", s.value(2))));
   int k = 2;
-  Lines definition = s.definition(k);
   std::size_t grid_lines = 0;
   std::string_view rest = run.main_f;
   while (!rest.empty()) {
@@ -104,9 +127,9 @@ TEST(ScratchOnDisk, AMillionAnswersStayWithinTheMemoryBoundAndGiveTheWholeProgra
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end + 1);
     if (line.starts_with("      XGRID(")) ++grid_lines;
-    if (k < kPoints && line == definition[0]) {
-      ASSERT_EQ(rest.substr(0, rest.find('\n')), definition[1]) << "XGRID(" << k << ")";
-      definition = s.definition(++k);
+    if (k < kPoints && line == label_line) {
+      ASSERT_EQ(rest.substr(0, rest.find('\n')), value_line) << "XGRID(" << k << ")";
+      s.definition(++k, label_line, value_line);
     }
   }
   EXPECT_EQ(k, kPoints) << "XGRID(" << k << ") missing or out of order";
@@ -132,7 +155,7 @@ TEST(ScratchOnDisk, AFullFileSystemEndsTheRunWithEveryAcceptedAnswerLogged) {
   ASSERT_FALSE(run.echo.empty());
   ASSERT_EQ(run.echo.back(), '\n');
   EXPECT_LT(line_count(run.echo), static_cast<std::size_t>(kPoints)) << "the run went on to the end";
-  EXPECT_TRUE(s.echo().starts_with(run.echo)) << "echo.out is not the session's first answers";
+  EXPECT_TRUE(s.is_log(run.echo, GridSession::Logged::kFirstAnswers)) << "echo.out is not the session's first answers";
   ASSERT_FALSE(run.console.empty());
   EXPECT_EQ(last_line(run.console), last_line(run.echo)) << "the last answer shown is not the last one logged";
   EXPECT_EQ(run.main_f.find("XGRID("), std::string::npos) << "main.f holds lines of the main program";
