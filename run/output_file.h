@@ -58,6 +58,11 @@ class OutputFile {
   /// Flushes and closes the file; throws RunError when either fails.
   void finish();
 
+  /// Tells the file system that `length` more bytes follow, so that it can
+  /// allocate them at once rather than page by page; the file's size does
+  /// not change, and where the file system cannot, nothing happens.
+  void reserve(std::size_t length);
+
   /// Appends `length` bytes of `source` (an open file, read from offset 0)
   /// to this file, inside the kernel where it can; throws RunError naming
   /// `source_name` or this file when reading or writing fails.

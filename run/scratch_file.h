@@ -51,6 +51,8 @@ class ScratchFile {
   }
   void write_line(std::string_view line) { write_line({line}); }
 
+  /// Bytes of all the lines.
+  std::size_t size() const { return head().size() + on_disk_ + block().size(); }
   /// Appends every line to `out` and empties the scratch.
   void append_to(OutputFile& out);
   /// Every line, newlines included (for tests and diagnostics: reads the

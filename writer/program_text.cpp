@@ -95,6 +95,9 @@ std::string ProgramText::precision_form(std::string_view double_form) const {
 
 void ProgramText::append_scratch_to_main_f() {
   if (main_f_ == nullptr) return;
+  // Megabytes follow: space set aside at once is written faster than space
+  // found page by page.
+  main_f_->reserve(main_scratch_->size() + sub_scratch_->size());
   main_scratch_->append_to(*main_f_);
   sub_scratch_->append_to(*main_f_);
 }
