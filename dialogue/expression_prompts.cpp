@@ -24,7 +24,7 @@ const std::string kExpressionBarLine =
 const std::string kExpressionRefusal = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
 const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 const std::string kTitleRefusal = "|----Illegal blank line. Re-enter------|";
-const std::string kDefaultHint = "(Press [RETURN] to default)";
+constexpr std::string_view kDefaultHint = "(Press [RETURN] to default)";
 // Said right after an answer whose line went on past the field with more
 // than blanks: the cut changed what was typed.
 const std::string kExpressionCut =
@@ -126,7 +126,7 @@ class ElementPrompt {
   Blank on_blank_;
   char label_[8 + kMaxIndexes * (kIndexWidth + 1) + 3];  // the compacted label before padding
   std::size_t prefix_size_ = 0;
-  char shown_[2 + kMaxLabelWidth + 3 + 27 + 1];  // "  ", label, "   ", hint, newline
+  char shown_[2 + kMaxLabelWidth + 3 + kDefaultHint.size() + 1];  // "  ", label, "   ", hint, newline
   std::size_t shown_size_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -41,11 +41,10 @@ class ScratchFile {
     std::size_t left = width_;
     for (const std::string_view piece : pieces) {
       const std::size_t kept = piece.size() < left ? piece.size() : left;
-      std::memcpy(out, piece.data(), kept);
-      out += kept;
+      out = std::copy_n(piece.data(), kept, out);
       left -= kept;
     }
-    std::memset(out, ' ', left);
+    std::fill_n(out, left, ' ');
     out[left] = '\n';
     used_ += width_ + 1;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -12,17 +12,17 @@ namespace vasko {
 class TextBuffer {
  public:
   /// Room for `capacity` bytes before the first growth.
-  explicit TextBuffer(std::size_t capacity = 0) { reserve(capacity); }
+  explicit TextBuffer(std::size_t capacity = 64) { reserve(capacity); }
 
   void append(std::string_view text) {
     if (text.size() > capacity_ - size_) reserve(size_ + text.size());
-    std::memcpy(data_.get() + size_, text.data(), text.size());
+    std::copy_n(text.data(), text.size(), data_.get() + size_);
     size_ += text.size();
   }
   /// `line` and a newline.
   void append_line(std::string_view line) {
     if (line.size() + 1 > capacity_ - size_) reserve(size_ + line.size() + 1);
-    std::memcpy(data_.get() + size_, line.data(), line.size());
+    std::copy_n(line.data(), line.size(), data_.get() + size_);
     data_[size_ + line.size()] = '\n';
     size_ += line.size() + 1;
   }
