@@ -9,7 +9,8 @@ namespace vasko {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: vasko [--help | --version | --explain FILE]";
+constexpr std::string_view kUsage =
+    "usage: vasko [--help | --version | --explain FILE | --draw FILE [OUT.svg]]";
 constexpr std::size_t kShownArgumentLength = 40;
 
 // An argument quoted in the report: control characters would break the one
@@ -56,7 +57,26 @@ void write_help(std::ostream& out) {
          "                    replay FILE as vasko.in would be replayed, writing no\n"
          "                    file, and show for each of its lines the prompt it\n"
          "                    answers; exit 0 when the dialogue is complete within\n"
-         "                    FILE, 1 when FILE ends first\n";
+         "                    FILE, 1 when FILE ends first\n"
+         "      --draw FILE [OUT.svg]\n"
+         "                    replay FILE in the same way and draw what its answers\n"
+         "                    define (grids, vertices and triangles with their\n"
+         "                    numbers, arcs, output points, cross-sections) as an SVG\n"
+         "                    picture, OUT.svg or region.svg beside FILE, then say in\n"
+         "                    one line what it drew and what it could not; exit 0\n"
+         "                    when the picture is written\n";
+}
+
+// One action with its files.
+CommandLine command(CommandAction action, std::string script = "", std::string picture = "") {
+  return {.action = action, .report = "", .script = std::move(script), .picture = std::move(picture)};
+}
+
+CommandLine usage_error(const std::string& report) {
+  return {.action = CommandAction::kUsageError,
+          .report = report + "; " + std::string(kUsage),
+          .script = "",
+          .picture = ""};
 }
 
 }  // namespace
@@ -65,15 +85,19 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   if (argc <= 1) return {};
   const std::string_view argument = argv[1];
   if (argument == "--explain") {
-    if (argc == 2) return {CommandAction::kUsageError, "vasko: --explain needs a FILE; " + std::string(kUsage)};
-    if (argc > 3) return {CommandAction::kUsageError, "vasko: too many arguments; " + std::string(kUsage)};
-    return {CommandAction::kExplain, "", argv[2]};
+    if (argc == 2) return usage_error("vasko: --explain needs a FILE");
+    if (argc > 3) return usage_error("vasko: too many arguments");
+    return command(CommandAction::kExplain, argv[2]);
   }
-  if (argc > 2) return {CommandAction::kUsageError, "vasko: too many arguments; " + std::string(kUsage)};
-  if (argument == "--help" || argument == "-h") return {CommandAction::kHelp, ""};
-  if (argument == "--version") return {CommandAction::kVersion, ""};
-  return {CommandAction::kUsageError,
-          "vasko: unknown argument " + quoted(argument) + "; " + std::string(kUsage)};
+  if (argument == "--draw") {
+    if (argc == 2) return usage_error("vasko: --draw needs a FILE");
+    if (argc > 4) return usage_error("vasko: too many arguments");
+    return command(CommandAction::kDraw, argv[2], argc == 4 ? argv[3] : "");
+  }
+  if (argc > 2) return usage_error("vasko: too many arguments");
+  if (argument == "--help" || argument == "-h") return command(CommandAction::kHelp);
+  if (argument == "--version") return command(CommandAction::kVersion);
+  return usage_error("vasko: unknown argument " + quoted(argument));
 }
 
 int answer_command_line(const CommandLine& command, std::ostream& out, std::ostream& errors) {
@@ -90,6 +114,7 @@ int answer_command_line(const CommandLine& command, std::ostream& out, std::ostr
       break;
     case CommandAction::kDialogue:
     case CommandAction::kExplain:
+    case CommandAction::kDraw:
       return 0;
   }
   out.flush();

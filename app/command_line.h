@@ -11,6 +11,7 @@ enum class CommandAction {
   kHelp,        ///< --help or -h
   kVersion,     ///< --version
   kExplain,     ///< --explain FILE
+  kDraw,        ///< --draw FILE [OUT.svg]
   kUsageError,  ///< anything else
 };
 
@@ -19,7 +20,8 @@ enum class CommandAction {
 struct CommandLine {
   CommandAction action = CommandAction::kDialogue;
   std::string report;
-  std::string script;  ///< the FILE of --explain
+  std::string script;   ///< the FILE of --explain and --draw
+  std::string picture;  ///< the OUT.svg of --draw ("": the default)
 };
 
 /// Reads the arguments after the program name.

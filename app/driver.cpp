@@ -16,6 +16,7 @@
 #include "generators/one_d/one_d_galerkin.h"
 #include "generators/zero_d/zero_d_generator.h"
 #include "app/explain_report.h"
+#include "app/region_drawing.h"
 #include "run/console.h"
 #include "run/driver_environment.h"
 #include "run/output_file.h"
@@ -165,31 +166,45 @@ int run_driver(const DriverEnvironment& env, std::ostream& errors) {
   }
 }
 
+std::size_t replay_script(const std::filesystem::path& script,
+                          const std::vector<std::filesystem::path>& catalog_paths, ReplayObserver& observer) {
+  const Catalog catalog = load_catalog_from_first_existing(catalog_paths);
+  Console console(script, observer);
+  ProgramText nothing_kept;
+  RunState state(console, catalog, nothing_kept);
+  run_dialogue(state);
+  return console.script_lines_read();
+}
+
 int explain_script(const std::filesystem::path& script, const std::vector<std::filesystem::path>& catalog_paths,
                    std::ostream& out, std::ostream& errors) {
   try {
-    const Catalog catalog = load_catalog_from_first_existing(catalog_paths);
     ExplainReport report(out);
-    Console console(script, report);
-    ProgramText nothing_kept;
-    RunState state(console, catalog, nothing_kept);
+    int status = 0;
     try {
-      run_dialogue(state);
+      report.complete(replay_script(script, catalog_paths, report));
     } catch (const ReplayEnded& ended) {
       report.ended_early(script.string(), ended.lines, ended.prompt);
-      out.flush();
-      return out ? 1 : 1;
+      status = 1;
     }
-    report.complete(console.script_lines_read());
     out.flush();
     if (!out) throw RunError("vasko: cannot write standard output");
-    return 0;
+    return status;
   } catch (const RunError& error) {
     out.flush();
     errors << error.what() << '\n';
     errors.flush();
     return 1;
   }
+}
+
+int draw_script(const std::filesystem::path& script, const std::filesystem::path& picture,
+                const std::vector<std::filesystem::path>& catalog_paths, std::ostream& out,
+                std::ostream& errors) {
+  return draw_region(script, picture, out, errors,
+                     [&catalog_paths](const std::filesystem::path& replayed, ReplayObserver& observer) {
+                       replay_script(replayed, catalog_paths, observer);
+                     });
 }
 
 }  // namespace vasko

@@ -7,6 +7,7 @@
 namespace vasko {
 
 struct RunState;
+class ReplayObserver;
 
 /// The problem classes the opening dialogue can choose.
 enum class ProblemClass {
@@ -39,5 +40,20 @@ int run_driver(const DriverEnvironment& env, std::ostream& errors);
 /// to `errors`).
 int explain_script(const std::filesystem::path& script, const std::vector<std::filesystem::path>& catalog_paths,
                    std::ostream& out, std::ostream& errors);
+
+/// Runs the whole dialogue on a replay of `script` with no console (every
+/// pause passes, no file written) that tells `observer` about every line;
+/// returns the number of script lines read once the dialogue is complete.
+/// Throws ReplayEnded when the script ends first and RunError when the run
+/// cannot go on.
+std::size_t replay_script(const std::filesystem::path& script,
+                          const std::vector<std::filesystem::path>& catalog_paths, ReplayObserver& observer);
+
+/// `vasko --draw FILE [OUT.svg]`: replays `script` as explain_script does and
+/// draws what its answers define to `picture` ("": region.svg beside the
+/// script), with the one line of draw_region. Returns 0 when the picture is
+/// written, 1 otherwise (one line to `errors`).
+int draw_script(const std::filesystem::path& script, const std::filesystem::path& picture,
+                const std::vector<std::filesystem::path>& catalog_paths, std::ostream& out, std::ostream& errors);
 
 }  // namespace vasko

@@ -14,11 +14,13 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A line of the driver's own without its "|---- " lead.
+// A line of the driver's own without its "|---- " lead and the bar that
+// some close with ("------|").
 std::string_view without_lead(std::string_view line) {
   line = trimmed(line);
   while (!line.empty() && line.back() == '\n') line.remove_suffix(1);
   if (line.starts_with("|----")) line.remove_prefix(5);
+  if (line.ends_with("-|")) line = line.substr(0, line.find_last_not_of("-|") + 1);
   return trimmed(line);
 }
 

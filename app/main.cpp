@@ -12,6 +12,11 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return vasko::explain_script(command.script, vasko::default_catalog_paths(), std::cout, std::cerr);
   }
+  if (command.action == vasko::CommandAction::kDraw) {
+    std::ios::sync_with_stdio(false);
+    return vasko::draw_script(command.script, command.picture, vasko::default_catalog_paths(), std::cout,
+                              std::cerr);
+  }
   if (command.action != vasko::CommandAction::kDialogue) {
     return vasko::answer_command_line(command, std::cout, std::cerr);
   }

@@ -66,6 +66,8 @@ class DescriptorReader : public std::streambuf {
  public:
   explicit DescriptorReader(int fd) : fd_(fd) {}
   ~DescriptorReader() override { ::close(fd_); }
+  /// The errno of a read that failed, 0 while none has.
+  int read_error() const { return read_error_; }
   DescriptorReader(const DescriptorReader&) = delete;
   DescriptorReader& operator=(const DescriptorReader&) = delete;
 
@@ -75,7 +77,10 @@ class DescriptorReader : public std::streambuf {
     do {
       count = ::read(fd_, buffer_, sizeof buffer_);
     } while (count < 0 && errno == EINTR);
-    if (count < 0) throw std::ios_base::failure(std::strerror(errno));
+    if (count < 0) {
+      read_error_ = errno;
+      throw std::ios_base::failure(std::strerror(errno));
+    }
     if (count == 0) return traits_type::eof();
     setg(buffer_, buffer_, buffer_ + count);
     return traits_type::to_int_type(buffer_[0]);
@@ -83,6 +88,7 @@ class DescriptorReader : public std::streambuf {
 
  private:
   int fd_;
+  int read_error_ = 0;
   char buffer_[1 << 16];
 };
 
@@ -132,7 +138,7 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
 // forever.
 Catalog load_catalog_file(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw RunError("vasko: cannot open the message catalog " + path);
+  if (fd < 0) throw RunError("vasko: cannot open the message catalog " + path + ": " + std::strerror(errno));
   DescriptorReader reader(fd);
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -140,7 +146,15 @@ Catalog load_catalog_file(const std::string& path) {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::istream in(&reader);
-  return load_catalog(in, path);
+  try {
+    return load_catalog(in, path);
+  } catch (const RunError&) {
+    // The stream keeps only that a read failed; the reader knows why.
+    if (reader.read_error() != 0) {
+      throw RunError("vasko: " + path + ": cannot be read: " + std::strerror(reader.read_error()));
+    }
+    throw;
+  }
 }
 
 }  // namespace vasko

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -329,8 +331,11 @@ std::optional<double> evaluate_constant(std::string_view expression, const Const
   return as_double(evaluate(parsed, lookup));
 }
 
-std::optional<double> plain_constant(std::string_view answer) {
-  const ParsedExpression parsed = parse_expression(answer);
+namespace {
+
+// The plain constant a parsed answer is: a number, with one sign at most,
+// neither in parentheses nor with a kind.
+std::optional<PlainConstant> plain_of(const ParsedExpression& parsed) {
   if (parsed.verdict != ExpressionVerdict::kValid) return std::nullopt;
   const ExpressionNode* node = &parsed.nodes[static_cast<std::size_t>(parsed.root)];
   if (node->kind == ExpressionNodeKind::kUnary && node->op != ExpressionOperator::kNot &&
@@ -339,7 +344,177 @@ std::optional<double> plain_constant(std::string_view answer) {
   if ((node->kind != ExpressionNodeKind::kInteger && node->kind != ExpressionNodeKind::kReal) ||
       node->parenthesized)
     return std::nullopt;
-  return as_double(evaluate(parsed, [](std::string_view) { return std::optional<double>(); }));
+  const std::optional<double> value =
+      as_double(evaluate(parsed, [](std::string_view) { return std::optional<double>(); }));
+  if (!value) return std::nullopt;
+  ConstantType type = ConstantType::kInteger;
+  if (node->kind == ExpressionNodeKind::kReal) {
+    type = node->text.find_first_of("dq") == std::string::npos ? ConstantType::kReal
+                                                               : ConstantType::kDoublePrecision;
+  }
+  return PlainConstant{*value, type};
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A byte the parser leaves unjudged wherever it stands (see lay_out).
+bool read_specially(char c) { return c == '\t' || c == '\0' || c == '\r' || c == '\f'; }
+
+// The characters of a plain constant that count: no blanks, no comment.
+std::string significant(std::string_view answer) {
+  std::string text;
+  for (const char c : answer.substr(0, answer.find('!'))) {
+    if (c != ' ') text.push_back(c);
+  }
+  return text;
+}
+
+// The position of the last character that is not a blank, or npos. Most
+// of a 65-column answer is trailing blanks: they are passed eight at a time.
+std::size_t last_not_blank(std::string_view text) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020u;
+  std::size_t end = text.size();
+  while (end >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + end - 8, 8);
+    if (word != kBlanks) break;
+    end -= 8;
+  }
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return end == 0 ? std::string_view::npos : end - 1;
+}
+
+bool is_exponent_letter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// The value of a decimal mantissa of at most 19 digits times ten to
+// `exponent`, exactly rounded: both are exact doubles when the mantissa is
+// below 2^53 and the power within 10^22, so one multiplication or division
+// rounds once. Nothing when that does not hold.
+std::optional<double> exactly_rounded(std::uint64_t mantissa, int exponent) {
+  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (mantissa > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return std::nullopt;
+  const double m = static_cast<double>(mantissa);
+  return exponent >= 0 ? m * kPowers[exponent] : m / kPowers[-exponent];
+}
+
+// An answer that is nothing but [sign] digits [. digits] [E|D [sign] digits],
+// blanks anywhere and a comment after "!" (at least one digit before the
+// exponent): the parser would find no fault and the constant plain_of gives.
+// Nothing for any other answer, which the parser then reads. A grid of many
+// lines is made of such answers, so this reads each byte once.
+std::optional<JudgedExpression> judge_plain_number(std::string_view answer) {
+  constexpr std::size_t kLongest = 40;  // longer numbers go to the parser
+  const std::size_t last = last_not_blank(answer);
+  if (last == std::string_view::npos) return std::nullopt;
+  char text[kLongest];
+  std::size_t n = 0;
+  for (std::size_t i = 0; i <= last; ++i) {
+    const char c = answer[i];
+    if (c == ' ') continue;
+    if (c == '!') {
+      for (; i <= last; ++i) {
+        if (read_specially(answer[i])) return std::nullopt;
+      }
+      break;
+    }
+    if (n == kLongest) return std::nullopt;
+    text[n++] = c;
+  }
+  std::size_t p = 0;
+  const bool negative = p < n && text[p] == '-';
+  if (p < n && (text[p] == '+' || text[p] == '-')) ++p;
+  const std::size_t first_digit = p;
+  std::uint64_t mantissa = 0;
+  int mantissa_digits = 0;  // from the first digit that is not 0
+  int scale = 0;            // digits after the point
+  std::size_t digits = 0;
+  bool has_point = false;
+  for (; p < n; ++p) {
+    const char c = text[p];
+    if (c == '.' && !has_point) {
+      has_point = true;
+      continue;
+    }
+    if (!is_digit(c)) break;
+    ++digits;
+    if (has_point) ++scale;
+    if (mantissa_digits > 0 || c != '0') {
+      ++mantissa_digits;
+      if (mantissa_digits <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  const std::size_t mantissa_end = p;
+  ConstantType type = has_point ? ConstantType::kReal : ConstantType::kInteger;
+  int exponent = 0;
+  if (p < n && is_exponent_letter(text[p])) {
+    type = text[p] == 'd' || text[p] == 'D' ? ConstantType::kDoublePrecision : ConstantType::kReal;
+    ++p;
+    const bool negative_exponent = p < n && text[p] == '-';
+    if (p < n && (text[p] == '+' || text[p] == '-')) ++p;
+    const std::size_t exponent_digits = p;
+    for (; p < n && is_digit(text[p]); ++p) {
+      if (exponent < 100000) exponent = exponent * 10 + (text[p] - '0');
+    }
+    if (p == exponent_digits) return std::nullopt;
+    if (negative_exponent) exponent = -exponent;
+  }
+  if (p != n) return std::nullopt;
+
+  Value v;
+  if (type == ConstantType::kInteger) {
+    v = mantissa_digits <= 10 ? integer(static_cast<std::int64_t>(mantissa)) : std::nullopt;
+  } else if (const std::optional<double> exact =
+                 mantissa_digits <= 19 ? exactly_rounded(mantissa, exponent - scale) : std::nullopt) {
+    v = type == ConstantType::kReal && std::fabs(*exact) > FLT_MAX ? std::nullopt : real(*exact);
+  } else {
+    std::string number(text + first_digit, mantissa_end - first_digit);
+    number += type == ConstantType::kDoublePrecision ? 'd' : 'e';
+    number += std::to_string(exponent);
+    v = real_constant(number);
+  }
+  JudgedExpression judged;
+  if (v) {
+    const Value signed_value = !negative ? v : v->integer ? integer(-v->i) : real(-v->r);
+    judged.plain = PlainConstant{signed_value->real(), type};
+    judged.shown.assign(text, n);
+  }
+  return judged;
+}
+
+}  // namespace
+
+std::optional<double> plain_constant(std::string_view answer) {
+  const std::optional<PlainConstant> plain = plain_of(parse_expression(answer));
+  if (!plain) return std::nullopt;
+  return plain->value;
+}
+
+namespace {
+
+// Rounded to single precision; beyond its range, an infinity.
+double to_single(double v) {
+  if (std::fabs(v) > FLT_MAX) return v > 0 ? HUGE_VAL : -HUGE_VAL;
+  return static_cast<double>(static_cast<float>(v));
+}
+
+}  // namespace
+
+double PlainConstant::own_value() const { return type == ConstantType::kReal ? to_single(value) : value; }
+
+double PlainConstant::as_assigned(RealPrecision precision) const {
+  return precision == RealPrecision::kDouble ? own_value() : to_single(own_value());
+}
+
+JudgedExpression judge_expression(std::string_view answer) {
+  if (std::optional<JudgedExpression> number = judge_plain_number(answer)) return *std::move(number);
+  ParsedExpression parsed = parse_expression(answer);
+  JudgedExpression judged;
+  if (parsed.verdict == ExpressionVerdict::kFault) judged.fault = std::move(parsed.fault);
+  judged.plain = plain_of(parsed);
+  if (judged.plain) judged.shown = significant(answer);
+  return judged;
 }
 
 }  // namespace vasko

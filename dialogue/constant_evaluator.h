@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "dialogue/fortran_expression.h"
 
 namespace vasko {
 
@@ -30,5 +33,38 @@ std::optional<double> evaluate_constant(std::string_view expression, const Const
 /// real constant ("2", "-0.5", "1.D0", " + 3 "), blanks not counting; nothing
 /// for anything else (a name, an expression, a kind suffix).
 std::optional<double> plain_constant(std::string_view answer);
+
+/// The type FORTRAN gives a constant.
+enum class ConstantType {
+  kInteger,          ///< no point and no exponent
+  kReal,             ///< default real: an E exponent or none
+  kDoublePrecision,  ///< a D (or Q) exponent
+};
+
+/// The precision of a real variable.
+enum class RealPrecision { kSingle, kDouble };
+
+/// A plain constant answer: its value (as plain_constant gives it) and type.
+struct PlainConstant {
+  double value = 0;                            ///< in double precision
+  ConstantType type = ConstantType::kInteger;  ///< what the program makes of it
+
+  /// The value of the constant itself: a default real is single precision.
+  double own_value() const;
+  /// The value a real variable of `precision` holds once assigned the
+  /// constant.
+  double as_assigned(RealPrecision precision) const;
+};
+
+/// One expression answer judged in one pass: the fault check_expression
+/// finds and the constant plain_constant gives, with its type. Plain numbers,
+/// the answers a large grid consists of, are read without building a tree.
+struct JudgedExpression {
+  std::optional<ExpressionFault> fault;  ///< as check_expression finds it
+  std::optional<PlainConstant> plain;    ///< as plain_constant gives it
+  std::string shown;                     ///< a plain constant as typed, without blanks and comment
+};
+/// Judges one answer; linear in its length for any bytes.
+JudgedExpression judge_expression(std::string_view answer);
 
 }  // namespace vasko

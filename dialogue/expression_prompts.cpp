@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "dialogue/constant_evaluator.h"
 #include "dialogue/expression_input.h"
 #include "dialogue/prompts.h"
 #include "dialogue/run_state.h"
@@ -37,13 +38,37 @@ const Answer& read_field(Console& console, int width, std::string_view prompt, c
   return answer;
 }
 
+// Checks an answer about to be taken: its form first, then what `check`
+// knows of its value; the first fault found is shown.
+void check_answer(Console& console, const Answer& answer, const ValueCheck& check) {
+  if (answer.blank) {
+    if (check) check({.blank = true, .plain = std::nullopt, .shown = {}});
+    return;
+  }
+  const JudgedExpression judged = judge_expression(answer.text);
+  if (judged.fault) console.notice(notice_text(*judged.fault));
+  if (!check) return;
+  const std::optional<std::string> fault =
+      check({.blank = false, .plain = judged.plain, .shown = judged.shown});
+  if (fault && !judged.fault) {
+    const auto column = static_cast<int>(answer.text.find_first_not_of(' ')) + 1;
+    console.notice(notice_text({column, *fault}));
+  }
+}
+
 }  // namespace
 
-bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string_view& text) {
+std::string notice_text(const ExpressionFault& fault) {
+  return "column " + std::to_string(fault.column) + ": " + fault.text;
+}
+
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string_view& text,
+                     const ValueCheck& check) {
   console.print(kExpressionBarLine);
   for (;;) {
     const Answer& answer = read_field(console, kExpressionWidth, prompt, kExpressionCut);
     if (!answer.blank || on_blank == Blank::kKeepsDefault) {
+      check_answer(console, answer, check);
       console.accept();
       if (answer.blank) return false;
       text = answer.text;
@@ -87,7 +112,7 @@ class ElementPrompt {
   }
 
   // Asks NAME(indexes) and writes its definition.
-  void ask(RunState& state, std::initializer_list<int> indexes) {
+  void ask(RunState& state, std::initializer_list<int> indexes, const ValueCheck& check) {
     std::size_t end = prefix_size_;
     for (const int index : indexes) {
       if (end > prefix_size_) label_[end++] = ',';
@@ -100,7 +125,7 @@ class ElementPrompt {
     std::memset(label + kept, ' ', label_width_ - kept);
     state.console.print(std::string_view(shown_, shown_size_));
     std::string_view expression;
-    if (read_expression(state.console, trimmed_right(std::string_view(label, kept)), on_blank_, expression))
+    if (read_expression(state.console, trimmed_right(std::string_view(label, kept)), on_blank_, expression, check))
       write_definition(state.program, std::string_view(label, label_width_), expression);
   }
 
@@ -139,11 +164,12 @@ void show_name_line(Console& console, std::string_view name, Blank on_blank) {
 
 }  // namespace
 
-void ask_expression(RunState& state, std::string_view name, Blank on_blank) {
+void ask_expression(RunState& state, std::string_view name, Blank on_blank, const ValueCheck& check) {
   show_name_line(state.console, name, on_blank);
   const std::string head = std::string(name) + " =";
   std::string_view expression;
-  if (read_expression(state.console, head, on_blank, expression)) write_definition(state.program, head, expression);
+  if (read_expression(state.console, head, on_blank, expression, check))
+    write_definition(state.program, head, expression);
 }
 
 void ask_title(RunState& state, std::string_view name, Blank on_blank) {
@@ -161,17 +187,18 @@ void ask_title(RunState& state, std::string_view name, Blank on_blank) {
   }
 }
 
-void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank) {
+void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank,
+                  const ValueCheck& check) {
   ElementPrompt prompt(name, 21, on_blank);
-  for (int i = first; i <= last; ++i) prompt.ask(state, {i});
+  for (int i = first; i <= last; ++i) prompt.ask(state, {i}, check);
 }
 
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
-                         int last_i, Blank on_blank) {
+                         int last_i, Blank on_blank, const ValueCheck& check) {
   ElementPrompt prompt(name, 32, on_blank);
   for (int i = first_i; i <= last_i; ++i) {
     if (last_j > first_j) write_separator(state);
-    for (int j = first_j; j <= last_j; ++j) prompt.ask(state, {j, i});
+    for (int j = first_j; j <= last_j; ++j) prompt.ask(state, {j, i}, check);
   }
 }
 

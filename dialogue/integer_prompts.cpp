@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <climits>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "dialogue/prompts.h"
 #include "dialogue/run_state.h"
@@ -73,6 +75,31 @@ bool parse_integer_answer(std::string_view answer, int& value) {
 
 namespace {
 
+// Why `value`, inside low..high, is refused: the values the prompt does
+// take, listed while there are few of them.
+std::string not_offered(int value, int low, int high, std::span<const int> refused) {
+  constexpr long long kListed = 20;
+  std::string why = std::to_string(value) + " is not offered here: ";
+  const auto is_refused = [refused](long long v) {
+    return std::find(refused.begin(), refused.end(), v) != refused.end();
+  };
+  if (!lower_closed(low) || !upper_closed(high) || static_cast<long long>(high) - low >= kListed) {
+    why += "the values offered are those in the range except ";
+    for (std::size_t k = 0; k < refused.size(); ++k) why += (k == 0 ? "" : ", ") + std::to_string(refused[k]);
+    return why;
+  }
+  std::vector<long long> offered;
+  for (long long v = low; v <= high; ++v) {
+    if (!is_refused(v)) offered.push_back(v);
+  }
+  why += "the values offered are ";
+  for (std::size_t k = 0; k < offered.size(); ++k) {
+    why += k == 0 ? "" : k + 1 == offered.size() ? " and " : ", ";
+    why += std::to_string(offered[k]);
+  }
+  return why;
+}
+
 // One integer question: the value must lie in the range and not be one of
 // `refused`. A refused value is written like an accepted one (it stays in
 // the program before the value taken) and the question is shown again.
@@ -98,7 +125,8 @@ int ask_integer_not_in(RunState& state, std::string_view name, int low, int high
     }
     if (named) state.program.write_line("      " + std::string(name) + " = " + int_field(value, 10));
     if (std::find(refused.begin(), refused.end(), value) == refused.end()) break;
-    state.console.refuse("|---- Illegal input\n" + question);
+    state.console.refuse("|---- Illegal input\n", not_offered(value, low, high, refused));
+    state.console.print(question);
   }
   state.console.accept();
   return value;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dialogue/constant_evaluator.h"
 #include "run/answers.h"
 
 namespace vasko {
@@ -56,21 +59,39 @@ enum class Blank {
   kKeepsDefault,  ///< nothing is written, so the default statement the caller wrote stays in force
 };
 
+/// An expression answer as a check of its value sees it, just before the
+/// prompt takes it.
+struct ExpressionValue {
+  bool blank = false;                  ///< nothing typed: the default stays in force
+  std::optional<PlainConstant> plain;  ///< the answer is this plain constant
+  std::string_view shown;              ///< the constant as typed, without blanks; empty unless plain
+};
+
+/// Told of every expression answer a prompt takes, in order: returns what
+/// the run already knows to be wrong with its value, in words ("1.5 lies
+/// outside XA..XB = 0..1"), or nothing. The prompt shows it as a check
+/// notice with the answer's column; the answer is taken as typed.
+using ValueCheck = std::function<std::optional<std::string>(const ExpressionValue& value)>;
+
+// Every expression answer is checked as a FORTRAN expression; a fault is
+// shown as a check notice and the answer taken as typed.
+
 /// "  NAME =" and a 65-character expression, written as "      NAME =" and
 /// "     & <expression>".
-void ask_expression(RunState& state, std::string_view name, Blank on_blank);
+void ask_expression(RunState& state, std::string_view name, Blank on_blank, const ValueCheck& check = {});
 
 /// "  NAME =" and a 40-character title, written as "      NAME = '<title>'".
 void ask_title(RunState& state, std::string_view name, Blank on_blank);
 
 /// The expressions NAME(first)..NAME(last), each written like ask_expression
 /// under its label; nothing when last < first.
-void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank);
+void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank,
+                  const ValueCheck& check = {});
 
 /// The expressions NAME(j,i), j fastest, with a separator before the group of
 /// each i when there is more than one j.
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
-                         int last_i, Blank on_blank);
+                         int last_i, Blank on_blank, const ValueCheck& check = {});
 
 // ---- Names -------------------------------------------------------------------
 
@@ -89,7 +110,8 @@ struct NameRules {
   }
 };
 
-// Both name dialogues refuse, like an illegal name, a name already given to
+// After a refusal the name dialogues say which rule the name broke. Both
+// name dialogues refuse, like an illegal name, a name already given to
 // a global parameter or an unknown of this run, compared as FORTRAN does:
 // without regard to case and blanks.
 
@@ -101,6 +123,10 @@ void ask_parameter_names(RunState& state, const NameRules& rules);
 /// Asks the names of unknowns 1..neqn into the answers. Writes nothing
 /// into the program.
 void ask_unknown_names(RunState& state, const NameRules& rules, int neqn);
+
+/// Why a function name typed as `typed` (6 columns) is refused: it must
+/// begin in column 1 with one of `letters`. Nothing for a legal name.
+std::optional<std::string> function_name_refusal(std::string_view typed, std::string_view letters);
 
 // ---- FORTRAN blocks --------------------------------------------------------------
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vasko {
@@ -38,6 +41,36 @@ enum class BlockOffer {
   kOnRequest = 3,      ///< offered only when the user asked for such offers
 };
 
+/// A value the run fixed with a plain constant: as the program holds it,
+/// and as it was typed (without blanks).
+struct KnownValue {
+  double value = 0;   ///< as a variable of the program holds it
+  std::string shown;  ///< as typed, without blanks
+};
+
+/// What the run fixed about the extent of one coordinate, where the answers
+/// were plain constants; the checks of later answers compare with it.
+struct CoordinateExtent {
+  std::optional<KnownValue> first_line;  ///< of its grid, when it has two lines at least
+  std::optional<KnownValue> last_line;   ///< likewise
+  std::optional<KnownValue> low;         ///< the lower bound of its output points: XA
+  std::optional<KnownValue> high;        ///< the upper bound: XB
+  bool periodic = false;                 ///< its boundary conditions are periodic
+};
+
+/// The extents by coordinate name ("X", "P2"), in the order first named.
+struct CoordinateExtents {
+  std::vector<std::pair<std::string, CoordinateExtent>> entries;  ///< a few: one per coordinate
+
+  /// The extent of `name`, made empty the first time.
+  CoordinateExtent& operator[](std::string_view name) {
+    for (auto& [n, extent] : entries) {
+      if (n == name) return extent;
+    }
+    return entries.emplace_back(std::string(name), CoordinateExtent{}).second;
+  }
+};
+
 /// The answers that later prompts and the message display depend on.
 struct Answers {
   UnknownNames unknowns;        ///< filled by the unknown-name dialogue
@@ -48,6 +81,8 @@ struct Answers {
   /// The catalog variant chosen at the start: 0 none, k = 1..15 the lines
   /// tagged with the k-th letter of "ABCDEFGHIJKLMNO".
   int variant = 0;
+  /// What the grids and output points fixed of each coordinate.
+  CoordinateExtents coordinates;
 };
 
 }  // namespace vasko

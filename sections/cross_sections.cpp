@@ -7,6 +7,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/run_state.h"
 #include "sections/output_menu.h"
+#include "sections/output_points.h"
 #include "sections/program_units.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
@@ -16,7 +17,7 @@ namespace vasko {
 void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c) {
   const std::string name(c.name);
   const int count = ask_integer(state, "N" + name + "VALS", 1, 100);
-  ask_elements(state, name + "CROSS", 1, count, Blank::kRefused);
+  ask_elements(state, name + "CROSS", 1, count, Blank::kRefused, within_output_bounds(state, name));
 }
 
 void write_cross_section_loop(ProgramText& program, const CrossSectionCoordinate& c, int label) {

@@ -25,7 +25,8 @@ struct CrossSectionCoordinate {
   std::string_view index;  ///< the output grid's index of the current value: "ix8z"
 };
 
-/// N<name>VALS in 1..100 and the required values <name>CROSS(1..N<name>VALS).
+/// N<name>VALS in 1..100 and the required values <name>CROSS(1..N<name>VALS),
+/// each checked against the output bounds <name>A..<name>B.
 void ask_cross_section_values(RunState& state, const CrossSectionCoordinate& c);
 
 /// The "do" line of the loop over the values, for example
@@ -72,5 +73,12 @@ struct CrossSectionPlots {
 /// current output (the main-program scratch output), which stays current.
 void write_one_d_cross_section_plots(RunState& state, const GeneratorState& p,
                                      const CrossSectionPlots& plots);
+
+/// The most statement labels those plots take: one loop for each coordinate
+/// held, and one over the saved solutions unless T varies (then every
+/// coordinate is held).
+constexpr int cross_section_plot_labels(const CrossSectionPlots& plots) {
+  return static_cast<int>(plots.coordinates.size());
+}
 
 }  // namespace vasko

@@ -1,5 +1,7 @@
 #include "sections/grids.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "dialogue/prompts.h"
@@ -31,13 +33,40 @@ int ask_grid_lines(RunState& state, const GridLines& grid) {
   const std::string meaning = "number of " + c + "-grid lines";
   const int lines = ask_count_parameter(
       state, {.name = count, .meaning = meaning, .fewest = grid.fewest, .gui_marker = grid.gui_markers});
+  // Each line typed as a plain constant must be greater than the line
+  // before it when that one was typed so too; a line left at the library's
+  // default is not known, and neither is what follows from it. The ends
+  // fix the coordinate's extent.
+  int line = 0;
+  std::optional<KnownValue> before;
+  const ValueCheck increasing = [&](const ExpressionValue& value) -> std::optional<std::string> {
+    ++line;
+    std::optional<KnownValue> known = known_value(state, value);
+    std::optional<std::string> fault;
+    if (known && before && known->value <= before->value) {
+      fault = known->shown + " is not greater than " + c + "GRID(" + std::to_string(line - 1) +
+              ") = " + before->shown;
+    }
+    if (lines >= 2 && line == 1) state.answers.coordinates[c].first_line = known;
+    if (lines >= 2 && line == lines) state.answers.coordinates[c].last_line = known;
+    before = std::move(known);
+    return fault;
+  };
   comment(state.program, "   " + c + "GRID DEFINED");
   write_gui_marker_if(state, grid.gui_markers);
-  ask_expression(state, c + "GRID(1)", Blank::kRefused);
-  ask_elements(state, c + "GRID", 2, lines - 1, Blank::kKeepsDefault);
+  ask_expression(state, c + "GRID(1)", Blank::kRefused, increasing);
+  ask_elements(state, c + "GRID", 2, lines - 1, Blank::kKeepsDefault, increasing);
   write_gui_marker_if(state, grid.gui_markers);
-  if (lines >= 2) ask_expression(state, c + "GRID(" + count + ")", Blank::kRefused);
+  if (lines >= 2) ask_expression(state, c + "GRID(" + count + ")", Blank::kRefused, increasing);
   return lines;
+}
+
+std::optional<KnownValue> known_value(const RunState& state, const ExpressionValue& value) {
+  if (!value.plain) return std::nullopt;
+  const double assigned = value.plain->as_assigned(state.program.double_precision() ? RealPrecision::kDouble
+                                                                                    : RealPrecision::kSingle);
+  if (!std::isfinite(assigned)) return std::nullopt;
+  return KnownValue{assigned, std::string(value.shown)};
 }
 
 }  // namespace vasko

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "dialogue/prompts.h"
 
 namespace vasko {
 
@@ -39,13 +42,19 @@ struct GridLines {
   bool gui_markers = false;     ///< before the count, the first and the last line
 };
 
+/// The value a real variable of the run's program holds once assigned the
+/// answer, with the answer's text; nothing unless it is a plain constant.
+std::optional<KnownValue> known_value(const RunState& state, const ExpressionValue& value);
+
 /// The lines of one coordinate: into "main.f" the boxed comment
 /// "N<c>GRID = number of <c>-grid lines", the GUI marker and the PARAMETER
 /// prompt N<c>GRID; then into the main-program scratch output, current on
 /// entry, the comment "   <c>GRID DEFINED", the required <c>GRID(1), the
 /// interior lines with defaults and, when there are two lines or more, the
 /// required <c>GRID(N<c>GRID), the first and the last after a GUI marker
-/// each. Returns the number of lines.
+/// each. A check notice says when a line typed as a plain constant is not
+/// greater than the one before it; the coordinate's extent in the run's
+/// answers holds the first and the last line. Returns the number of lines.
 int ask_grid_lines(RunState& state, const GridLines& grid);
 
 }  // namespace vasko

@@ -1,5 +1,6 @@
 #include "sections/output_menu.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "catalog/message_display.h"
@@ -13,12 +14,25 @@ namespace vasko {
 
 using enum DisplayMode;
 
-void ask_output_menu(RunState& state, int message, std::span<const std::function<void()>> options) {
+void ask_output_menu(RunState& state, int message, std::span<const OutputOption> options) {
   for (;;) {
     show_message(state, kShown, message);
     const int choice = ask_integer(state, " ", 0, static_cast<int>(options.size()));
     if (choice == 0) return;
-    options[static_cast<std::size_t>(choice - 1)]();
+    const OutputOption& option = options[static_cast<std::size_t>(choice - 1)];
+    // Labels have five digits: an option whose loops could not all be
+    // numbered would make the program invalid.
+    if (option.labels > state.program.labels_left()) {
+      state.console.say("|---- The program has no statement labels left for this output; choose another");
+      continue;
+    }
+    [[maybe_unused]] const int left = state.program.labels_left();
+    option.write();
+#ifdef VASKO_CHECKED_OUTPUTS
+    if (left - state.program.labels_left() > option.labels) {
+      throw std::logic_error("output option " + std::to_string(choice) + " took more labels than it declares");
+    }
+#endif
   }
 }
 

@@ -16,10 +16,18 @@ class ProgramText;
 // Pieces of the output options every generator offers. All of them write to
 // the current output (the main-program scratch output), which stays current.
 
+/// One output option of a menu.
+struct OutputOption {
+  std::function<void()> write;
+  int labels = 0;  ///< the most statement labels writing it takes
+};
+
 /// The menu of output options: the message (shown only) and the choice in
 /// 0..options.size(), asked again after each option until the answer 0;
-/// answer k writes option k.
-void ask_output_menu(RunState& state, int message, std::span<const std::function<void()>> options);
+/// answer k writes option k. An option that could need more statement
+/// labels than the program has left is refused with one line, and the menu
+/// is asked again.
+void ask_output_menu(RunState& state, int message, std::span<const OutputOption> options);
 
 /// How an output option numbers the variables it asks for.
 struct VariableChoice {

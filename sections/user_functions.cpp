@@ -1,5 +1,6 @@
 #include "sections/user_functions.h"
 
+#include <optional>
 #include <string>
 
 #include "catalog/message_display.h"
@@ -21,11 +22,12 @@ std::string ask_function_name(Console& console, std::string_view letters) {
   for (;;) {
     console.print(" Function name =\n");
     const Answer& answer = console.read_answer(6, "Function name =");
-    if (!answer.blank && letters.find(answer.text[0]) != std::string_view::npos) {
+    const std::optional<std::string> why = function_name_refusal(answer.text, letters);
+    if (!why) {
       console.accept();
       return answer.text;
     }
-    console.refuse("|---- Illegal function name, re-enter in columns 1-6\n");
+    console.refuse("|---- Illegal function name, re-enter in columns 1-6\n", *why);
   }
 }
 

@@ -369,4 +369,16 @@ TEST(CatalogData, EachVariantCarriesAModelProblem) {
   EXPECT_EQ(variants, std::set<char>(std::begin(kVariantLetters), std::end(kVariantLetters) - 1));
 }
 
+// The text at the end of every dialogue names what a user can type at a
+// prompt beside "#" and that the next run keeps this session.
+TEST(CatalogData, TheClosingTextNamesTakingBackAndTheKeptSession) {
+  const vasko::Catalog catalog = load();
+  std::string text;
+  const auto range = catalog.range(411);
+  for (int r = range.first; r <= range.last; ++r) text += text_of(catalog.records[r - 1]) + "\n";
+  for (const char* part : {"#<", "#?", "main.f~", "echo.out~", " # "}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+  }
+}
+
 }  // namespace

@@ -81,6 +81,9 @@ class ProgramText {
 
   /// The next statement label: 78755, 78756, ... Writes nothing.
   int next_label() { return ++label_counter_; }
+  /// Labels still free: a statement label has at most five digits.
+  int labels_left() const { return kLastLabel - label_counter_; }
+  static constexpr int kLastLabel = 99999;
 
   /// The precision of the library names and real declarations; single until
   /// the generator's precision question is answered.

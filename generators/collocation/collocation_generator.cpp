@@ -409,6 +409,8 @@ void generate_collocation(RunState& state, const CollocationGeometry& g) {
     p.periodic = ask_periodicity(state, {.message = g.messages.periodicity,
                                          .highest = g.highest_periodicity,
                                          .refused = g.refused_periodicities});
+    for (int c = 1; c <= g.coordinates; ++c)
+      state.answers.coordinates[coordinate(c)].periodic = is_periodic(p.periodic, c);
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);

@@ -182,18 +182,21 @@ constexpr CrossSectionPlots kOneDCrossSectionPlots = {
 
 void ask_three_d_output_menu(RunState& state, CollocationProblem& p) {
   state.program.expect(Output::MainScratch);
-  const std::function<void()> options[] = {
-      [&] {
-        write_tabular_output(
-            state, p, {.message = kVariables.message + p.group(), .quantities = kVariables.quantities},
-            "call "
-            "dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
-      },
-      [&] { write_contour_surface_plot(state, p); },
-      [&] { write_cross_section_surface_plots(state, p); },
-      [&] { write_cross_section_contour_plots(state, p); },
-      [&] { write_cross_section_vector_plots(state, p); },
-      [&] { write_one_d_cross_section_plots(state, p, kOneDCrossSectionPlots); },
+  // A cross-section plot loops over the saved solutions and the sections.
+  const OutputOption options[] = {
+      {.write = [&] {
+         write_tabular_output(
+             state, p, {.message = kVariables.message + p.group(), .quantities = kVariables.quantities},
+             "call "
+             "dtdpdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+       },
+       .labels = 1},
+      {.write = [&] { write_contour_surface_plot(state, p); }, .labels = 1},
+      {.write = [&] { write_cross_section_surface_plots(state, p); }, .labels = 2},
+      {.write = [&] { write_cross_section_contour_plots(state, p); }, .labels = 2},
+      {.write = [&] { write_cross_section_vector_plots(state, p); }, .labels = 2},
+      {.write = [&] { write_one_d_cross_section_plots(state, p, kOneDCrossSectionPlots); },
+       .labels = cross_section_plot_labels(kOneDCrossSectionPlots)},
   };
   // Output points of the user's own give tables only.
   ask_output_menu(state, 380, std::span(options).first(p.output_intervals[1] == 0 ? 1 : 6));

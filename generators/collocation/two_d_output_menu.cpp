@@ -79,16 +79,18 @@ constexpr CrossSectionPlots kOneDCrossSectionPlots = {
 
 void ask_two_d_output_menu(RunState& state, CollocationProblem& p) {
   state.program.expect(Output::MainScratch);
-  const std::function<void()> options[] = {
-      [&] {
-        write_tabular_output(
-            state, p, {.message = kVariables.message + p.group(), .quantities = kVariables.quantities},
-            "call dtdprc(p1out8z,p2out8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
-      },
-      [&] { write_grid_plot(state, p, kSurfacePlots); },
-      [&] { write_grid_plot(state, p, kContourPlots); },
-      [&] { write_vector_plots(state, p); },
-      [&] { write_one_d_cross_section_plots(state, p, kOneDCrossSectionPlots); },
+  const OutputOption options[] = {
+      {.write = [&] {
+         write_tabular_output(
+             state, p, {.message = kVariables.message + p.group(), .quantities = kVariables.quantities},
+             "call dtdprc(p1out8z,p2out8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+       },
+       .labels = 1},
+      {.write = [&] { write_grid_plot(state, p, kSurfacePlots); }, .labels = 1},
+      {.write = [&] { write_grid_plot(state, p, kContourPlots); }, .labels = 1},
+      {.write = [&] { write_vector_plots(state, p); }, .labels = 1},
+      {.write = [&] { write_one_d_cross_section_plots(state, p, kOneDCrossSectionPlots); },
+       .labels = cross_section_plot_labels(kOneDCrossSectionPlots)},
   };
   // Output points of the user's own give tables only.
   ask_output_menu(state, 326, std::span(options).first(p.output_intervals[1] == 0 ? 1 : 5));

@@ -120,13 +120,14 @@ void write_stress_field_plot(RunState& state, const TwoDGalerkinProblem& p) {
 
 void ask_output_options(RunState& state, const TwoDGalerkinProblem& p) {
   state.program.expect(Output::MainScratch);
-  const std::function<void()> options[] = {
-      [&] { write_tabular_output(state, p); },
-      [&] { write_surface_plot(state, p); },
-      [&] { write_contour_plot(state, p); },
-      [&] { write_vector_field_plot(state, p); },
-      [&] { write_one_d_cross_section_plots(state, p, kCrossSectionPlots); },
-      [&] { write_stress_field_plot(state, p); },
+  const OutputOption options[] = {
+      {.write = [&] { write_tabular_output(state, p); }, .labels = 1},
+      {.write = [&] { write_surface_plot(state, p); }, .labels = 1},
+      {.write = [&] { write_contour_plot(state, p); }, .labels = 1},
+      {.write = [&] { write_vector_field_plot(state, p); }, .labels = 1},
+      {.write = [&] { write_one_d_cross_section_plots(state, p, kCrossSectionPlots); },
+       .labels = cross_section_plot_labels(kCrossSectionPlots)},
+      {.write = [&] { write_stress_field_plot(state, p); }, .labels = 1},
   };
   // Only tables when the user gives the output points; the stress field
   // needs two unknowns at least.

@@ -3,6 +3,8 @@
 // triangles with curved boundary arcs.
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "catalog/message_display.h"
@@ -140,8 +142,16 @@ int ask_triangles(RunState& state) {
   show_message(state, kShownAndCopied, 182);
   const int triangles = ask_count_parameter(
       state, {.name = "NT0", .meaning = "number of triangles in initial triangulation", .fewest = 3});
+  // A vertex number typed as a plain constant names one of the vertices;
+  // a real constant is cut towards zero as the assignment to iabc does.
+  const ValueCheck vertex_number = [vertices](const ExpressionValue& value) -> std::optional<std::string> {
+    if (!value.plain) return std::nullopt;
+    const double number = std::trunc(value.plain->own_value());
+    if (number >= 1 && number <= vertices) return std::nullopt;
+    return std::string(value.shown) + " lies outside 1..NV0 = 1.." + std::to_string(vertices);
+  };
   for (int t = 1; t <= triangles; ++t) {
-    ask_matrix_elements(state, "IABC", 1, 3, t, t, Blank::kKeepsDefault);
+    ask_matrix_elements(state, "IABC", 1, 3, t, t, Blank::kKeepsDefault, vertex_number);
     ask_elements(state, "IARC", t, t, Blank::kKeepsDefault);
   }
   statement(program, "call dtdpu(vxy,nv0,iabc,iarc,nt0)");

@@ -57,6 +57,7 @@ void ask_output_points(RunState& state, TwoDGalerkinProblem& p) {
                           .defaults = {defaults},
                           .define_comment = "   DEFINE XA,XB,YA,YB IMMEDIATELY BELOW:",
                           .bounds = {"XA", "XB", "YA", "YB"},
+                          .defaults_are = OutputBounds::kRegion,
                           .grid_call = "call dtdpx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)"});
 }
 

@@ -128,6 +128,7 @@ void generate_one_d_collocation(RunState& state) {
   {
     const OutputScope main_program = program.write_to(Output::MainScratch);
     p.periodic = ask_periodicity(state, {.message = 159, .highest = 1});
+    state.answers.coordinates["X"].periodic = p.periodic == 1;
   }
   {
     const OutputScope subprograms = program.write_to(Output::SubScratch);

@@ -77,7 +77,7 @@ void write_line_plots(RunState& state, const GeneratorState& p, const OneDTail& 
     statement(program, "ics8z = 2");
     show_message(state, kShownAndCopied, 125);
     const int crossings = ask_integer(state, "NXVALS", 1, 100);
-    ask_elements(state, "XCROSS", 1, crossings, Blank::kRefused);
+    ask_elements(state, "XCROSS", 1, crossings, Blank::kRefused, within_output_bounds(state, "X"));
   }
   write_variable_range(program);
   ask_plot_range(state, 126);
@@ -105,14 +105,16 @@ void write_surface_plot(RunState& state, const GeneratorState& p, const OneDTail
 
 void ask_output_options(RunState& state, const GeneratorState& p, const OneDTail& tail) {
   // The surface plot runs along T: only time-dependent problems have it.
-  const std::function<void()> options[] = {
-      [&] {
-        write_tabular_output(state, p,
-                             {.message = tail.output_message_base + p.group(), .quantities = kQuantities},
-                             "call dtdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,"
-                             "tout8z(is8z))");
-      },
-      [&] { write_line_plots(state, p, tail); }, [&] { write_surface_plot(state, p, tail); }};
+  const OutputOption options[] = {
+      {.write = [&] {
+         write_tabular_output(state, p,
+                              {.message = tail.output_message_base + p.group(), .quantities = kQuantities},
+                              "call dtdp1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,"
+                              "tout8z(is8z))");
+       },
+       .labels = 1},
+      {.write = [&] { write_line_plots(state, p, tail); }, .labels = 1},
+      {.write = [&] { write_surface_plot(state, p, tail); }, .labels = 0}};
   const bool time_dependent = p.type.kind == ProblemKind::kTimeDependent;
   ask_output_menu(state, 118, std::span(options).first(time_dependent ? 3 : 2));
 }

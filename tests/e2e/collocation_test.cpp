@@ -19,6 +19,8 @@ namespace vasko::testing {
 namespace {
 
 const std::string kIllegalInput = "|---- Illegal input";
+// After the refusal of a transformation two dimensions do not offer.
+const std::string kTransformationsOffered = " is not offered here: the values offered are -3, -1, 0, 1 and 3";
 
 // The coordinates' names and the sum of an unknown's second derivatives.
 std::string laplacian(const std::string& u, int n) {
@@ -338,11 +340,12 @@ TEST_P(Collocation, FullTransformationAsksEveryDerivative) {
 
   const Lines itrans = integer_question("ITRANS", "in the range -3 to 3");
   Lines body = {"      S = 2.0"};
-  Lines console = concat({{shown(t.messages().transformation)},
-                          itrans,
-                          n == 2 ? concat({{kIllegalInput}, itrans}) : Lines{},
-                          block_offer(n == 2 ? "X,Y,X1,..." : "X,Y,Z,X1,..."),
-                          kFortranBlockHeader});
+  Lines console =
+      concat({{shown(t.messages().transformation)},
+              itrans,
+              n == 2 ? concat({{kIllegalInput, "|---- 2" + kTransformationsOffered}, itrans}) : Lines{},
+              block_offer(n == 2 ? "X,Y,X1,..." : "X,Y,Z,X1,..."),
+              kFortranBlockHeader});
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (g > 0) {
       body.push_back("C" + std::string(77, ' '));
@@ -505,7 +508,11 @@ TEST_P(Collocation, SteadyNonlinearAsksTheJacobianOfEveryDerivative) {
   const Lines iperdc = integer_question("IPERDC", periodicity_range(n));
   const Lines periodic = {"", "   IPERDC = 1, so periodic boundary conditions set automatically", kPauseLine};
   EXPECT_TRUE(contains_block(run.console, concat({iperdc,
-                                                  n == 2 ? concat({{kIllegalInput}, iperdc}) : Lines{},
+                                                  n == 2 ? concat({{kIllegalInput,
+                                                                    "|---- 3 is not offered here: the values "
+                                                                    "offered are 0, 1, 2 and 4"},
+                                                                   iperdc})
+                                                         : Lines{},
                                                   {shown(m.boundary_conditions + 1), shown(313)},
                                                   periodic,
                                                   {shown(314)},
@@ -584,10 +591,11 @@ TEST_P(Collocation, TimeDependentFromAFrontEndMarksEveryAnswerCopiedIntoTheProgr
   EXPECT_TRUE(same_lines(program_unit(run.main_f, transformation_heading(n)),
                          merged(concat({t.transformation_heading(), definitions, t.transformation_end()}))));
   if (n == 2) {
-    EXPECT_TRUE(contains_block(run.console, concat({integer_question("ITRANS", "in the range -3 to 3"),
-                                                    {pad("-2", kLineWidth), kIllegalInput},
-                                                    integer_question("ITRANS", "in the range -3 to 3"),
-                                                    {pad("-3", kLineWidth)}})));
+    EXPECT_TRUE(contains_block(
+        run.console, concat({integer_question("ITRANS", "in the range -3 to 3"),
+                             {pad("-2", kLineWidth), kIllegalInput, "|---- -2" + kTransformationsOffered},
+                             integer_question("ITRANS", "in the range -3 to 3"),
+                             {pad("-3", kLineWidth)}})));
   }
 
   // A grid's size goes into main.f after its marker.
@@ -1056,21 +1064,26 @@ TEST_P(CollocationUserFunctions, AreFunctionsOfTheCoordinatesInterpolatedByTheLi
       }))));
   const std::string range = "in the range " + std::to_string(least) + " to +INFINITY";
   EXPECT_TRUE(contains_block(
-      run.console, concat({
-                       {shown(61), kYesNo},
-                       kFortranBlockHeader,
-                       {shown(128), kYesNo, shown(m.function_name), kFunctionNameQuestion,
-                        kRefusedFunctionName, kFunctionNameQuestion, kRefusedFunctionName,
-                        kFunctionNameQuestion, kRefusedFunctionName, kFunctionNameQuestion, shown(m.work)},
-                       integer_question("NWORK", range),
-                       {refused_integer(range), shown(278)},
-                       title_question("FNAME", Blank::kRefused),
-                       {shown(132)},
-                       expression_question("ISET", Blank::kDefault),
-                       {shown(133)},
-                       integer_question("KDEG", "in the range 1 to 3"),
-                       {shown(134), kYesNo, shown(m.function_name), kFunctionNameQuestion, shown(m.work)},
-                   })));
+      run.console,
+      concat({
+          {shown(61), kYesNo},
+          kFortranBlockHeader,
+          {shown(128), kYesNo, shown(m.function_name), kFunctionNameQuestion, kRefusedFunctionName,
+           "|---- a function name cannot begin with '1': it begins with one of A-H, O-Z, in either case",
+           kFunctionNameQuestion, kRefusedFunctionName,
+           "|---- a function name cannot begin with 'K': it begins with one of A-H, O-Z, in either case",
+           kFunctionNameQuestion, kRefusedFunctionName,
+           "|---- a function name begins in column 1, with one of A-H, O-Z, in either case",
+           kFunctionNameQuestion, shown(m.work)},
+          integer_question("NWORK", range),
+          {refused_integer(range), shown(278)},
+          title_question("FNAME", Blank::kRefused),
+          {shown(132)},
+          expression_question("ISET", Blank::kDefault),
+          {shown(133)},
+          integer_question("KDEG", "in the range 1 to 3"),
+          {shown(134), kYesNo, shown(m.function_name), kFunctionNameQuestion, shown(m.work)},
+      })));
   EXPECT_EQ(split_lines(run.console).back(), shown(411));
 }
 

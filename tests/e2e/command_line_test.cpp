@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 enum class Answer { kUsage, kVersion, kUsageError };
 
-const std::string kUsageLine = "usage: vasko [--help | --version | --explain FILE]";
+const std::string kUsageLine = "usage: vasko [--help | --version | --explain FILE | --draw FILE [OUT.svg]]";
 
 struct CommandLineCase {
   const char* name;
@@ -69,7 +69,7 @@ TEST_P(CommandLineTest, AnswersWithoutTouchingAnyFile) {
       // What it does, its files and the kept session, what can be typed at
       // a prompt, where the catalog is and how it ends.
       for (const char* part : {"FORTRAN program", "main.f", "echo.out", "vasko.in", "#", "main.f~", "echo.out~",
-                               "#<", "#?", "--explain FILE", "printf '#\\n' | vasko", "VASKO.ITL/VASKO.SEQ",
+                               "#<", "#?", "--explain FILE", "--draw FILE [OUT.svg]", "printf '#\\n' | vasko", "VASKO.ITL/VASKO.SEQ",
                                "Exit status: 0", "1 the run could not go on", "2 a wrong", "--version", "-h, --help"}) {
         EXPECT_TRUE(contains(run.console, part)) << part;
       }
@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"HelpAndVersion", {"--help", "--version"}, Answer::kUsageError, "too many arguments"},
         CommandLineCase{"HelpTwice", {"-h", "-h"}, Answer::kUsageError, "too many arguments"},
         CommandLineCase{"ExplainWithoutItsFile", {"--explain"}, Answer::kUsageError, "--explain needs a FILE"},
-        CommandLineCase{"ExplainWithTwoFiles", {"--explain", "a", "b"}, Answer::kUsageError, "too many arguments"}),
+        CommandLineCase{"ExplainWithTwoFiles", {"--explain", "a", "b"}, Answer::kUsageError, "too many arguments"},
+        CommandLineCase{"DrawWithoutItsFile", {"--draw"}, Answer::kUsageError, "--draw needs a FILE"},
+        CommandLineCase{"DrawWithThreeFiles", {"--draw", "a", "b.svg", "c.svg"}, Answer::kUsageError,
+                        "too many arguments"}),
     CaseName());
 
 // Help on a closed standard output cannot be shown: a failure, not success.

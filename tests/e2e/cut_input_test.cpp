@@ -13,10 +13,6 @@
 namespace vasko::testing {
 namespace {
 
-std::string first_lines(const Lines& lines, std::size_t count) {
-  return join_lines(Lines(lines.begin(), lines.begin() + static_cast<long>(count)));
-}
-
 bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -42,7 +38,7 @@ class CutInput : public ::testing::TestWithParam<CompleteSession> {
     ASSERT_EQ(split_lines(cut.errors).size(), 1u) << cut.errors;
     EXPECT_EQ(cut.errors.back(), '\n');
     EXPECT_TRUE(contains(cut.errors, "standard input")) << cut.errors;
-    EXPECT_EQ(cut.echo, first_lines(split_lines(full.echo), s.answers_in_first(count)));
+    EXPECT_EQ(cut.echo, s.echo_of_first(count));
     // Nothing written so far is lost, and nothing is written that the full
     // run would not have written at that point.
     EXPECT_TRUE(starts_with(full.main_f, cut.main_f));
@@ -70,8 +66,7 @@ TEST_P(CutInput, CutsOfTheExecutableEndTheSameWay) {
 // padded to the prompt's width) before the input runs out.
 TEST_P(CutInput, AnUnterminatedLastLineIsStillAccepted) {
   const Session& s = GetParam().session;
-  const DriverRun full = full_run();
-  const Lines echo = split_lines(full.echo);
+  full_run();  // the session itself is complete
   const Lines lines = s.console_lines();
   for (std::size_t count = 0; count < lines.size(); ++count) {
     const std::string& line = lines[count];
@@ -81,13 +76,34 @@ TEST_P(CutInput, AnUnterminatedLastLineIsStillAccepted) {
     SCOPED_TRACE("line " + std::to_string(count) + " cut to \"" + partial + "\"");
     EXPECT_EQ(cut.status, 1);
     EXPECT_EQ(split_lines(cut.errors).size(), 1u);
-    const std::size_t answers = s.answers_in_first(count);
-    const std::size_t width = echo[answers].size();
-    EXPECT_EQ(cut.echo, first_lines(echo, answers) + pad(partial.substr(0, width), width) + "\n");
+    const std::string before = s.echo_of_first(count);
+    const std::size_t width = s.echo_of_first(count + 1).size() - before.size() - 1;
+    EXPECT_EQ(cut.echo, before + pad(partial.substr(0, width), width) + "\n");
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, CutInput, ::testing::ValuesIn(complete_sessions()), CaseName());
+
+// The same sessions with a slip taken back ("#<") in the middle and the
+// help text before the last prompt shown again ("#?"): a cut anywhere keeps
+// the answers still given at that point, no more.
+std::vector<CompleteSession> sessions_with_take_back_and_help_again() {
+  std::vector<CompleteSession> sessions;
+  for (const CompleteSession& c : complete_sessions()) {
+    std::vector<std::size_t> places;
+    for (std::size_t k = 0; k < c.session.console_line_count(); ++k) {
+      if (c.session.is_answer(k) && c.session.takes_slips_at(k, 1)) places.push_back(k);
+    }
+    if (places.empty()) continue;
+    Session s = c.session.with_help_again(c.session.console_line_count() - 1);
+    s = s.with_slips(places[places.size() / 2], {"0.5*slip"});
+    sessions.push_back({c.name, s});
+  }
+  return sessions;
+}
+
+INSTANTIATE_TEST_SUITE_P(TakenBack, CutInput, ::testing::ValuesIn(sessions_with_take_back_and_help_again()),
+                         CaseName());
 
 }  // namespace
 }  // namespace vasko::testing

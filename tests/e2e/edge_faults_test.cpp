@@ -306,5 +306,33 @@ TEST(FortranCheck, AnyPathReachesTheCompilerAsOneArgument) {
   EXPECT_FALSE(fs::exists(fs::current_path() / "injected"));
 }
 
+// --- Taking back an answer of a long replay --------------------------------
+
+// A one-dimensional problem on 100,000 grid points replayed from vasko.in,
+// which ends right after the grid: "#<" then takes back the last grid point
+// and runs the dialogue again on the 100,000 answers of the log. Memory
+// stays within the same bound, and the answers typed after it complete the
+// session as if nothing had been taken back.
+TEST(TakeBackOfALongReplay, StaysInBoundedMemory) {
+  constexpr int kPoints = 100000;
+  Session s;
+  s.yes_no("n").integer("1").integer("2").yes_no("n").expression("1.0").parameter_name("").yes_no("n");
+  s.integer(std::to_string(kPoints)).expression("0.0");
+  for (int k = 2; k < kPoints; ++k) s.expression(std::to_string(k) + ".0/" + std::to_string(kPoints));
+  s.expression("1.0");
+  const std::size_t grid_end = s.console_line_count();
+  s.integer("1").yes_no("y").integer("1").unknown_name("u1").integer("0").integer("0").yes_no("n");
+  s.expression("u1xx - u1").integer("0").expressions({"u1", "u1", "", ""}).integer("10").expressions({"", ""});
+  s.integer("1").integer("1").title("T").integer("0").yes_no("n").yes_no("n");
+  DriverSandbox sandbox(numbered_catalog());
+  sandbox.write_work_file("vasko.in", s.first(grid_end).script());
+  const DriverRun run = sandbox.run("#\n#<\n" + s.after(grid_end - 1).console(),
+                                    {.timeout_seconds = 120, .memory_limit_kib = memory_limit_kib()});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.echo, s.echo());
+  EXPECT_LT(run.peak_memory_kib, memory_bound_kib());
+  EXPECT_TRUE(contains(run.console, "|---- vasko.in ended after " + std::to_string(grid_end) + " lines"));
+}
+
 }  // namespace
 }  // namespace vasko::testing

@@ -14,19 +14,14 @@
 #include <vector>
 
 #include "tests/support/expected_text.h"
+#include "tests/support/project_files.h"
 #include "tests/support/session.h"
-
-#ifndef VASKO_SOURCE_DIR
-#error "VASKO_SOURCE_DIR must name the project root"
-#endif
 
 namespace vasko::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kExamplesDir = fs::path(VASKO_SOURCE_DIR) / "examples";
-const fs::path kProjectCatalog = fs::path(VASKO_SOURCE_DIR) / "data" / "VASKO.SEQ";
 
 // The title comment each generator opens main.f with.
 constexpr const char* kZeroD = "*** 0D PROBLEM SOLVED ***";

@@ -1050,9 +1050,16 @@ TEST(OneDCollocation, NameRulesRefuseTheGridAndTimeNames) {
   d.output_modification = Session().expressions({"", "", "", ""});
   const DriverRun run = run_complete(sandbox, d);
 
+  // Each refusal says the rule the name broke.
+  const std::string reserved = " is reserved for the generated program";
+  const std::string one_letter = "' is not a one-letter name here: those are A-S, U-W, Y, Z, in either case";
   Lines expected_console;
-  for (int k = 0; k < 11; ++k)
-    expected_console.insert(expected_console.end(), {kParameterNameQuestion, kRefusedParameterName});
+  for (const std::string& reason :
+       {"NX" + reserved, "xb" + reserved, "DT" + reserved, "tF" + reserved, "T0" + reserved, "pI" + reserved,
+        "'T" + one_letter, "'X" + one_letter, "Xa" + reserved, std::string("a name begins in column 1"),
+        std::string("a parameter name holds at most 6 characters")})
+    expected_console.insert(expected_console.end(),
+                            {kParameterNameQuestion, kRefusedParameterName, "|---- " + reason});
   expected_console.insert(expected_console.end(),
                           {kParameterNameQuestion, "  TFX    =", kExpressionBar, kParameterNameQuestion,
                            "  XAB    =", kExpressionBar, kParameterNameQuestion, "  Y      =", kExpressionBar,
@@ -1060,8 +1067,15 @@ TEST(OneDCollocation, NameRulesRefuseTheGridAndTimeNames) {
                            "  IB     =", kExpressionBar, kParameterNameQuestion});
   EXPECT_TRUE(contains_block(run.console, expected_console));
 
+  const std::string unknown_letter =
+      "' is not a one-letter name here: those are A-H, O-S, U-W, Y, Z, in either case";
   Lines unknowns_console = {shown(137)};
-  for (int k = 0; k < 8; ++k) unknowns_console.insert(unknowns_console.end(), {" U1 =", kRefusedUnknownName});
+  for (const std::string& reason :
+       {"'T" + unknown_letter, "'X" + unknown_letter, "'I" + unknown_letter, "'n" + unknown_letter,
+        std::string(
+            "a longer name cannot begin with 'N' here: it begins with one of A-H, O-Z, in either case"),
+        "PI" + reserved, "pi" + reserved, std::string("the name of an unknown holds at most 3 characters")})
+    unknowns_console.insert(unknowns_console.end(), {" U1 =", kRefusedUnknownName, "|---- " + reason});
   unknowns_console.insert(unknowns_console.end(), {" U1 =", " U2 ="});
   EXPECT_TRUE(contains_block(run.console, unknowns_console));
 
@@ -1334,8 +1348,14 @@ TEST_P(OneDCollocationUserFunctions, RefuseIntegerNamesAndKeepShortNamesBlankPad
   EXPECT_TRUE(contains_block(run.console, {shown(61), kYesNo, kFortranBlockHeader[0]}));
   EXPECT_TRUE(contains_block(
       run.console, concat({{shown(128), kYesNo, shown(129), kFunctionNameQuestion, kRefusedFunctionName,
-                            kFunctionNameQuestion, kRefusedFunctionName, kFunctionNameQuestion,
-                            kRefusedFunctionName, kFunctionNameQuestion, shown(130)},
+                            "|---- a function name begins in column 1, with one of A-H, O-Z, in either case",
+                            kFunctionNameQuestion, kRefusedFunctionName,
+                            "|---- a function name cannot begin with 'I': it begins with one of A-H, O-Z, in "
+                            "either case",
+                            kFunctionNameQuestion, kRefusedFunctionName,
+                            "|---- a function name cannot begin with 'k': it begins with one of A-H, O-Z, in "
+                            "either case",
+                            kFunctionNameQuestion, shown(130)},
                            integer_question("NWORK", "in the range 5 to +INFINITY"),
                            {refused_integer("in the range 5 to +INFINITY"), shown(131),
                             "  FNAME =", kTitleBar, kRefusedBlankTitle}})));

@@ -1098,9 +1098,21 @@ TEST(OneDGalerkin, NameRulesRefuseTheCoefficientNamesAandA1ToA9) {
   d.output_modification = Session().expressions({"", ""});
   const DriverRun run = run_complete(sandbox, d);
 
+  // Each refusal says the rule the name broke: one letter of the set, or a
+  // reserved name.
+  const auto reason = [](const std::string& name, const std::string& one_letters) {
+    if (name.size() == 1)
+      return "|---- '" + name + "' is not a one-letter name here: those are " + one_letters;
+    if (name == "IU")
+      return std::string(
+          "|---- a longer name cannot begin with 'I' here: it begins with one of A-H, O-Z, in either "
+          "case");
+    return "|---- " + name + " is reserved for the generated program";
+  };
   Lines parameter_console;
-  for (std::size_t k = 0; k < refused_parameters.size(); ++k) {
-    parameter_console.insert(parameter_console.end(), {kParameterNameQuestion, kRefusedParameterName});
+  for (const std::string& name : refused_parameters) {
+    parameter_console.insert(parameter_console.end(), {kParameterNameQuestion, kRefusedParameterName,
+                                                       reason(name, "B-S, U-W, Y, Z, in either case")});
   }
   parameter_console.insert(parameter_console.end(),
                            {kParameterNameQuestion, "  A10    =", kExpressionBar, kParameterNameQuestion,
@@ -1109,7 +1121,10 @@ TEST(OneDGalerkin, NameRulesRefuseTheCoefficientNamesAandA1ToA9) {
   Lines unknown_console = {shown(66)};
   for (std::size_t k = 0; k <= refused_unknowns.size(); ++k) {
     unknown_console.push_back(" U1 =");
-    if (k < refused_unknowns.size()) unknown_console.push_back(kRefusedUnknownName);
+    if (k < refused_unknowns.size()) {
+      unknown_console.push_back(kRefusedUnknownName);
+      unknown_console.push_back(reason(refused_unknowns[k], "B-H, O-S, U-W, Y, Z, in either case"));
+    }
   }
   EXPECT_TRUE(contains_block(run.console, unknown_console));
   const std::string common = "      common/parm8z/ pi,A10   ,AB    ";

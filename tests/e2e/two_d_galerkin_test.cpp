@@ -710,7 +710,8 @@ TEST(TwoDGalerkin, GridOfXAndYLinesWritesTheWholeProgram) {
           integer_question("ISOLVE", "in the range 1 to 4"),
           {shown(194)},
           integer_question("IDEG", "in the range -4 to 4"),
-          {"|---- Illegal input"},
+          {"|---- Illegal input",
+           "|---- 0 is not offered here: the values offered are -4, -3, -2, -1, 1, 2, 3 and 4"},
           integer_question("IDEG", "in the range -4 to 4"),
           {shown(11), integer_prompt("in the range 1 to 3"), shown(18), kYesNo, shown(25)},
           integer_question("NEQN", "in the range 1 to 99"),
@@ -1817,23 +1818,29 @@ TEST(TwoDGalerkin, TableFunctionsOfXAndYAreInterpolatedByTheLibrary) {
                                   function("F     ", 10, "table.dat", {}, 2),
                                   function("GRAV  ", 20, "g.dat", assignment("ISET =", "2"), 1),
                               }))));
-  EXPECT_TRUE(contains_block(run.console,
-                             concat({
-                                 {shown(61), kYesNo},
-                                 kFortranBlockHeader,
-                                 {shown(128), kYesNo, shown(276), kFunctionNameQuestion, kRefusedFunctionName,
-                                  kFunctionNameQuestion, kRefusedFunctionName, kFunctionNameQuestion,
-                                  kRefusedFunctionName, kFunctionNameQuestion, shown(277)},
-                                 integer_question("NWORK", "in the range 10 to +INFINITY"),
-                                 {refused_integer("in the range 10 to +INFINITY"), shown(278)},
-                                 title_question("FNAME", Blank::kRefused),
-                                 {shown(132)},
-                                 expression_question("ISET", Blank::kDefault),
-                                 {shown(133)},
-                                 integer_question("KDEG", "in the range 1 to 3"),
-                                 {refused_integer("in the range 1 to 3"), shown(134), kYesNo, shown(276),
-                                  kFunctionNameQuestion, shown(277)},
-                             })));
+  EXPECT_TRUE(contains_block(
+      run.console, concat({
+                       {shown(61), kYesNo},
+                       kFortranBlockHeader,
+                       {shown(128), kYesNo, shown(276), kFunctionNameQuestion, kRefusedFunctionName,
+                        "|---- a function name begins in column 1, with one of A-H, O-Z, in either case",
+                        kFunctionNameQuestion, kRefusedFunctionName,
+                        "|---- a function name cannot begin with 'I': it begins with one of A-H, O-Z, in "
+                        "either case",
+                        kFunctionNameQuestion, kRefusedFunctionName,
+                        "|---- a function name cannot begin with '9': it begins with one of A-H, O-Z, in "
+                        "either case",
+                        kFunctionNameQuestion, shown(277)},
+                       integer_question("NWORK", "in the range 10 to +INFINITY"),
+                       {refused_integer("in the range 10 to +INFINITY"), shown(278)},
+                       title_question("FNAME", Blank::kRefused),
+                       {shown(132)},
+                       expression_question("ISET", Blank::kDefault),
+                       {shown(133)},
+                       integer_question("KDEG", "in the range 1 to 3"),
+                       {refused_integer("in the range 1 to 3"), shown(134), kYesNo, shown(276),
+                        kFunctionNameQuestion, shown(277)},
+                   })));
   EXPECT_EQ(split_lines(run.console).back(), shown(411));
 }
 

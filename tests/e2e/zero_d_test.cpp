@@ -925,11 +925,17 @@ TEST(ZeroDTenEquations, TwoDigitNamesSixParametersFortranBlocksAndGuiMarkers) {
 
   const Lines console = split_lines(run.console);
   EXPECT_TRUE(contains_block(console, {kParameterNameQuestion, pad("TF", 7), kRefusedParameterName,
+                                       "|---- TF is reserved for the generated program",
                                        kParameterNameQuestion, pad("ALPHA", 7), "  ALPHA  ="}));
   EXPECT_TRUE(contains_block(console, {pad("NSUB", 7), " Note: NSUB   must be an integer.", "  NSUB   ="}));
-  EXPECT_TRUE(
-      contains_block(console, {" U1 =", "PI  ", kRefusedUnknownName, " U1 =", "T   ", kRefusedUnknownName,
-                               " U1 =", "I5  ", kRefusedUnknownName, " U1 =", "U1  ", " U2 ="}));
+  EXPECT_TRUE(contains_block(
+      console, {" U1 =", "PI  ", kRefusedUnknownName, "|---- PI is reserved for the generated program",
+                " U1 =", "T   ", kRefusedUnknownName,
+                "|---- 'T' is not a one-letter name here: those are A-H, O-S, U-Z, in either case",
+                " U1 =", "I5  ", kRefusedUnknownName,
+                "|---- a longer name cannot begin with 'I' here: it begins with one of A-H, O-Z, in "
+                "either case",
+                " U1 =", "U1  ", " U2 ="}));
   EXPECT_TRUE(contains_block(console, {" U10 =", "U10 "}));
   EXPECT_TRUE(contains_block(console, coefficient_question("C( 1,10)", Blank::kDefaultToZero)));
   EXPECT_TRUE(contains_block(console, coefficient_question("U100", Blank::kDefaultToZero)));

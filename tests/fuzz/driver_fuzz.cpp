@@ -11,7 +11,10 @@
 // Besides crashes, leaks and sanitizer reports it stops on a run that breaks
 // what every run keeps: exit status 0 or 1, one error line exactly when the
 // status is 1, echo.out lines as wide as some prompt, and no main.f line
-// wider than a framed comment.
+// wider than a framed comment. The same script (or, without one, the
+// console bytes) is then explained as `vasko --explain` does, which must
+// end with its last line or one error line; and every line of the input is
+// judged as an answer, where the one-pass reading must agree with the parser.
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,12 +24,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "app/driver.h"
+#include "dialogue/constant_evaluator.h"
+#include "dialogue/fortran_block_line.h"
+#include "dialogue/fortran_expression.h"
 #include "tests/support/driver_formats.h"
 
 namespace {
@@ -144,6 +151,53 @@ void check_run(int status, const std::string& errors, const fs::path& work) {
   });
 }
 
+// `vasko --explain` on `script`: a report line for what was read and one
+// last line, or an error of one line.
+void explain(const Sandbox& box, const fs::path& script) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int status = vasko::explain_script(script, {box.catalog}, out, errors);
+  const std::string report = out.str();
+  const std::string error_text = errors.str();
+  if (!report.empty() && report.back() != '\n') fail("explain report without its last newline");
+  const std::size_t last_start = report.size() < 2 ? 0 : report.rfind('\n', report.size() - 2) + 1;
+  const std::string_view last_line = std::string_view(report).substr(last_start);
+  if (status == 0) {
+    if (!error_text.empty()) fail("error report after a complete explanation");
+    if (!last_line.starts_with("The dialogue is complete after line "))
+      fail("complete explanation without its last line");
+    return;
+  }
+  if (status != 1) fail("explanation status other than 0 and 1");
+  const auto newlines = std::count(error_text.begin(), error_text.end(), '\n');
+  const bool ended_early =
+      last_line.find(", before the dialogue: the next answer is for ") != std::string::npos;
+  if (error_text.empty() ? !ended_early : newlines != 1) fail("explanation that ends without saying why");
+}
+
+// Every line as an answer: the checks find a fault inside it (or just after
+// it), and the one-pass judging agrees with the parser.
+void judge_lines(std::string_view input) {
+  std::size_t start = 0;
+  while (start < input.size()) {
+    const std::size_t end = std::min(input.find('\n', start), input.size());
+    const std::string_view line = input.substr(start, end - start);
+    start = end + 1;
+    const vasko::JudgedExpression judged = vasko::judge_expression(line);
+    const std::optional<vasko::ExpressionFault> fault = vasko::check_expression(line);
+    if (judged.fault.has_value() != fault.has_value() ||
+        (fault && (judged.fault->column != fault->column || judged.fault->text != fault->text)))
+      fail("one-pass judging finds another fault than the parser");
+    const std::optional<double> plain = vasko::plain_constant(line);
+    if (judged.plain.has_value() != plain.has_value() || (plain && judged.plain->value != *plain))
+      fail("one-pass judging finds another value than the parser");
+    if (fault && (fault->column < 1 || fault->column > static_cast<int>(line.size()) + 1))
+      fail("a fault outside its answer");
+    if (const auto block_fault = vasko::check_block_line(line); block_fault && block_fault->column > 5)
+      fail("a block-line fault beyond column 5");
+  }
+}
+
 Sandbox& sandbox() {
   static Sandbox box;  // one directory per process, removed at exit
   return box;
@@ -171,6 +225,10 @@ void run_dialogue(const Sandbox& box, std::string_view input) {
   env.catalog_paths = {box.catalog};
   const int status = vasko::run_driver(env, errors);
   check_run(status, errors.str(), box.work);
+
+  if (cut == std::string_view::npos) std::ofstream(script, std::ios::binary) << input.substr(0, console_end);
+  explain(box, script);
+  judge_lines(input);
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ Session repeated_expression(const std::string& answer, int count) {
   return s;
 }
 
+// The lines of a grid from 0 to 1, as a grid must be: each greater than the
+// one before.
+Session grid_from_0_to_1(int lines) {
+  Session s;
+  for (int k = 0; k < lines; ++k) s.expression(std::to_string(static_cast<double>(k) / (lines - 1)));
+  return s;
+}
+
 Session zero_d_nonlinear_steady_with_refused_answers() {
   Session s;
   s.yes_no("maybe").yes_no("n").integer("x").integer("0");
@@ -64,7 +72,7 @@ Session zero_d_complex_eigenvalue() {
 Session one_d_time_dependent_periodic_with_every_output_and_a_function() {
   Session s = opening("1", "2");
   s.yes_no("n").expression("1.0").parameter_name("").yes_no("n");
-  s.integer("1").integer("5").then(repeated_expression("1.0", 5));  // NXGRID 1 refused, then five points
+  s.integer("1").integer("5").then(grid_from_0_to_1(5));  // NXGRID 1 refused, then five points
   s.integer("2").expression("1.0").expression("1.0").yes_no("n").yes_no("n").expression("1.0").yes_no("n");
   s.integer("2").unknown_name("u1").unknown_name("u2").yes_no("n");
   s.integer("0").integer("0");
@@ -86,7 +94,7 @@ Session one_d_steady_after_a_variant_with_finite_difference_jacobian() {
   Session s;
   s.yes_no("y").integer("16").integer("2").pause().integer("1").integer("2");
   s.yes_no("n").expression("1.0").parameter_name("").yes_no("n");
-  s.integer("3").then(repeated_expression("1.0", 3));
+  s.integer("3").then(grid_from_0_to_1(3));
   s.integer("1").yes_no("n").expression("1.0");  // steady, nonlinear, NSTEPS
   s.integer("1").unknown_name("u1").yes_no("y").integer("0").integer("0");
   s.yes_no("n").expression("1.0").expression("1.0").yes_no("n");  // F, U0, restart
@@ -101,7 +109,7 @@ Session one_d_steady_after_a_variant_with_finite_difference_jacobian() {
 Session one_d_eigenvalue_with_output_points_from_a_block() {
   Session s = opening("1", "2");
   s.yes_no("n").expression("1.0").parameter_name("").yes_no("y");
-  s.integer("2").expression("1.0").expression("1.0");
+  s.integer("2").then(grid_from_0_to_1(2));
   s.integer("3").pause().yes_no("n").expression("1.0").expression("1.0");
   s.integer("3").unknown_name("u1").unknown_name("u2").unknown_name("u3").integer("0").integer("0");
   s.yes_no("n").then(repeated_expression("1.0", 3 * 4));  // F and a row of RHO per equation
@@ -118,7 +126,7 @@ Session one_d_eigenvalue_with_output_points_from_a_block() {
 Session one_d_galerkin_time_dependent_with_point_sources_and_both_kinds_of_ends() {
   Session s = opening("1", "1");
   s.yes_no("n").expression("1.0").parameter_name("a1").parameter_name("").yes_no("n");  // a1 is reserved
-  s.integer("2").integer("3").then(repeated_expression("1.0", 3));                      // NXGRID 2 refused
+  s.integer("2").integer("3").then(grid_from_0_to_1(3));                                // NXGRID 2 refused
   s.integer("5").integer("2");                                                          // IDEG 5 refused
   s.integer("2").expression("1.0").expression("1.0").yes_no("n").yes_no("n").expression("1.0").yes_no("n");
   s.integer("2").unknown_name("A1").unknown_name("u1").unknown_name("u2");  // A1 is reserved
@@ -138,7 +146,7 @@ Session one_d_galerkin_time_dependent_with_point_sources_and_both_kinds_of_ends(
 Session one_d_galerkin_eigenvalue() {
   Session s = opening("1", "1");
   s.yes_no("y").expression("1.0").parameter_name("").yes_no("n");
-  s.integer("3").then(repeated_expression("1.0", 3)).integer("1");
+  s.integer("3").then(grid_from_0_to_1(3)).integer("1");
   s.integer("3").pause().yes_no("n").expression("1.0").expression("1.0");
   s.integer("1").unknown_name("u1").yes_no("y").integer("0").integer("0");
   s.yes_no("n").then(repeated_expression("1.0", 3));  // F, A, RHO

@@ -136,15 +136,14 @@ bool enter_mount_namespace() {
          write_proc_file("/proc/self/gid_map", "0 " + gid + " 1");
 }
 
-// In the driver's process before it starts: a small tmpfs at `at`, filled
-// to its last page, in a mount namespace of its own. Returns the errno of
-// the step that failed, or 0.
-int mount_a_full_file_system(const fs::path& at) {
-  if (!enter_mount_namespace()) return errno;
-  // Nothing mounted here may show in the test's own namespace.
-  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
-  if (mount("vasko-full", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) return errno;
-  const int filler = open((at / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+// A 64 KiB tmpfs at `dir`. Returns the errno of the step that failed, or 0.
+int mount_small_tmpfs(const fs::path& dir) {
+  return mount("vasko-small", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") == 0 ? 0 : errno;
+}
+
+// Fills the file system of `dir` to its last page.
+int fill_up(const fs::path& dir) {
+  const int filler = open((dir / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (filler < 0) return errno;
   char block[4096] = {};
   while (write(filler, block, sizeof block) > 0) {
@@ -155,7 +154,7 @@ int mount_a_full_file_system(const fs::path& at) {
 }
 
 // An empty file at `place` (an existing one is kept), bound over by the
-// file `bound`. Returns the errno of the step that failed, or 0.
+// file `bound`.
 int bind_file(const fs::path& bound, const fs::path& place) {
   const int fd = open(place.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
@@ -163,30 +162,66 @@ int bind_file(const fs::path& bound, const fs::path& place) {
   return mount(bound.c_str(), place.c_str(), nullptr, MS_BIND, nullptr) == 0 ? 0 : errno;
 }
 
-// The empty "echo.out" of a full file system at `full`, bound over
-// `echo_log`. An empty log file of its own keeps the log's own truncation
-// from freeing any room.
-int bind_echo_log_of_a_full_file_system(const fs::path& full, const fs::path& echo_log) {
-  if (const int error = mount_a_full_file_system(full)) return error;
-  const fs::path log = full / "echo.out";
-  const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+// In the driver's process before it starts: a small tmpfs at `dir` (filled
+// to its last page when `filled`), whose empty file of the target's name is
+// bound over `target`. An empty file of its own keeps the target's own
+// truncation from freeing any room. Returns the errno of the step that
+// failed, or 0.
+int bind_file_of_a_small_file_system(const fs::path& dir, const fs::path& target, bool filled) {
+  if (const int error = mount_small_tmpfs(dir)) return error;
+  const fs::path file = dir / target.filename();
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   close(fd);
-  return bind_file(log, echo_log);
+  if (filled) {
+    if (const int error = fill_up(dir)) return error;
+  }
+  return mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0 ? 0 : errno;
+}
+
+// The small file systems a run's conditions ask for, each in a folder of
+// its own below `root`.
+struct SmallFileSystem {
+  const char* folder;
+  const char* file;
+  bool filled;
+};
+
+std::vector<SmallFileSystem> small_file_systems(const RunConditions& conditions) {
+  std::vector<SmallFileSystem> wanted;
+  if (conditions.echo_log_on_full_file_system) wanted.push_back({"full-echo", "echo.out", true});
+  if (conditions.echo_log_on_small_file_system) wanted.push_back({"small-echo", "echo.out", false});
+  if (conditions.main_f_on_full_file_system) wanted.push_back({"full-main", "main.f", true});
+  return wanted;
 }
 
 // The working directory `work` on a full file system, its files bound from
 // the directory underneath, kept in sight at `underneath`; the process then
-// works in the new folder.
+// works in the new folder. What the driver writes to its files lands in the
+// real ones, so nothing needs copying out.
 int put_folder_on_a_full_file_system(const fs::path& work, const fs::path& underneath) {
-  if (!enter_mount_namespace()) return errno;
-  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
   if (mount(work.c_str(), underneath.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
-  if (const int error = mount_a_full_file_system(work)) return error;
+  if (const int error = mount_small_tmpfs(work)) return error;
+  if (const int error = fill_up(work)) return error;
   for (const char* name : {"vasko.in", "echo.out", "main.f"}) {
     if (const int error = bind_file(underneath / name, work / name)) return error;
   }
   return chdir(work.c_str()) == 0 ? 0 : errno;
+}
+
+// Every file system the run's conditions ask for, in a mount namespace of
+// the driver's own.
+int mount_file_systems(const std::vector<SmallFileSystem>& wanted, const RunConditions& conditions,
+                       const fs::path& root, const fs::path& work, const fs::path& underneath) {
+  if (wanted.empty() && !conditions.folder_on_full_file_system) return 0;
+  if (!enter_mount_namespace()) return errno;
+  // Nothing mounted here may show in the test's own namespace.
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
+  for (const SmallFileSystem& f : wanted) {
+    if (const int error = bind_file_of_a_small_file_system(root / f.folder, work / f.file, f.filled)) return error;
+  }
+  if (conditions.folder_on_full_file_system) return put_folder_on_a_full_file_system(work, underneath);
+  return 0;
 }
 
 }  // namespace
@@ -231,10 +266,10 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  const fs::path full = root_ / "full";
-  if (conditions.echo_log_on_full_file_system) {
-    fs::create_directories(full);
-    write_file(work_dir() / "echo.out", "");  // where the full file system's log is bound
+  const std::vector<SmallFileSystem> small = small_file_systems(conditions);
+  for (const SmallFileSystem& f : small) {
+    fs::create_directories(root_ / f.folder);
+    write_file(work_dir() / f.file, "");  // where the small file system's file is bound
   }
   const fs::path underneath = root_ / "work-underneath";
   if (conditions.folder_on_full_file_system) {
@@ -249,6 +284,17 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   if (child == 0) {
     // The driver starts with the default SIGPIPE whatever the test does.
     signal(SIGPIPE, SIG_DFL);
+    // Under AddressSanitizer freed memory waits in a quarantine of up to
+    // 256 MiB before it is reused, which a run whose memory is measured
+    // would count as its own; a small one keeps use-after-free reports for
+    // what was freed last.
+    if (conditions.memory_limit_kib > 0) {
+      const char* options = getenv("ASAN_OPTIONS");
+      const std::string small_quarantine =
+          (options != nullptr && *options != '\0' ? std::string(options) + ":" : std::string()) +
+          "quarantine_size_mb=4";
+      setenv("ASAN_OPTIONS", small_quarantine.c_str(), 1);
+    }
     const int in = input_stays_open ? input_pipe[0] : open(input.c_str(), O_RDONLY | O_CLOEXEC);
     const int out =
         reader_leaves ? output_pipe[1] : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -257,22 +303,39 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    const auto exit_on_error = [](int error, const char* what) {
-      if (error == 0) return;
-      write_all(2, std::string("sandbox: no full file system for ") + what + ": " + std::strerror(error) + "\n");
+    if (const int error = mount_file_systems(small, conditions, root_, work_dir(), underneath)) {
+      const std::string report = std::string("sandbox: no small file system: ") + std::strerror(error) + "\n";
+      write_all(2, report);
       _exit(127);
-    };
-    if (conditions.echo_log_on_full_file_system) {
-      exit_on_error(bind_echo_log_of_a_full_file_system(full, work_dir() / "echo.out"), "echo.out");
-    }
-    if (conditions.folder_on_full_file_system) {
-      exit_on_error(put_folder_on_a_full_file_system(work_dir(), underneath), "the folder");
     }
     if (conditions.close_stdin) close(0);
     if (conditions.close_stdout) close(1);
     if (conditions.close_stderr) close(2);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    if (small.empty()) {
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    // The small file systems vanish with this process's mount namespace:
+    // the driver runs as its child, and what it left in them is copied out
+    // beside the sandbox's root before this process ends as the driver did.
+    const pid_t driver = fork();
+    if (driver == 0) {
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    int driver_status = 0;
+    while (waitpid(driver, &driver_status, 0) < 0 && errno == EINTR) {
+    }
+    for (const SmallFileSystem& f : small) {
+      std::error_code ignored;
+      fs::copy_file(work_dir() / f.file, root_ / (std::string(f.folder) + ".left"),
+                    fs::copy_options::overwrite_existing, ignored);
+    }
+    if (WIFSIGNALED(driver_status)) {
+      signal(WTERMSIG(driver_status), SIG_DFL);
+      raise(WTERMSIG(driver_status));
+    }
+    _exit(WIFEXITED(driver_status) ? WEXITSTATUS(driver_status) : 127);
   }
   DriverRun run;
   if (input_stays_open) {
@@ -293,6 +356,12 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
   run.errors = read_file(errors);
   run.main_f = read_file(work_dir() / "main.f");
   run.echo = read_file(work_dir() / "echo.out");
+  // What the driver left on a small file system of its own.
+  for (const SmallFileSystem& f : small) {
+    const fs::path left = root_ / (std::string(f.folder) + ".left");
+    if (!fs::exists(left)) continue;
+    (std::string(f.file) == "echo.out" ? run.echo : run.main_f) = read_file(left);
+  }
   return run;
 }
 

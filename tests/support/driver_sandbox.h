@@ -47,6 +47,12 @@ struct RunConditions {
   // write of the log fails for want of space while main.f is written as
   // usual. The working directory's "echo.out" stays empty.
   bool echo_log_on_full_file_system = false;
+  // "echo.out" lies alone on a 64 KiB file system of its own (a tmpfs in
+  // the run's mount namespace), which a long replay fills up.
+  bool echo_log_on_small_file_system = false;
+  // "main.f" is an empty file on a file system without room left, like the
+  // full echo log above.
+  bool main_f_on_full_file_system = false;
   // The working directory is a small tmpfs, filled up, in a mount namespace
   // of the run's own, with "vasko.in", "echo.out" and "main.f" bound from
   // the working directory itself (each created empty where the test wrote

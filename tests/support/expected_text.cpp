@@ -503,9 +503,19 @@ bool contains(const std::string& text, const std::string& part) {
   return ::testing::AssertionFailure() << diagnostics;
 }
 
+std::string check_notice(const std::string& fault) { return "|---- Check: " + fault + "; #< answers again"; }
+
+::testing::AssertionResult draws_no_check_notice(const std::string& console) {
+  for (const std::string& line : split_lines(console)) {
+    if (line.starts_with("|---- Check: ")) return ::testing::AssertionFailure() << "a check notice: " << line;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 void expect_complete_program(const DriverSandbox& sandbox, const DriverRun& run) {
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
+  EXPECT_TRUE(draws_no_check_notice(run.console));
   EXPECT_TRUE(merged_lines_are_79_wide(run.main_f));
   const Lines lines = split_lines(run.main_f);
   EXPECT_EQ(count_lines(lines, merged_line("      do 78755 iprob=1,nprob")), 1u);

@@ -256,6 +256,10 @@ inline const std::string kExpressionCutNotice =
 inline const std::string kTitleCutNotice =
     "|---- Only columns 1-40 kept: a title holds at most 40 characters";
 
+/// The check notice right after an answer whose check found `fault`
+/// ("column 12: ')' missing").
+std::string check_notice(const std::string& fault);
+
 /// Question and bar of the expression prompt ("  NPROB =").
 Lines expression_question(const std::string& name, Blank blank);
 /// Question and bar of the title prompt ("  TITLE =").
@@ -329,9 +333,12 @@ bool contains(const std::string& text, const std::string& part);
 ::testing::AssertionResult merged_lines_are_79_wide(const std::string& main_f);
 /// The sandbox's main.f passes gfortran's fixed-form syntax check.
 ::testing::AssertionResult compiles_as_fortran(const DriverSandbox& sandbox);
-/// What every complete run leaves: status 0, no error report, the merged
-/// lines 79 wide, the problem loop opened and closed once, and a main.f that
-/// compiles.
+/// No console line is a check notice: the answers of the run are all
+/// sound.
+::testing::AssertionResult draws_no_check_notice(const std::string& console);
+/// What every complete run leaves: status 0, no error report, no check
+/// notice on the console, the merged lines 79 wide, the problem loop opened
+/// and closed once, and a main.f that compiles.
 void expect_complete_program(const DriverSandbox& sandbox, const DriverRun& run);
 
 // ---- Tables of cases ------------------------------------------------------------

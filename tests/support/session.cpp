@@ -106,17 +106,95 @@ std::string Session::replay_console(const std::string& switch_line) const {
   return text;
 }
 
-std::string Session::echo() const {
-  std::string text;
-  for (const Entry& entry : entries_) {
-    if (entry.kind == Kind::kAnswer) text += pad(entry.text.substr(0, entry.width), entry.width) + "\n";
+std::string Session::echo() const { return echo_of_first(entries_.size()); }
+
+// Taking back: the sessions with slips take back only questions answered in
+// one line, so "#<" takes back the last answer given.
+std::string Session::echo_of_first(std::size_t count) const {
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < count; ++k) {
+    const Entry& entry = entries_.at(k);
+    if (entry.kind == Kind::kAnswer) lines.push_back(pad(entry.text.substr(0, entry.width), entry.width) + "\n");
+    if (entry.kind == Kind::kSwitch && entry.text == "#<" && !lines.empty()) lines.pop_back();
   }
+  std::string text;
+  for (const std::string& line : lines) text += line;
   return text;
+}
+
+Session Session::first(std::size_t count) const {
+  Session head;
+  head.entries_.assign(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(std::min(count, entries_.size())));
+  return head;
 }
 
 Session Session::with_console_line(std::size_t index, const std::string& text) const {
   Session copy = *this;
   copy.entries_.at(index).text = text;
+  return copy;
+}
+
+std::vector<std::size_t> Session::pauses_before(std::size_t index) const {
+  std::vector<std::size_t> pauses;
+  for (std::size_t k = index; k-- > 0 && entries_[k].kind != Kind::kAnswer;) {
+    if (entries_[k].kind == Kind::kPause) pauses.insert(pauses.begin(), k);
+  }
+  return pauses;
+}
+
+bool Session::takes_slips_at(std::size_t index, std::size_t count) const {
+  std::size_t answers = 0;
+  for (std::size_t k = index; k < entries_.size() && answers < count; ++k) {
+    const Entry& e = entries_[k];
+    if (e.kind == Kind::kSwitch) return false;
+    if (e.kind == Kind::kPause) continue;
+    // An expression is taken whenever it is not blank; a blank line before
+    // it may have been refused by the same prompt.
+    if (e.width != kExpressionWidth || e.text.find_first_not_of(' ') == std::string::npos) return false;
+    std::size_t before = k;
+    while (before-- > 0 && entries_[before].kind == Kind::kPause) {
+    }
+    if (before < k && entries_[before].kind == Kind::kSwitch) return false;
+    if (before < k && entries_[before].kind == Kind::kAnswer && entries_[before].width == kExpressionWidth &&
+        entries_[before].text.find_first_not_of(' ') == std::string::npos) {
+      return false;
+    }
+    ++answers;
+  }
+  return answers == count;
+}
+
+Session Session::with_slips(std::size_t index, const std::vector<std::string>& slips) const {
+  // The answers the slips stand for, with the pauses before each.
+  std::vector<std::size_t> answers;
+  for (std::size_t k = index; answers.size() < slips.size(); ++k) {
+    if (entries_.at(k).kind == Kind::kAnswer) answers.push_back(k);
+  }
+  Session copy;
+  copy.entries_.assign(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  for (std::size_t s = 0; s < slips.size(); ++s) {
+    if (s > 0) {
+      for (std::size_t p : pauses_before(answers[s])) copy.entries_.push_back(entries_[p]);
+    }
+    copy.entries_.push_back({Kind::kAnswer, slips[s], entries_[answers[s]].width});
+  }
+  // Taken back from the last: each "#<" asks the question again, which
+  // waits at the pauses before it again.
+  for (std::size_t s = slips.size(); s-- > 0;) {
+    copy.entries_.push_back({Kind::kSwitch, "#<", 0});
+    for (std::size_t p : pauses_before(answers[s])) copy.entries_.push_back(entries_[p]);
+  }
+  copy.entries_.insert(copy.entries_.end(), entries_.begin() + static_cast<std::ptrdiff_t>(answers.front()),
+                       entries_.end());
+  return copy;
+}
+
+Session Session::with_help_again(std::size_t index) const {
+  Session copy;
+  copy.entries_.assign(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  copy.entries_.push_back({Kind::kSwitch, "#?", 0});
+  for (std::size_t p : pauses_before(index)) copy.entries_.push_back(entries_[p]);
+  copy.entries_.insert(copy.entries_.end(), entries_.begin() + static_cast<std::ptrdiff_t>(index), entries_.end());
   return copy;
 }
 

@@ -71,15 +71,40 @@ class Session {
   /// What the console reads while the script answers: `switch_line`, then
   /// one line per pause.
   std::string replay_console(const std::string& switch_line = "#") const;
-  /// The expected echo.out: every answer padded to its prompt's width.
+  /// The expected echo.out: every answer padded to its prompt's width,
+  /// without those a "#<" took back.
   std::string echo() const;
+  /// The echo.out of a run whose console input ends after `count` lines.
+  std::string echo_of_first(std::size_t count) const;
+  /// The first `count` console lines as a session of their own.
+  Session first(std::size_t count) const;
 
   /// The same session with console line `index` replaced by `text`, which
   /// may be of any length and content.
   Session with_console_line(std::size_t index, const std::string& text) const;
 
+  /// The same session with slips taken back: from console line `index` on,
+  /// the answers there are first typed as `slips` (one for each, of the
+  /// same widths), each followed at the next prompt or pause by "#<" in
+  /// reverse order, every question asked again waiting at its pauses again;
+  /// then the session goes on as it was. The run's echo.out and main.f are
+  /// those of the session itself. The lines at `index` must be the first
+  /// lines of their questions and accepted, and the slips must not change
+  /// which questions follow.
+  Session with_slips(std::size_t index, const std::vector<std::string>& slips) const;
+  /// Whether the slips of with_slips() can be made at console line
+  /// `index`: an expression answered there and at the lines after it, each
+  /// the first line of its question.
+  bool takes_slips_at(std::size_t index, std::size_t count) const;
+  /// The same session with "#?" typed at the prompt of the answer at
+  /// console line `index`: what came before the prompt is shown again,
+  /// waiting at its pauses again.
+  Session with_help_again(std::size_t index) const;
+
  private:
   enum class Kind { kAnswer, kPause, kSwitch };
+  // The pauses between the answer at `index` and the answer before it.
+  std::vector<std::size_t> pauses_before(std::size_t index) const;
   struct Entry {
     Kind kind;
     std::string text;

@@ -17,16 +17,12 @@
 #include "run/console.h"
 #include "run/output_file.h"
 #include "run/run_error.h"
+#include "tests/unit/test_state.h"
 
 namespace vasko::unit {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_all(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A folder with echo.out, a console on string streams, and a dialogue of
 // yes/no questions Q1..Qn, each preceded by a help text; a question takes
@@ -68,7 +64,7 @@ class ConsoleRun {
   }
 
   std::string shown() const { return out_.str(); }
-  std::string log() const { return read_all(dir_ / "echo.out"); }
+  std::string log() const { return read_file(dir_ / "echo.out"); }
   Console& console() { return *console_; }
 
  private:

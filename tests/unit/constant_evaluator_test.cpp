@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "dialogue/fortran_expression.h"
 
 namespace vasko::unit {
 namespace {
@@ -206,6 +209,104 @@ TEST(PlainConstant, OnlyASignedNumberIsPlain) {
       {"'1'", std::nullopt},
   };
   for (const PlainCase& c : cases) EXPECT_EQ(plain_constant(c.answer), c.value) << c.answer;
+}
+
+// ---- One pass for the check and the value -----------------------------------
+
+// What judge_expression must give: the fault check_expression finds and the
+// constant plain_constant gives, whichever way it reads the answer.
+::testing::AssertionResult judged_as_the_parser_judges(const std::string& answer) {
+  const JudgedExpression judged = judge_expression(answer);
+  const std::optional<ExpressionFault> fault = check_expression(answer);
+  const std::optional<double> plain = plain_constant(answer);
+  if (judged.fault.has_value() != fault.has_value() ||
+      (fault && (judged.fault->column != fault->column || judged.fault->text != fault->text)))
+    return ::testing::AssertionFailure() << "another fault for \"" << answer << "\"";
+  if (judged.plain.has_value() != plain.has_value() || (plain && judged.plain->value != *plain))
+    return ::testing::AssertionFailure() << "another value for \"" << answer << "\"";
+  return ::testing::AssertionSuccess();
+}
+
+struct JudgedCase {
+  std::string answer;
+  std::optional<double> value;  // nothing: not a plain constant
+  ConstantType type = ConstantType::kInteger;
+  std::string shown = "";
+};
+
+TEST(JudgedExpression, PlainNumbersHaveTheirValueTypeAndText) {
+  const std::string zeros(60, '0');
+  const std::vector<JudgedCase> cases = {
+      {"0.123456789", 0.123456789, ConstantType::kReal, "0.123456789"},
+      {"  2 ", 2, ConstantType::kInteger, "2"},
+      {"-1 2", -12, ConstantType::kInteger, "-12"},
+      {"+.5E-3", 0.0005, ConstantType::kReal, "+.5E-3"},
+      {"1.D0", 1, ConstantType::kDoublePrecision, "1.D0"},
+      {"1d5", 1e5, ConstantType::kDoublePrecision, "1d5"},
+      {"3e2 ! a comment", 300, ConstantType::kReal, "3e2"},
+      {"0.1", 0.1, ConstantType::kReal, "0.1"},
+      {"1.5e39", std::nullopt},  // beyond single precision
+      {"1.5d-300", 1.5e-300, ConstantType::kDoublePrecision, "1.5d-300"},
+      {"1.5d+300", 1.5e300, ConstantType::kDoublePrecision, "1.5d+300"},
+      {"123456789012345678901234567890.5", 123456789012345678901234567890.5, ConstantType::kReal,
+       "123456789012345678901234567890.5"},
+      {"0." + zeros + "1d0", 1e-61, ConstantType::kDoublePrecision, "0." + zeros + "1d0"},  // the parser's
+      {"1.5q0", 1.5, ConstantType::kDoublePrecision, "1.5q0"},                              // likewise
+      {"2147483647", 2147483647, ConstantType::kInteger, "2147483647"},
+      {"-2147483648", std::nullopt},  // 2147483648 is no integer constant
+      {"00000000000007", 7, ConstantType::kInteger, "00000000000007"},
+      {"9007199254740993.0d0", 9007199254740993.0, ConstantType::kDoublePrecision, "9007199254740993.0d0"},
+      {"x", std::nullopt},
+      {"1.5.2", std::nullopt},
+      {"1.e", std::nullopt},
+      {"--3", std::nullopt},
+      {"(3)", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const JudgedCase& c : cases) {
+    const JudgedExpression judged = judge_expression(c.answer);
+    EXPECT_TRUE(judged_as_the_parser_judges(c.answer));
+    ASSERT_EQ(judged.plain.has_value(), c.value.has_value()) << c.answer;
+    if (!c.value) continue;
+    EXPECT_EQ(judged.plain->value, *c.value) << c.answer;
+    EXPECT_EQ(judged.plain->type, c.type) << c.answer;
+    EXPECT_EQ(judged.shown, c.shown) << c.answer;
+  }
+}
+
+// Answers of digits, points, signs, exponent letters, blanks and the odd
+// byte, which the one-pass reading takes or leaves to the parser.
+TEST(JudgedExpression, AnyNumberLikeAnswerIsJudgedAsTheParserJudgesIt) {
+  std::uint32_t seed = 2024;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  };
+  const std::string alphabet = "0123456789012345678.....+-eEdDq  !\t_x(";
+  for (int round = 0; round < 50000; ++round) {
+    std::string answer;
+    const std::size_t length = 1 + next() % 24;
+    for (std::size_t k = 0; k < length; ++k) answer += alphabet[next() % alphabet.size()];
+    if (round % 3 == 0) answer.resize(65, ' ');
+    ASSERT_TRUE(judged_as_the_parser_judges(answer));
+  }
+}
+
+// A default real is single precision in any program; a single-precision
+// program rounds every value it is assigned.
+TEST(PlainConstant, AssignedValuesFollowThePrecisionOfConstantAndVariable) {
+  const PlainConstant real{0.1, ConstantType::kReal};
+  const PlainConstant double_precision{0.1, ConstantType::kDoublePrecision};
+  const PlainConstant integer{16777217, ConstantType::kInteger};
+  EXPECT_EQ(real.as_assigned(RealPrecision::kDouble), static_cast<double>(0.1f));
+  EXPECT_EQ(double_precision.as_assigned(RealPrecision::kDouble), 0.1);
+  EXPECT_EQ(double_precision.as_assigned(RealPrecision::kSingle), static_cast<double>(0.1f));
+  EXPECT_EQ(integer.as_assigned(RealPrecision::kDouble), 16777217.0);
+  EXPECT_EQ(integer.as_assigned(RealPrecision::kSingle), 16777216.0);
+  EXPECT_TRUE(
+      std::isinf(PlainConstant{1e300, ConstantType::kDoublePrecision}.as_assigned(RealPrecision::kSingle)));
+  EXPECT_EQ(real.own_value(), static_cast<double>(0.1f));
+  EXPECT_EQ(double_precision.own_value(), 0.1);
 }
 
 }  // namespace

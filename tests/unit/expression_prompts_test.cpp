@@ -50,13 +50,16 @@ const std::string kTitleCut = "|---- Only columns 1-40 kept: a title holds at mo
 
 // An answer cut to its field is said to be cut, on the line right after the
 // read; the answer itself, the program and the log are those of the cut
-// text. Blanks beyond the field cut nothing.
+// text, and so is its check: 65 letters are one name, longer than a name
+// may be. Blanks beyond the field cut nothing.
 TEST(ExpressionPrompt, LongAnswerIsCutToSixtyFiveCharactersAndTheCutIsSaid) {
   const std::string typed(80, 'a');
   TestState t(typed + "\n");
   const OutputScope main_program = t.program().write_to(Output::MainScratch);
   ask_expression(t.state(), "X", Blank::kRefused);
-  EXPECT_EQ(t.console(), (Lines{"  X =", kBar, kExpressionCut}));
+  EXPECT_EQ(t.console(),
+            (Lines{"  X =", kBar, kExpressionCut,
+                   "|---- Check: column 1: a name holds at most 63 characters; #< answers again"}));
   EXPECT_EQ(t.main_scratch(), (Lines{"      X =", "     & " + std::string(65, 'a')}));
   EXPECT_EQ(t.echo(), Lines{std::string(65, 'a')});
 }

@@ -27,15 +27,43 @@ const std::string kBar = "|----Enter constant or FORTRAN expression-------------
 struct ParameterNameCase {
   std::string typed;
   bool accepted;
+  std::string reason = "";  // the rule a refused name broke
 };
+
+// The reasons shown after a refusal, for the zero-dimensional letter sets:
+// a one-letter name is any letter but T, a longer one begins with any.
+const std::string kNotAOneLetterName = " is not a one-letter name here: those are A-S, U-Z, in either case";
+const std::string kReserved = " is reserved for the generated program";
+const std::string kNotAFirstLetter = " here: it begins with one of A-Z, in either case";
 
 TEST(ParameterNames, LetterSetsAndReservedNames) {
   const ParameterNameCase cases[] = {
-      {"T", false},  {"t", false},     {"TF", false},      {"tf", false},   {"Tf", false},
-      {"T0", false}, {"DT", false},    {"dT", false},      {"PI", false},   {"pi", false},
-      {"TFX", true}, {"PIE", true},    {"T1", true},       {"I", true},     {"n", true},
-      {"A", true},   {"ABCDEF", true}, {"ABCDEFG", false}, {" A", false},   {" PIE", false},
-      {"1A", false}, {"_X", false},    {"A B", true},      {"PI X", false}, {"PIEX", true},
+      {"T", false, "'T'" + kNotAOneLetterName},
+      {"t", false, "'t'" + kNotAOneLetterName},
+      {"TF", false, "TF" + kReserved},
+      {"tf", false, "tf" + kReserved},
+      {"Tf", false, "Tf" + kReserved},
+      {"T0", false, "T0" + kReserved},
+      {"DT", false, "DT" + kReserved},
+      {"dT", false, "dT" + kReserved},
+      {"PI", false, "PI" + kReserved},
+      {"pi", false, "pi" + kReserved},
+      {"TFX", true},
+      {"PIE", true},
+      {"T1", true},
+      {"I", true},
+      {"n", true},
+      {"A", true},
+      {"ABCDEF", true},
+      {"ABCDEFG", false, "a parameter name holds at most 6 characters"},
+      {" A", false, "a name begins in column 1"},
+      {" PIE", false, "a name begins in column 1"},
+      {"1A", false, "a longer name cannot begin with '1'" + kNotAFirstLetter},
+      {"_X", false, "a longer name cannot begin with '_'" + kNotAFirstLetter},
+      {"\x01X", false, "a longer name cannot begin with character 1" + kNotAFirstLetter},
+      {"A B", true},
+      {"PI X", false, "PI" + kReserved},
+      {"PIEX", true},
   };
   for (const ParameterNameCase& c : cases) {
     // An accepted name needs a value; a refused one is asked again, then
@@ -44,10 +72,13 @@ TEST(ParameterNames, LetterSetsAndReservedNames) {
     ask_parameter_names(t.state(), kParameterRules);
     EXPECT_EQ(t.state().answers.parameters.count(), c.accepted ? 1 : 0) << '"' << c.typed << '"';
     const Lines console = t.console();
-    ASSERT_GE(console.size(), 2u);
-    EXPECT_EQ(console[1] == kBadParameter, !c.accepted) << '"' << c.typed << '"';
     if (c.accepted) {
+      ASSERT_GE(console.size(), 2u);
+      EXPECT_NE(console[1], kBadParameter) << '"' << c.typed << '"';
       EXPECT_EQ(t.state().answers.parameters.entries[0], "," + pad(c.typed, 6));
+    } else {
+      EXPECT_EQ(console, (Lines{kAskName, kBadParameter, "|---- " + c.reason, kAskName}))
+          << '"' << c.typed << '"';
     }
   }
 }
@@ -122,8 +153,13 @@ TEST(ParameterNames, ANameGivenBeforeIsRefused) {
     SCOPED_TRACE(std::string(c.first) + " then " + second);
     EXPECT_EQ(t.state().answers.parameters.count(), c.refused ? 1 : 2);
     const Lines console = t.console();
-    ASSERT_GE(console.size(), 5u);
+    ASSERT_GE(console.size(), 6u);
     EXPECT_EQ(console[4] == kBadParameter, c.refused);
+    // The reason says who has the name, and how it was spelled if otherwise.
+    const std::string spelled = second == c.first ? "" : ", " + std::string(c.first);
+    if (c.refused) {
+      EXPECT_EQ(console[5], "|---- " + second + " is already the name of a global parameter" + spelled);
+    }
     const Lines echo = t.echo();
     ASSERT_GE(echo.size(), 3u);
     EXPECT_EQ(echo[2], pad(second, 7));
@@ -140,8 +176,10 @@ TEST(UnknownNames, ANameGivenBeforeIsRefused) {
     ask_unknown_names(t.state(), kUnknownRules, 2);
     SCOPED_TRACE(std::string(c.first) + " then " + second);
     EXPECT_EQ(t.state().answers.unknowns[2].text, c.refused ? "W" : second);
-    EXPECT_EQ(t.console(),
-              c.refused ? (Lines{" U1 =", " U2 =", kBadUnknown, " U2 ="}) : (Lines{" U1 =", " U2 ="}));
+    const std::string reason = "|---- " + second + " is already the name of unknown 1" +
+                               (second == c.first ? "" : ", " + std::string(c.first));
+    EXPECT_EQ(t.console(), c.refused ? (Lines{" U1 =", " U2 =", kBadUnknown, reason, " U2 ="})
+                                     : (Lines{" U1 =", " U2 ="}));
     EXPECT_EQ(t.echo().size(), c.refused ? 3u : 2u);
   }
   // A one-letter name ignores column 3: "U 1" is U.
@@ -158,8 +196,9 @@ TEST(Names, ParametersAndUnknownsMayNotShareAName) {
   ask_unknown_names(t.state(), kUnknownRules, 1);
   EXPECT_EQ(t.state().answers.unknowns[1].text, "V");
   const Lines console = t.console();
-  EXPECT_EQ(Lines(console.end() - 5, console.end()),
-            (Lines{" U1 =", kBadUnknown, " U1 =", kBadUnknown, " U1 ="}));
+  EXPECT_EQ(Lines(console.end() - 7, console.end()),
+            (Lines{" U1 =", kBadUnknown, "|---- u is already the name of a global parameter, U", " U1 =",
+                   kBadUnknown, "|---- the name of an unknown holds at most 3 characters", " U1 ="}));
 
   TestState u("UV\nuv\nB\n1\n\n");
   ask_unknown_names(u.state(), kUnknownRules, 1);
@@ -172,15 +211,34 @@ struct UnknownNameCase {
   std::string typed;
   bool accepted;
   std::string stored;
+  std::string reason = "";  // the rule a refused name broke
 };
 
 TEST(UnknownNames, LetterSetsReservedNamesAndLengths) {
+  // A one-letter name is any letter but I to N and T, a longer one begins
+  // with any letter but I to N.
+  const std::string not_one_letter =
+      " is not a one-letter name here: those are A-H, O-S, U-Z, in either case";
+  const std::string not_first = " here: it begins with one of A-H, O-Z, in either case";
   const UnknownNameCase cases[] = {
-      {"U", true, "U"},   {"U 1", true, "U"},   {"VEL", true, "VEL"}, {"UV", true, "UV"},
-      {"T1", true, "T1"}, {"PIE", true, "PIE"}, {"Pix", true, "Pix"}, {"T", false, ""},
-      {"t", false, ""},   {"I", false, ""},     {"IX", false, ""},    {"n2", false, ""},
-      {"PI", false, ""},  {"pI", false, ""},    {" U", false, ""},    {"ABCD", false, ""},
-      {"1A", false, ""},  {"", false, ""},
+      {"U", true, "U"},
+      {"U 1", true, "U"},
+      {"VEL", true, "VEL"},
+      {"UV", true, "UV"},
+      {"T1", true, "T1"},
+      {"PIE", true, "PIE"},
+      {"Pix", true, "Pix"},
+      {"T", false, "", "'T'" + not_one_letter},
+      {"t", false, "", "'t'" + not_one_letter},
+      {"I", false, "", "'I'" + not_one_letter},
+      {"IX", false, "", "a longer name cannot begin with 'I'" + not_first},
+      {"n2", false, "", "a longer name cannot begin with 'n'" + not_first},
+      {"PI", false, "", "PI is reserved for the generated program"},
+      {"pI", false, "", "pI is reserved for the generated program"},
+      {" U", false, "", "a name begins in column 1"},
+      {"ABCD", false, "", "the name of an unknown holds at most 3 characters"},
+      {"1A", false, "", "a longer name cannot begin with '1'" + not_first},
+      {"", false, "", "a blank line gives no name"},
   };
   for (const UnknownNameCase& c : cases) {
     TestState t(c.typed + "\n" + (c.accepted ? "" : "W\n"));
@@ -189,17 +247,21 @@ TEST(UnknownNames, LetterSetsReservedNamesAndLengths) {
     const std::string expected = c.accepted ? c.stored : "W";
     EXPECT_EQ(name.text, expected) << '"' << c.typed << '"';
     EXPECT_EQ(name.length, static_cast<int>(expected.size())) << '"' << c.typed << '"';
-    const Lines expected_console = c.accepted ? Lines{" U1 ="} : Lines{" U1 =", kBadUnknown, " U1 ="};
+    const Lines expected_console =
+        c.accepted ? Lines{" U1 ="} : Lines{" U1 =", kBadUnknown, "|---- " + c.reason, " U1 ="};
     EXPECT_EQ(t.console(), expected_console) << '"' << c.typed << '"';
   }
 }
 
+// The reason names the letters of the generator's own set.
 TEST(UnknownNames, FirstLetterSetDecidesLongerNames) {
   const NameRules without_t{"ABC", "ABC", {}};
   TestState t("T1\nA1\n");
   ask_unknown_names(t.state(), without_t, 1);
   EXPECT_EQ(t.state().answers.unknowns[1].text, "A1");
-  EXPECT_EQ(t.console(), (Lines{" U1 =", kBadUnknown, " U1 ="}));
+  EXPECT_EQ(t.console(),
+            (Lines{" U1 =", kBadUnknown,
+                   "|---- a longer name cannot begin with 'T' here: it begins with one of A-C", " U1 ="}));
 }
 
 TEST(UnknownNames, AsksEveryUnknownAndWritesNothing) {

@@ -19,6 +19,7 @@
 
 #include "run/output_file.h"
 #include "run/run_error.h"
+#include "tests/unit/test_state.h"
 #include "run/scratch_file.h"
 #include "run/script_file.h"
 #include "run/session_files.h"
@@ -28,11 +29,6 @@ namespace vasko::unit {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_all(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void write_all(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -75,12 +71,12 @@ TEST(OutputFile, KeepsLinesInItsBufferUntilFlushedOrFull) {
   Folder folder;
   auto out = open_output(folder / "out", 16);
   out->write_line("abc");
-  EXPECT_EQ(read_all(folder / "out"), "");
+  EXPECT_EQ(read_file(folder / "out"), "");
   EXPECT_EQ(out->size(), 4u);
   out->write_line("a line longer than the buffer");
   out->write_line("x");
   out->flush();
-  EXPECT_EQ(read_all(folder / "out"), "abc\na line longer than the buffer\nx\n");
+  EXPECT_EQ(read_file(folder / "out"), "abc\na line longer than the buffer\nx\n");
   EXPECT_EQ(out->size(), 36u);
 }
 
@@ -93,11 +89,11 @@ TEST(OutputFile, TruncatesBufferedAndWrittenBytes) {
   out->truncate(8);
   out->write_line("four");
   out->flush();
-  EXPECT_EQ(read_all(folder / "out"), "one\ntwo\nfour\n");
+  EXPECT_EQ(read_file(folder / "out"), "one\ntwo\nfour\n");
   out->truncate(4);
   out->write_line("2");
   out->flush();
-  EXPECT_EQ(read_all(folder / "out"), "one\n2\n");
+  EXPECT_EQ(read_file(folder / "out"), "one\n2\n");
 }
 
 TEST(OutputFile, ReportsAFullDeviceWithItsReasonAndThenStaysSilent) {
@@ -131,7 +127,7 @@ TEST(OutputFile, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 3);
-  const std::string text = read_all(path);
+  const std::string text = read_file(path);
   EXPECT_EQ(text.size(), 15u * 65u) << "15 whole lines fit in 1000 bytes";
   EXPECT_EQ(text.back(), '\n');
 }
@@ -154,7 +150,7 @@ TEST(OutputFile, ASignalWritesThePendingCompleteLinesBeforeItEndsTheProcess) {
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
   std::string expected;
   for (int i = 0; i < 20; ++i) expected += "answer " + std::to_string(i) + "\n";
-  EXPECT_EQ(read_all(path), expected);
+  EXPECT_EQ(read_file(path), expected);
 }
 
 // ---- Scratch ---------------------------------------------------------------
@@ -189,7 +185,7 @@ TEST(ScratchFile, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
     scratch.append_to(*out);
     out->write_line("tail");
     out->flush();
-    EXPECT_EQ(read_all(folder / "main.f"), "head\n" + expected + "tail\n") << "limits " << limit;
+    EXPECT_EQ(read_file(folder / "main.f"), "head\n" + expected + "tail\n") << "limits " << limit;
     EXPECT_EQ(scratch.contents(), "");
   }
 }
@@ -211,13 +207,13 @@ TEST(ScratchFile, FlushesTheLogBeforeItTakesDiskSpace) {
   ScratchFile scratch("main-program scratch file", folder.path(), 79, 200, 200, log.get());
   log->write_line("an accepted answer");
   for (const char* line : {"a", "b", "c", "d"}) scratch.write_line(line);
-  EXPECT_EQ(read_all(folder / "echo.out"), "");
+  EXPECT_EQ(read_file(folder / "echo.out"), "");
   scratch.write_line("e");  // the block goes to disk
-  EXPECT_EQ(read_all(folder / "echo.out"), "an accepted answer\n");
+  EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\n");
   log->write_line("a second answer");
   scratch.write_line("f");
   scratch.write_line("g");  // and again
-  EXPECT_EQ(read_all(folder / "echo.out"), "an accepted answer\na second answer\n");
+  EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\na second answer\n");
 }
 
 // ---- The start of a run ------------------------------------------------------
@@ -244,10 +240,10 @@ TEST_P(SessionStart, KeepsTheLastSessionThatHeldAnAnswer) {
   SessionFiles files = create_session_files(folder.path());
   files.echo_log->write_line("new");
   files.echo_log->finish();
-  EXPECT_EQ(read_all(folder / "echo.out"), "new\n");
-  EXPECT_EQ(read_all(folder / "main.f"), "");
+  EXPECT_EQ(read_file(folder / "echo.out"), "new\n");
+  EXPECT_EQ(read_file(folder / "main.f"), "");
   const auto backup = [&](const char* name) -> std::string {
-    return fs::exists(folder / name) ? read_all(folder / name) : "<none>";
+    return fs::exists(folder / name) ? read_file(folder / name) : "<none>";
   };
   EXPECT_EQ(backup("echo.out~"), c.echo_backup ? c.echo_backup : "<none>");
   EXPECT_EQ(backup("main.f~"), c.main_f_backup ? c.main_f_backup : "<none>");
@@ -285,13 +281,13 @@ TEST(SessionStartFailure, LeavesBothFilesAsTheyWere) {
     if (!fs::exists(fs::symlink_status(folder / "main.f"))) write_all(folder / "main.f", "C the last program\n");
     const std::string report = run_error_of([&] { (void)create_session_files(folder.path()); });
     EXPECT_NE(report.find(c.report_part), std::string::npos) << c.name << ": " << report;
-    EXPECT_EQ(read_all(folder / "elsewhere"), "someone else's file\n") << c.name;
-    EXPECT_EQ(read_all(folder / "echo.out~"), "older session\n") << c.name;
+    EXPECT_EQ(read_file(folder / "elsewhere"), "someone else's file\n") << c.name;
+    EXPECT_EQ(read_file(folder / "echo.out~"), "older session\n") << c.name;
     if (!fs::is_symlink(folder / "echo.out")) {
-      EXPECT_EQ(read_all(folder / "echo.out"), "y  \n1  \n") << c.name;
+      EXPECT_EQ(read_file(folder / "echo.out"), "y  \n1  \n") << c.name;
     }
     if (fs::is_regular_file(fs::symlink_status(folder / "main.f"))) {
-      EXPECT_EQ(read_all(folder / "main.f"), "C the last program\n") << c.name;
+      EXPECT_EQ(read_file(folder / "main.f"), "C the last program\n") << c.name;
     }
     EXPECT_FALSE(fs::exists(folder / "main.f~")) << c.name;
   }

@@ -159,8 +159,11 @@ TEST(IntegerExcept, RefusedValuesAreAskedAgainAndKeepTheirAssignments) {
   EXPECT_EQ(t.sub_scratch(),
             (Lines{"      ITRANS =          2", "      ITRANS =         -2", "      ITRANS =          3"}));
   const std::string prompt = pad("|---- Enter an integer value in the range -3 to 3", 66);
-  EXPECT_EQ(t.console(), (Lines{"  ITRANS =", prompt, "|---- Illegal input", "  ITRANS =", prompt,
-                                "|---- Illegal input", "  ITRANS =", prompt}));
+  // After the refusal, the values the prompt does take.
+  const std::string offered = " is not offered here: the values offered are -3, -1, 0, 1 and 3";
+  EXPECT_EQ(t.console(),
+            (Lines{"  ITRANS =", prompt, "|---- Illegal input", "|---- 2" + offered, "  ITRANS =", prompt,
+                   "|---- Illegal input", "|---- -2" + offered, "  ITRANS =", prompt}));
 }
 
 TEST(IntegerExcept, NothingRefusedIsTheIntegerPrompt) {
