@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ios>
 #include <istream>
+#include <span>
 #include <streambuf>
 
 #include "run/line_reader.h"
@@ -46,12 +47,17 @@ bool parse_number_field(std::string_view field, int& number) {
   return true;
 }
 
-// Control characters mean the file is not a text catalog at all.
+// Control characters mean the file is not a text catalog at all. Counted
+// rather than searched for: a loop without an early exit is one the
+// compiler runs over many bytes at once, and every line is checked at every
+// start.
 bool has_binary_bytes(std::string_view line) {
-  return std::any_of(line.begin(), line.end(), [](char c) {
+  std::size_t binary = 0;
+  for (const char c : line) {
     const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && byte != '\t') || byte == 0x7f;
-  });
+    binary += static_cast<std::size_t>((byte < 0x20 && byte != '\t') || byte == 0x7f);
+  }
+  return binary != 0;
 }
 
 // Reads an open descriptor; a read error is thrown, so that the line reader
@@ -103,15 +109,18 @@ Catalog load_catalog(std::istream& in, const std::string& name) {
     if (has_binary_bytes(line.text)) {
       throw RunError("vasko: " + name + ": line " + std::to_string(line_number) + " holds binary bytes");
     }
-    const std::string fields = padded(line.text, kLineWidth);
+    // The line as read is at least as wide as the record, blank-padded.
+    const std::string_view fields = std::string_view(line.text).substr(0, kLineWidth);
     int number = 0;
-    if (!parse_number_field(std::string_view(fields).substr(0, 4), number)) {
+    if (!parse_number_field(fields.substr(0, 4), number)) {
       throw RunError("vasko: " + name + ": line " + std::to_string(line_number) +
                      ": columns 1-4 are not a message number");
     }
     if (number == kTerminator) break;
-    std::string& record_text = catalog.records.emplace_back(int_field(number, 4));
-    record_text.append(fields, 4);
+    // Built in place: a catalog has thousands of lines, and each is read at
+    // every start.
+    std::string& record_text = catalog.records.emplace_back(fields);
+    write_int_field(number, std::span(record_text).first(4));
     const int record = static_cast<int>(catalog.records.size());
     if (number > last_number) {
       const int first = std::max(last_number + 1, 1);

@@ -20,8 +20,7 @@ std::string shown_name(std::string_view name, int index, int count) {
 
 // The guard with its definition, or the same guard commented out when the
 // default (written earlier by the caller) is to stay in force.
-void write_guarded(ProgramText& program, const std::string& guard, bool answered,
-                   const std::string& expression) {
+void write_guarded(ProgramText& program, const std::string& guard, bool answered, std::string_view expression) {
   if (answered) {
     write_definition(program, guard, expression);
   } else {
@@ -35,7 +34,7 @@ void write_guarded(ProgramText& program, const std::string& guard, bool answered
 void ask_coefficient(RunState& state, const Coefficient& c) {
   const CoefficientMode mode = (c.mode >= kRequired && c.mode <= kNoQuestion) ? c.mode : kNoQuestion;
   const std::string name = shown_name(c.name, c.index, c.count);
-  std::string expression;
+  std::string_view expression;
   bool answered = false;
   if (mode != kNoQuestion) {
     state.console.print(' ', name, " =");
@@ -57,7 +56,7 @@ void ask_jacobian_entry(RunState& state, const JacobianEntry& e) {
   const std::string name = shown_name(e.name, e.index, e.count);
   std::string entry = name;
   entry.append(".").append(e.unknown);
-  std::string expression;
+  std::string_view expression;
   bool answered = false;
   if (e.mode == kRequired) {
     std::string prompt;

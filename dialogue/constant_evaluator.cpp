@@ -1,5 +1,6 @@
 #include "dialogue/constant_evaluator.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -391,60 +392,45 @@ bool is_exponent_letter(char c) { return c == 'e' || c == 'E' || c == 'd' || c =
 // below 2^53 and the power within 10^22, so one multiplication or division
 // rounds once. Nothing when that does not hold.
 std::optional<double> exactly_rounded(std::uint64_t mantissa, int exponent) {
-  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (mantissa > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return std::nullopt;
   const double m = static_cast<double>(mantissa);
   return exponent >= 0 ? m * kPowers[exponent] : m / kPowers[-exponent];
 }
 
-// An answer that is nothing but [sign] digits [. digits] [E|D [sign] digits],
-// blanks anywhere and a comment after "!" (at least one digit before the
-// exponent): the parser would find no fault and the constant plain_of gives.
-// Nothing for any other answer, which the parser then reads. A grid of many
-// lines is made of such answers, so this reads each byte once.
-std::optional<JudgedExpression> judge_plain_number(std::string_view answer) {
-  constexpr std::size_t kLongest = 40;  // longer numbers go to the parser
-  const std::size_t last = last_not_blank(answer);
-  if (last == std::string_view::npos) return std::nullopt;
-  char text[kLongest];
-  std::size_t n = 0;
-  for (std::size_t i = 0; i <= last; ++i) {
-    const char c = answer[i];
-    if (c == ' ') continue;
-    if (c == '!') {
-      for (; i <= last; ++i) {
-        if (read_specially(answer[i])) return std::nullopt;
-      }
-      break;
-    }
-    if (n == kLongest) return std::nullopt;
-    text[n++] = c;
-  }
+// A number without blanks or comment: [sign] digits [. digits] [E|D [sign]
+// digits] with at least one digit before the exponent, which the parser
+// would find no fault in; it puts the constant plain_of gives, if any, into
+// `judged`. False for any other text.
+bool judge_compact_number(std::string_view text, JudgedExpression& judged) {
+  const std::size_t n = text.size();
   std::size_t p = 0;
   const bool negative = p < n && text[p] == '-';
   if (p < n && (text[p] == '+' || text[p] == '-')) ++p;
   const std::size_t first_digit = p;
+  // Leading zeros leave the mantissa 0. More than 19 digits may not fit in
+  // 64 bits: such a mantissa is left to the exact conversion below.
   std::uint64_t mantissa = 0;
-  int mantissa_digits = 0;  // from the first digit that is not 0
-  int scale = 0;            // digits after the point
-  std::size_t digits = 0;
-  bool has_point = false;
-  for (; p < n; ++p) {
-    const char c = text[p];
-    if (c == '.' && !has_point) {
-      has_point = true;
-      continue;
+  const auto take_digits = [&] {
+    const std::size_t from = p;
+    for (; p < n; ++p) {
+      const auto digit = static_cast<unsigned>(text[p] - '0');
+      if (digit > 9) break;
+      mantissa = mantissa * 10 + digit;
     }
-    if (!is_digit(c)) break;
-    ++digits;
-    if (has_point) ++scale;
-    if (mantissa_digits > 0 || c != '0') {
-      ++mantissa_digits;
-      if (mantissa_digits <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-    }
+    return p - from;
+  };
+  std::size_t digits = take_digits();
+  const bool has_point = p < n && text[p] == '.';
+  int scale = 0;  // digits after the point
+  if (has_point) {
+    ++p;
+    scale = static_cast<int>(take_digits());
+    digits += static_cast<std::size_t>(scale);
   }
-  if (digits == 0) return std::nullopt;
+  if (digits == 0) return false;
+  const bool mantissa_complete = digits <= 19;
   const std::size_t mantissa_end = p;
   ConstantType type = has_point ? ConstantType::kReal : ConstantType::kInteger;
   int exponent = 0;
@@ -457,30 +443,73 @@ std::optional<JudgedExpression> judge_plain_number(std::string_view answer) {
     for (; p < n && is_digit(text[p]); ++p) {
       if (exponent < 100000) exponent = exponent * 10 + (text[p] - '0');
     }
-    if (p == exponent_digits) return std::nullopt;
+    if (p == exponent_digits) return false;
     if (negative_exponent) exponent = -exponent;
   }
-  if (p != n) return std::nullopt;
+  if (p != n) return false;
 
   Value v;
   if (type == ConstantType::kInteger) {
-    v = mantissa_digits <= 10 ? integer(static_cast<std::int64_t>(mantissa)) : std::nullopt;
+    if (mantissa_complete) {
+      v = integer(static_cast<std::int64_t>(mantissa));
+    } else {
+      // Beyond 19 digits only leading zeros leave an integer in range.
+      const std::string_view all = text.substr(first_digit);
+      const std::size_t significant_from = all.find_first_not_of('0');
+      if (significant_from == std::string_view::npos) {
+        v = integer(0);
+      } else if (all.size() - significant_from <= 10) {
+        std::int64_t value = 0;
+        for (const char c : all.substr(significant_from)) value = value * 10 + (c - '0');
+        v = integer(value);
+      }
+    }
   } else if (const std::optional<double> exact =
-                 mantissa_digits <= 19 ? exactly_rounded(mantissa, exponent - scale) : std::nullopt) {
+                 mantissa_complete ? exactly_rounded(mantissa, exponent - scale) : std::nullopt) {
     v = type == ConstantType::kReal && std::fabs(*exact) > FLT_MAX ? std::nullopt : real(*exact);
   } else {
-    std::string number(text + first_digit, mantissa_end - first_digit);
+    std::string number(text.substr(first_digit, mantissa_end - first_digit));
     number += type == ConstantType::kDoublePrecision ? 'd' : 'e';
     number += std::to_string(exponent);
     v = real_constant(number);
   }
-  JudgedExpression judged;
   if (v) {
     const Value signed_value = !negative ? v : v->integer ? integer(-v->i) : real(-v->r);
     judged.plain = PlainConstant{signed_value->real(), type};
-    judged.shown.assign(text, n);
+    judged.shown.assign(text);
   }
-  return judged;
+  return true;
+}
+
+// An answer that is a compact number once its blanks and a comment after
+// "!" are dropped: the parser would find no fault and the constant plain_of
+// gives. False for any other answer, which the parser then reads. A grid of
+// many lines is made of such answers, so the usual one, without inner
+// blanks or comment, is read in place and once.
+bool judge_plain_number(std::string_view answer, JudgedExpression& judged) {
+  constexpr std::size_t kLongest = 40;  // longer numbers go to the parser
+  const std::size_t last = last_not_blank(answer);
+  if (last == std::string_view::npos) return false;
+  std::size_t begin = 0;
+  while (answer[begin] == ' ') ++begin;
+  const std::string_view span = answer.substr(begin, last + 1 - begin);
+  if (span.size() <= kLongest && judge_compact_number(span, judged)) return true;
+  if (span.find_first_of(" !") == std::string_view::npos) return false;
+  char compacted[kLongest];
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < span.size(); ++i) {
+    const char c = span[i];
+    if (c == ' ') continue;
+    if (c == '!') {
+      for (; i < span.size(); ++i) {
+        if (read_specially(span[i])) return false;
+      }
+      break;
+    }
+    if (kept == kLongest) return false;
+    compacted[kept++] = c;
+  }
+  return judge_compact_number(std::string_view(compacted, kept), judged);
 }
 
 }  // namespace
@@ -508,9 +537,9 @@ double PlainConstant::as_assigned(RealPrecision precision) const {
 }
 
 JudgedExpression judge_expression(std::string_view answer) {
-  if (std::optional<JudgedExpression> number = judge_plain_number(answer)) return *std::move(number);
-  ParsedExpression parsed = parse_expression(answer);
   JudgedExpression judged;
+  if (judge_plain_number(answer, judged)) return judged;
+  ParsedExpression parsed = parse_expression(answer);
   if (parsed.verdict == ExpressionVerdict::kFault) judged.fault = std::move(parsed.fault);
   judged.plain = plain_of(parsed);
   if (judged.plain) judged.shown = significant(answer);

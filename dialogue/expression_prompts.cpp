@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <initializer_list>
 
 #include "dialogue/constant_evaluator.h"
 #include "dialogue/expression_input.h"
@@ -21,7 +25,7 @@ const std::string kExpressionBarLine =
 const std::string kExpressionRefusal = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
 const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 const std::string kTitleRefusal = "|----Illegal blank line. Re-enter------|";
-const std::string kDefaultHint = "(Press [RETURN] to default)";
+constexpr std::string_view kDefaultHint = "(Press [RETURN] to default)";
 // Said right after an answer whose line went on past the field with more
 // than blanks: the cut changed what was typed.
 const std::string kExpressionCut =
@@ -58,7 +62,7 @@ std::string notice_text(const ExpressionFault& fault) {
   return "column " + std::to_string(fault.column) + ": " + fault.text;
 }
 
-bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string& text,
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string_view& text,
                      const ValueCheck& check) {
   console.print(kExpressionBarLine);
   for (;;) {
@@ -74,29 +78,82 @@ bool read_expression(Console& console, std::string_view prompt, Blank on_blank, 
   }
 }
 
-void write_definition(ProgramText& program, std::string_view head, const std::string& expression) {
-  // Both lines in one write: this runs once for every array element asked.
-  std::string lines;
-  lines.reserve(6 + head.size() + 8 + expression.size());
-  lines.append("      ").append(head).append("\n     & ").append(expression);
-  program.write_line(lines);
+void write_definition(ProgramText& program, std::string_view head, std::string_view expression) {
+  program.write_line("      ", head);
+  program.write_line("     & ", expression);
 }
 
 namespace {
 
-// Asks one labelled element (label already built to its field width).
-void ask_labelled_element(RunState& state, const std::string& label, Blank on_blank,
-                          const ValueCheck& check) {
-  std::string prompt;
-  prompt.reserve(2 + label.size() + 3 + kDefaultHint.size() + 1);
-  prompt.append("  ").append(label);
-  if (on_blank == Blank::kKeepsDefault) prompt.append("   ").append(kDefaultHint);
-  prompt.push_back('\n');
-  state.console.print(prompt);
-  std::string expression;
-  if (read_expression(state.console, trimmed_right(label), on_blank, expression, check))
-    write_definition(state.program, label, expression);
-}
+// The prompt of the elements of one array: "  NAME(i) =" with the label in
+// its field (21 columns for one index, 32 for two), the default hint when a
+// blank answer keeps the default, and the expression. The console line is
+// put together once and only the label rewritten for each element: a grid
+// or a triangulation asks hundreds of thousands of them.
+class ElementPrompt {
+ public:
+  ElementPrompt(std::string_view name, std::size_t label_width, Blank on_blank)
+      : label_width_(std::min(label_width, kMaxLabelWidth)), on_blank_(on_blank) {
+    // The name in its field of 7 and "(", compacted: the blanks that
+    // right-justify a short name go, and so do its own. The compacted index
+    // fields are just their digits.
+    for (const char c : name.substr(0, 7)) {
+      if (c != ' ') label_[prefix_size_++] = c == '$' ? ' ' : c;
+    }
+    label_[prefix_size_++] = '(';
+    shown_[0] = ' ';
+    shown_[1] = ' ';
+    shown_size_ = 2 + label_width_;
+    if (on_blank == Blank::kKeepsDefault) {
+      shown_size_ += std::string_view("   ").copy(shown_ + shown_size_, 3);
+      shown_size_ += kDefaultHint.copy(shown_ + shown_size_, kDefaultHint.size());
+    }
+    shown_[shown_size_++] = '\n';
+  }
+
+  // Asks NAME(indexes) and writes its definition.
+  void ask(RunState& state, std::initializer_list<int> indexes, const ValueCheck& check) {
+    std::size_t end = prefix_size_;
+    for (const int index : indexes) {
+      if (end > prefix_size_) label_[end++] = ',';
+      end += index_digits(index, label_ + end);
+    }
+    end += std::string_view(") =").copy(label_ + end, 3);
+    char* const label = shown_ + 2;
+    const std::size_t kept = std::min(end, label_width_);
+    std::memcpy(label, label_, kept);
+    std::memset(label + kept, ' ', label_width_ - kept);
+    state.console.print(std::string_view(shown_, shown_size_));
+    std::string_view expression;
+    if (read_expression(state.console, trimmed_right(std::string_view(label, kept)), on_blank_, expression, check))
+      write_definition(state.program, std::string_view(label, label_width_), expression);
+  }
+
+ private:
+  static constexpr std::size_t kMaxLabelWidth = 32;
+  static constexpr std::size_t kMaxIndexes = 2;
+  static constexpr std::size_t kIndexWidth = 10;
+
+  // An index in its 10 columns compacted: its digits, or asterisks where it
+  // does not fit.
+  static std::size_t index_digits(int index, char* out) {
+    char digits[16];
+    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, index).ptr - digits);
+    if (length > kIndexWidth) {
+      std::memset(out, '*', kIndexWidth);
+      return kIndexWidth;
+    }
+    std::memcpy(out, digits, length);
+    return length;
+  }
+
+  std::size_t label_width_;
+  Blank on_blank_;
+  char label_[8 + kMaxIndexes * (kIndexWidth + 1) + 3];  // the compacted label before padding
+  std::size_t prefix_size_ = 0;
+  char shown_[2 + kMaxLabelWidth + 3 + kDefaultHint.size() + 1];  // "  ", label, "   ", hint, newline
+  std::size_t shown_size_ = 0;
+};
 
 // "  NAME =", with the default hint when a blank answer is allowed.
 void show_name_line(Console& console, std::string_view name, Blank on_blank) {
@@ -110,7 +167,7 @@ void show_name_line(Console& console, std::string_view name, Blank on_blank) {
 void ask_expression(RunState& state, std::string_view name, Blank on_blank, const ValueCheck& check) {
   show_name_line(state.console, name, on_blank);
   const std::string head = std::string(name) + " =";
-  std::string expression;
+  std::string_view expression;
   if (read_expression(state.console, head, on_blank, expression, check))
     write_definition(state.program, head, expression);
 }
@@ -132,27 +189,16 @@ void ask_title(RunState& state, std::string_view name, Blank on_blank) {
 
 void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank,
                   const ValueCheck& check) {
-  // Only the index changes from one element to the next; compacting the
-  // index field would just give its digits, so the label is put together
-  // from the compacted name part and the digits (a grid can have 100,000).
-  const std::string prefix = compacted(text_field(name, 7) + "(");
-  std::string label;
-  for (int i = first; i <= last; ++i) {
-    label.assign(prefix).append(std::to_string(i)).append(") =");
-    label.resize(21, ' ');
-    ask_labelled_element(state, label, on_blank, check);
-  }
+  ElementPrompt prompt(name, 21, on_blank);
+  for (int i = first; i <= last; ++i) prompt.ask(state, {i}, check);
 }
 
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
                          int last_i, Blank on_blank, const ValueCheck& check) {
+  ElementPrompt prompt(name, 32, on_blank);
   for (int i = first_i; i <= last_i; ++i) {
     if (last_j > first_j) write_separator(state);
-    for (int j = first_j; j <= last_j; ++j) {
-      const std::string label =
-          compacted(text_field(name, 7) + "(" + int_field(j, 10) + "," + int_field(i, 10) + ")$=", 32);
-      ask_labelled_element(state, label, on_blank, check);
-    }
+    for (int j = first_j; j <= last_j; ++j) prompt.ask(state, {j, i}, check);
   }
 }
 

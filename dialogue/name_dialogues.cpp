@@ -166,7 +166,7 @@ void ask_parameter_names(RunState& state, const NameRules& rules) {
       write_comment(program, CommentStyle::kPlainComment, note);
     }
     state.console.print("  ", name, " =\n");
-    std::string expression;
+    std::string_view expression;
     read_expression(state.console, std::string(trimmed_right(name)) + " =", Blank::kRefused, expression);
     write_definition(program, name + " =", expression);
     state.answers.parameters.entries.push_back("," + name);

@@ -65,6 +65,12 @@ void Console::write_console(std::string_view text) {
   if (shown_.size() >= kShownBuffer) write_shown(Sync::kLater);
 }
 
+void Console::write_console_line(std::string_view line) {
+  if (out_ == nullptr) return;
+  shown_.append_line(line);
+  if (shown_.size() >= kShownBuffer) write_shown(Sync::kLater);
+}
+
 void Console::flush_console() { write_shown(Sync::kNow); }
 
 // A full buffer is handed on in one large write; the console stream itself
@@ -72,7 +78,7 @@ void Console::flush_console() { write_shown(Sync::kNow); }
 void Console::write_shown(Sync sync) {
   if (out_ == nullptr) return;
   errno = 0;
-  if (!shown_.empty()) out_->write(shown_.data(), static_cast<std::streamsize>(shown_.size()));
+  if (!shown_.empty()) out_->write(shown_.view().data(), static_cast<std::streamsize>(shown_.size()));
   if (sync == Sync::kNow) out_->flush();
   shown_.clear();
   if (!*out_) {
@@ -83,8 +89,7 @@ void Console::write_shown(Sync sync) {
 
 void Console::say(std::string_view line) {
   if (rerun_ || out_ == nullptr) return;
-  write_console(line);
-  write_console("\n");
+  write_console_line(line);
 }
 
 void Console::help_text(std::string_view first_line) {
@@ -164,10 +169,7 @@ const Answer& Console::answered(FixedWidthLine& line, bool replayed) {
   answer_.text.swap(line.text);
   answer_.blank = answer_.text.find_first_not_of(' ') == std::string::npos;
   answer_.nonblank_beyond_width = line.nonblank_beyond_width;
-  if (replayed) {
-    write_console(answer_.text);
-    write_console("\n");
-  }
+  if (replayed) write_console_line(answer_.text);
   if (echo_log_ != nullptr && !rerun_) echo_log_->write_line(answer_.text);
   return answer_;
 }
@@ -270,11 +272,11 @@ void Console::show_again() {
   std::size_t from = 0;
   FixedWidthLine line;
   for (const std::size_t to : pauses_since_answer_) {
-    write_console(std::string_view(since_answer_).substr(from, to - from));
+    write_console(since_answer_.view().substr(from, to - from));
     from = to;
     while (read_console_line(kPauseWidth, line) && is_command(line, '<')) take_back();
   }
-  write_console(std::string_view(since_answer_).substr(from));
+  write_console(since_answer_.view().substr(from));
 }
 
 void Console::rerun(const TakeBack& take_back) {

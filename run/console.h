@@ -12,6 +12,7 @@
 
 #include "run/output_file.h"
 #include "run/script_file.h"
+#include "run/text_buffer.h"
 
 namespace vasko {
 
@@ -158,6 +159,7 @@ class Console {
 
   enum class Sync { kNow, kLater };
   void write_console(std::string_view text);
+  void write_console_line(std::string_view line);
   void write_shown(Sync sync);
   void flush_console();
   void flush_before_waiting();
@@ -176,12 +178,12 @@ class Console {
   std::filesystem::path work_dir_;
   ReplayObserver* observer_ = nullptr;
 
-  std::string shown_;  // console text not yet written out
+  TextBuffer shown_;  // console text not yet written out
 
   // What was shown since the last answer, up to the next question's first
   // read: "#?" and a question asked again show it again, waiting at its
   // pauses again.
-  std::string since_answer_;
+  TextBuffer since_answer_;
   std::vector<std::size_t> pauses_since_answer_;  // offsets just past each pause line
   bool keeping_since_answer_ = true;
 

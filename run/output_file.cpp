@@ -112,6 +112,11 @@ void OutputFile::finish() {
   if (::close(fd) != 0 && errno != EINTR) fail(errno, name_);
 }
 
+void OutputFile::reserve(std::size_t length) {
+  if (failed_ || fd_ < 0 || length == 0) return;
+  (void)::fallocate(fd_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(size()), static_cast<off_t>(length));
+}
+
 void OutputFile::append_file(int source, std::size_t length, const std::string& source_name) {
   flush();
   if (failed_) return;

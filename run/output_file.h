@@ -42,14 +42,26 @@ class OutputFile {
   }
   /// Appends one line and its newline.
   void write_line(std::string_view line) {
-    write(line);
-    write("\n");
+    const std::size_t used = used_.load(std::memory_order_relaxed);
+    if (line.size() < capacity_ - used) {
+      line.copy(buffer_.get() + used, line.size());
+      buffer_[used + line.size()] = '\n';
+      publish(used + line.size() + 1);
+    } else {
+      write(line);
+      write("\n");
+    }
   }
 
   /// Writes the buffer to the file; throws RunError when that fails.
   void flush();
   /// Flushes and closes the file; throws RunError when either fails.
   void finish();
+
+  /// Tells the file system that `length` more bytes follow, so that it can
+  /// allocate them at once rather than page by page; the file's size does
+  /// not change, and where the file system cannot, nothing happens.
+  void reserve(std::size_t length);
 
   /// Appends `length` bytes of `source` (an open file, read from offset 0)
   /// to this file, inside the kernel where it can; throws RunError naming

@@ -1,8 +1,10 @@
 #include "run/scratch_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,20 +13,37 @@
 
 namespace vasko {
 
+namespace {
+
+// Programs mostly stay far smaller than this: their scratch is left to
+// ordinary pages.
+constexpr std::size_t kSmallPagesOnly = std::size_t{2} << 20;
+
+}  // namespace
+
 ScratchFile::ScratchFile(std::string name, std::filesystem::path folder, std::size_t line_width,
-                         std::size_t memory_limit, OutputFile* before_spilling)
+                         std::size_t memory_limit, std::size_t block_size, OutputFile* before_spilling)
     : name_(std::move(name)),
       folder_(folder.empty() ? std::filesystem::path(".") : std::move(folder)),
       width_(line_width),
-      limit_(memory_limit < line_width + 1 ? line_width + 1 : memory_limit),
-      before_spilling_(before_spilling) {
-  // Reserved at once and never moved: untouched pages cost no memory, and a
-  // growing string would copy megabytes on its way up.
-  memory_.reserve(limit_);
+      limit_(std::max(memory_limit, line_width + 1)),
+      block_size_(std::max(block_size, line_width + 1)),
+      before_spilling_(before_spilling),
+      mapped_(limit_ + block_size_),
+      capacity_(limit_) {
+  // A mapping of its own rather than the heap: beyond its first megabytes in
+  // large pages where the system offers them, so that filling the head
+  // costs a few page faults rather than one for every 4 KiB; and all of it
+  // goes back to the system when the scratch ends.
+  void* memory = ::mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) fail(errno);
+  memory_ = static_cast<char*>(memory);
+  if (mapped_ > kSmallPagesOnly) (void)::madvise(memory_ + kSmallPagesOnly, mapped_ - kSmallPagesOnly, MADV_HUGEPAGE);
 }
 
 ScratchFile::~ScratchFile() {
   if (fd_ >= 0) ::close(fd_);
+  ::munmap(memory_, mapped_);
 }
 
 void ScratchFile::fail(int error) const {
@@ -46,51 +65,62 @@ void ScratchFile::create_file() {
   throw RunError("vasko: cannot create a temporary file for the " + name_ + ": " + std::strerror(first_error));
 }
 
+// The head stays as it is; the lines after it pass through the block, a
+// block that fits the processor's caches being written to the file far
+// faster than megabytes written long before.
+void ScratchFile::make_room() {
+  if (!head_full_) {
+    head_full_ = true;
+    head_ = used_;
+    capacity_ = head_ + block_size_;
+    return;
+  }
+  spill();
+}
+
 void ScratchFile::spill() {
   if (before_spilling_ != nullptr) before_spilling_->flush();
   if (fd_ < 0) create_file();
-  const char* data = memory_.data();
-  std::size_t left = memory_.size();
-  while (left > 0) {
-    const ssize_t n = ::pwrite(fd_, data, left, static_cast<off_t>(on_disk_));
+  const std::string_view lines = block();
+  std::size_t written = 0;
+  while (written < lines.size()) {
+    const ssize_t n = ::pwrite(fd_, lines.data() + written, lines.size() - written, static_cast<off_t>(on_disk_));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) fail(n < 0 ? errno : ENOSPC);
-    data += n;
-    left -= static_cast<std::size_t>(n);
+    written += static_cast<std::size_t>(n);
     on_disk_ += static_cast<std::size_t>(n);
   }
-  memory_.clear();
+  used_ = head_;
 }
 
 void ScratchFile::append_to(OutputFile& out) {
-  if (fd_ < 0) {
-    out.write(memory_);
-  } else {
-    if (!memory_.empty()) spill();
-    out.append_file(fd_, on_disk_, "the " + name_);
+  out.write(head());
+  if (on_disk_ > 0) out.append_file(fd_, on_disk_, "the " + name_);
+  out.write(block());
+  if (fd_ >= 0) {
+    // Its pages go back to the system now rather than at the end of the run.
+    ::close(fd_);
+    fd_ = -1;
   }
-  clear();
-}
-
-void ScratchFile::clear() {
-  memory_.clear();
-  if (fd_ >= 0 && on_disk_ > 0) {
-    if (::ftruncate(fd_, 0) != 0) fail(errno);
-  }
+  used_ = 0;
+  capacity_ = limit_;
+  head_full_ = false;
+  head_ = 0;
   on_disk_ = 0;
 }
 
 std::string ScratchFile::contents() const {
-  std::string text(on_disk_, '\0');
+  std::string text(head());
+  text.resize(head().size() + on_disk_);
   std::size_t read = 0;
   while (read < on_disk_) {
-    const ssize_t n = ::pread(fd_, text.data() + read, on_disk_ - read, static_cast<off_t>(read));
+    const ssize_t n = ::pread(fd_, text.data() + head().size() + read, on_disk_ - read, static_cast<off_t>(read));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     read += static_cast<std::size_t>(n);
   }
-  text.resize(read);
-  return text + memory_;
+  text.resize(head().size() + read);
+  return text.append(block());
 }
 
 }  // namespace vasko

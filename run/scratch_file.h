@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,51 +12,74 @@
 namespace vasko {
 
 /// Lines set aside until the program is assembled, each already padded (or
-/// cut) to the width it will have there: in memory up to a limit, beyond it
-/// in an unnamed temporary file on the file system of the program's folder,
-/// so that memory stays bounded and the final copy can stay inside the
-/// kernel. A temporary file that cannot be created or written ends the run
-/// with a RunError naming the scratch and the reason.
+/// cut) to the width it will have there. The first of them stay in memory
+/// up to a limit; the lines beyond it go, a block at a time, to an unnamed
+/// temporary file on the file system of the program's folder, so that
+/// memory stays bounded and the final copy can stay inside the kernel. A
+/// temporary file that cannot be created or written ends the run with a
+/// RunError naming the scratch and the reason.
 class ScratchFile {
  public:
   /// `name` as error reports name it; the temporary file is made in
   /// `folder` (or, where that file system refuses unnamed files, where the
-  /// system keeps its temporary files). `before_spilling`, when given, is
-  /// flushed before the scratch first takes disk space and every time it
-  /// takes more: what the log holds must reach the disk before the scratch
-  /// can fill it.
+  /// system keeps its temporary files). The first `memory_limit` bytes stay
+  /// in memory to the end; the rest passes through a block of
+  /// `block_size` bytes. `before_spilling`, when given, is flushed every
+  /// time the scratch takes disk space: what the log holds must reach the
+  /// disk before the scratch can fill it.
   ScratchFile(std::string name, std::filesystem::path folder, std::size_t line_width, std::size_t memory_limit,
-              OutputFile* before_spilling = nullptr);
+              std::size_t block_size, OutputFile* before_spilling = nullptr);
   ~ScratchFile();
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
 
-  /// Appends one line, padded with blanks or cut to the line width.
-  void write_line(std::string_view line) {
-    if (memory_.size() + width_ + 1 > limit_) spill();
-    const std::size_t kept = line.size() < width_ ? line.size() : width_;
-    memory_.append(line.data(), kept).append(width_ - kept, ' ').push_back('\n');
+  /// Appends one line made of `pieces` one after the other, padded with
+  /// blanks or cut to the line width.
+  void write_line(std::initializer_list<std::string_view> pieces) {
+    if (used_ + width_ + 1 > capacity_) make_room();
+    char* out = memory_ + used_;
+    std::size_t left = width_;
+    for (const std::string_view piece : pieces) {
+      const std::size_t kept = piece.size() < left ? piece.size() : left;
+      out = std::copy_n(piece.data(), kept, out);
+      left -= kept;
+    }
+    std::fill_n(out, left, ' ');
+    out[left] = '\n';
+    used_ += width_ + 1;
   }
+  void write_line(std::string_view line) { write_line({line}); }
 
+  /// Bytes of all the lines.
+  std::size_t size() const { return head().size() + on_disk_ + block().size(); }
   /// Appends every line to `out` and empties the scratch.
   void append_to(OutputFile& out);
-  /// Forgets every line.
-  void clear();
   /// Every line, newlines included (for tests and diagnostics: reads the
   /// temporary file back).
   std::string contents() const;
 
  private:
+  void make_room();
   void spill();
   void create_file();
   [[noreturn]] void fail(int error) const;
+  std::string_view head() const { return {memory_, head_full_ ? head_ : used_}; }
+  std::string_view block() const { return head_full_ ? std::string_view(memory_ + head_, used_ - head_) : ""; }
 
   std::string name_;
   std::filesystem::path folder_;
   std::size_t width_;
   std::size_t limit_;
+  std::size_t block_size_;
   OutputFile* before_spilling_;
-  std::string memory_;
+  // The head (the lines that stay in memory) and after it the block, mapped
+  // at once and never moved: pages never touched cost no memory.
+  char* memory_ = nullptr;
+  std::size_t mapped_;
+  std::size_t used_ = 0;
+  std::size_t capacity_;
+  bool head_full_ = false;
+  std::size_t head_ = 0;  // once full: the bytes the head holds
   int fd_ = -1;
   std::size_t on_disk_ = 0;
 };

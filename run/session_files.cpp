@@ -57,9 +57,11 @@ class Place {
   bool held_a_session() const { return !created_ && size_ > 0; }
   bool was_there() const { return !created_; }
 
-  // The file for the new run: the one opened, emptied.
+  // The file for the new run: the one opened, emptied. One that is empty
+  // already is left alone: the file system takes a truncation to nothing as
+  // a file being replaced, and then writes it out in full when it is closed.
   std::unique_ptr<OutputFile> emptied() {
-    if (::ftruncate(fd_, 0) != 0 || ::fcntl(fd_, F_SETFL, 0) != 0) cannot_create(path_, reason(errno));
+    if ((size_ > 0 && ::ftruncate(fd_, 0) != 0) || ::fcntl(fd_, F_SETFL, 0) != 0) cannot_create(path_, reason(errno));
     return take();
   }
   // A new file in its place, after the old one has been moved away.

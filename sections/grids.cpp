@@ -37,19 +37,22 @@ int ask_grid_lines(RunState& state, const GridLines& grid) {
   // before it when that one was typed so too; a line left at the library's
   // default is not known, and neither is what follows from it. The ends
   // fix the coordinate's extent.
+  // The line before is kept in place: a grid can have a million lines.
   int line = 0;
-  std::optional<KnownValue> before;
+  std::optional<double> before;
+  std::string before_shown;
   const ValueCheck increasing = [&](const ExpressionValue& value) -> std::optional<std::string> {
     ++line;
-    std::optional<KnownValue> known = known_value(state, value);
+    const std::optional<double> known = assigned_value(state, value);
     std::optional<std::string> fault;
-    if (known && before && known->value <= before->value) {
-      fault = known->shown + " is not greater than " + c + "GRID(" + std::to_string(line - 1) +
-              ") = " + before->shown;
+    if (known && before && *known <= *before) {
+      fault = std::string(value.shown) + " is not greater than " + c + "GRID(" + std::to_string(line - 1) +
+              ") = " + before_shown;
     }
-    if (lines >= 2 && line == 1) state.answers.coordinates[c].first_line = known;
-    if (lines >= 2 && line == lines) state.answers.coordinates[c].last_line = known;
-    before = std::move(known);
+    if (lines >= 2 && line == 1) state.answers.coordinates[c].first_line = known_value(state, value);
+    if (lines >= 2 && line == lines) state.answers.coordinates[c].last_line = known_value(state, value);
+    before = known;
+    if (known) before_shown.assign(value.shown);
     return fault;
   };
   comment(state.program, "   " + c + "GRID DEFINED");
@@ -61,12 +64,18 @@ int ask_grid_lines(RunState& state, const GridLines& grid) {
   return lines;
 }
 
-std::optional<KnownValue> known_value(const RunState& state, const ExpressionValue& value) {
+std::optional<double> assigned_value(const RunState& state, const ExpressionValue& value) {
   if (!value.plain) return std::nullopt;
   const double assigned = value.plain->as_assigned(state.program.double_precision() ? RealPrecision::kDouble
                                                                                     : RealPrecision::kSingle);
   if (!std::isfinite(assigned)) return std::nullopt;
-  return KnownValue{assigned, std::string(value.shown)};
+  return assigned;
+}
+
+std::optional<KnownValue> known_value(const RunState& state, const ExpressionValue& value) {
+  const std::optional<double> assigned = assigned_value(state, value);
+  if (!assigned) return std::nullopt;
+  return KnownValue{*assigned, std::string(value.shown)};
 }
 
 }  // namespace vasko

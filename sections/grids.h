@@ -43,7 +43,10 @@ struct GridLines {
 };
 
 /// The value a real variable of the run's program holds once assigned the
-/// answer, with the answer's text; nothing unless it is a plain constant.
+/// answer; nothing unless it is a plain constant of finite value.
+std::optional<double> assigned_value(const RunState& state, const ExpressionValue& value);
+
+/// The same value with the answer's text.
 std::optional<KnownValue> known_value(const RunState& state, const ExpressionValue& value);
 
 /// The lines of one coordinate: into "main.f" the boxed comment

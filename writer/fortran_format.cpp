@@ -7,12 +7,20 @@
 namespace vasko {
 
 std::string int_field(long long value, int width) {
-  char digits[24];
-  const auto length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-  if (length > width) return std::string(width, '*');
-  std::string field(static_cast<std::size_t>(width - length), ' ');
-  field.append(digits, static_cast<std::size_t>(length));
+  std::string field(static_cast<std::size_t>(width), ' ');
+  write_int_field(value, field);
   return field;
+}
+
+void write_int_field(long long value, std::span<char> field) {
+  char digits[24];
+  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  if (length > field.size()) {
+    std::fill(field.begin(), field.end(), '*');
+    return;
+  }
+  const auto digits_at = std::fill_n(field.begin(), field.size() - length, ' ');
+  std::copy_n(digits, length, digits_at);
 }
 
 std::string text_field(std::string_view text, int width) {

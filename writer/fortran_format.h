@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace vasko {
 /// In: the integer right-justified in `width` columns; asterisks when it does
 /// not fit, as a FORTRAN write would.
 std::string int_field(long long value, int width);
+/// The same written over `field`, whose size is the width.
+void write_int_field(long long value, std::span<char> field);
 
 /// An: a shorter text right-justified after leading blanks, a longer one cut
 /// to its first `width` characters.

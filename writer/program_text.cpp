@@ -15,8 +15,10 @@ constexpr std::size_t kMergedLineWidth = 79;
 // What each scratch output keeps in memory before it goes to disk: enough
 // for a large session's main program to be joined to "main.f" straight from
 // memory, small enough that memory stays bounded whatever the session's size.
-constexpr std::size_t kMainScratchInMemory = std::size_t{12} << 20;
+constexpr std::size_t kMainScratchInMemory = std::size_t{20} << 20;
 constexpr std::size_t kSubScratchInMemory = std::size_t{4} << 20;
+// Beyond them a scratch goes to disk in blocks this large.
+constexpr std::size_t kScratchBlock = std::size_t{256} << 10;
 
 const char* output_name(Output output) {
   switch (output) {
@@ -29,19 +31,6 @@ const char* output_name(Output output) {
   }
 }
 
-// Each line of a text that holds newlines, to the scratch on its own.
-void write_lines(ScratchFile& scratch, std::string_view text) {
-  for (;;) {
-    const std::size_t end = text.find('\n');
-    if (end == std::string_view::npos) {
-      scratch.write_line(text);
-      return;
-    }
-    scratch.write_line(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-}
-
 }  // namespace
 
 OutputScope::~OutputScope() { program_.current_ = previous_; }
@@ -49,9 +38,9 @@ OutputScope::~OutputScope() { program_.current_ = previous_; }
 ProgramText::ProgramText(OutputFile& main_f, const std::filesystem::path& folder, OutputFile* log)
     : main_f_(&main_f),
       main_scratch_(std::make_unique<ScratchFile>("main-program scratch file", folder, kMergedLineWidth,
-                                                  kMainScratchInMemory, log)),
+                                                  kMainScratchInMemory, kScratchBlock, log)),
       sub_scratch_(std::make_unique<ScratchFile>("subprogram scratch file", folder, kMergedLineWidth,
-                                                 kSubScratchInMemory, log)) {
+                                                 kSubScratchInMemory, kScratchBlock, log)) {
   main_f.truncate(0);
 }
 
@@ -70,18 +59,23 @@ void ProgramText::fail_expectation(Output output) const {
                          output_name(current_) + " current");
 }
 
-void ProgramText::write_line(std::string_view line) {
-  if (keep_as_written_) as_written_[static_cast<std::size_t>(current_)].append(line).push_back('\n');
+void ProgramText::write_pieces(std::initializer_list<std::string_view> pieces) {
+  if (keep_as_written_) {
+    std::string& kept = as_written_[static_cast<std::size_t>(current_)];
+    for (const std::string_view piece : pieces) kept.append(piece);
+    kept.push_back('\n');
+  }
   if (main_f_ == nullptr) return;
   switch (current_) {
     case Output::MainF:
-      main_f_->write_line(line);
+      for (const std::string_view piece : pieces) main_f_->write(piece);
+      main_f_->write("\n");
       break;
     case Output::MainScratch:
-      write_lines(*main_scratch_, line);
+      main_scratch_->write_line(pieces);
       break;
     case Output::SubScratch:
-      write_lines(*sub_scratch_, line);
+      sub_scratch_->write_line(pieces);
       break;
   }
 }
@@ -101,6 +95,9 @@ std::string ProgramText::precision_form(std::string_view double_form) const {
 
 void ProgramText::append_scratch_to_main_f() {
   if (main_f_ == nullptr) return;
+  // Megabytes follow: space set aside at once is written faster than space
+  // found page by page.
+  main_f_->reserve(main_scratch_->size() + sub_scratch_->size());
   main_scratch_->append_to(*main_f_);
   sub_scratch_->append_to(*main_f_);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,9 +70,14 @@ class ProgramText {
   /// The output that lines go to now.
   Output current() const { return current_; }
 
-  /// Writes one line, exactly as given, to the current output. A text that
-  /// holds newlines is written as those lines.
-  void write_line(std::string_view line);
+  /// Writes one line, exactly as given, to the current output: `pieces`
+  /// (texts without newlines) one after the other, put together where the
+  /// line goes rather than in a string of their own:
+  ///   program.write_line("      ", label);
+  template <typename... Pieces>
+  void write_line(const Pieces&... pieces) {
+    write_pieces({std::string_view(pieces)...});
+  }
 
   /// The next statement label: 78755, 78756, ... Writes nothing.
   int next_label() { return ++label_counter_; }
@@ -114,6 +120,7 @@ class ProgramText {
  private:
   friend class OutputScope;
   [[noreturn]] void fail_expectation(Output output) const;
+  void write_pieces(std::initializer_list<std::string_view> pieces);
 
   OutputFile* main_f_ = nullptr;  // none: everything is dropped
   std::unique_ptr<ScratchFile> main_scratch_;

@@ -54,8 +54,10 @@ void write_comment(ProgramText& program, CommentStyle style, std::string_view te
 }
 
 void write_separator(ProgramText& program, Console& console) {
+  // Written before every group of a matrix's elements: made once.
+  static const std::string blank_comment = "C" + std::string(77, ' ');
   console.print("\n\n");
-  program.write_line("C" + std::string(77, ' '));
+  program.write_line(blank_comment);
 }
 
 void write_gui_marker(ProgramText& program, const Console& console) {

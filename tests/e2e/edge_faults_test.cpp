@@ -25,23 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The peak of a run that only prints its version: what the executable and
-// its runtime take before any input is read (a few MiB in a plain build,
-// far more under the sanitizers).
-long startup_peak_kib() {
-  static const long peak = [] {
-    DriverSandbox sandbox;
-    return sandbox.run("", {.arguments = {"--version"}}).peak_memory_kib;
-  }();
-  return peak;
-}
-
-// Whatever the input, the driver stays below this: 28 MiB above its start-up
-// peak, which keeps a plain build under 32 MiB.
-long memory_bound_kib() { return startup_peak_kib() + 28 * 1024; }
-// Runs that would grow without bound are stopped here.
-long memory_limit_kib() { return startup_peak_kib() + 60 * 1024; }
-
 const Session& zero_d_session() { return complete_sessions().front().session; }
 
 Session opening() {

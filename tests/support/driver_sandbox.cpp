@@ -136,31 +136,47 @@ bool enter_mount_namespace() {
          write_proc_file("/proc/self/gid_map", "0 " + gid + " 1");
 }
 
-// In the driver's process before it starts: a 64 KiB tmpfs at `dir`
-// (filled to its last page when `filled`), whose empty file of the target's
-// name is bound over `target`. An empty file of its own keeps the target's
-// own truncation from freeing any room. Returns the errno of the step that
+// A 64 KiB tmpfs at `dir`. Returns the errno of the step that failed, or 0.
+int mount_small_tmpfs(const fs::path& dir) {
+  return mount("vasko-small", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") == 0 ? 0 : errno;
+}
+
+// Fills the file system of `dir` to its last page.
+int fill_up(const fs::path& dir) {
+  const int filler = open((dir / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (filler < 0) return errno;
+  char block[4096] = {};
+  while (write(filler, block, sizeof block) > 0) {
+  }
+  const int error = errno;
+  close(filler);
+  return error == ENOSPC ? 0 : error;
+}
+
+// An empty file at `place` (an existing one is kept), bound over by the
+// file `bound`.
+int bind_file(const fs::path& bound, const fs::path& place) {
+  const int fd = open(place.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  close(fd);
+  return mount(bound.c_str(), place.c_str(), nullptr, MS_BIND, nullptr) == 0 ? 0 : errno;
+}
+
+// In the driver's process before it starts: a small tmpfs at `dir` (filled
+// to its last page when `filled`), whose empty file of the target's name is
+// bound over `target`. An empty file of its own keeps the target's own
+// truncation from freeing any room. Returns the errno of the step that
 // failed, or 0.
 int bind_file_of_a_small_file_system(const fs::path& dir, const fs::path& target, bool filled) {
-  if (mount("vasko-small", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0) {
-    return errno;
-  }
+  if (const int error = mount_small_tmpfs(dir)) return error;
   const fs::path file = dir / target.filename();
   const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   close(fd);
   if (filled) {
-    const int filler = open((dir / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (filler < 0) return errno;
-    char block[4096] = {};
-    while (write(filler, block, sizeof block) > 0) {
-    }
-    const int error = errno;
-    close(filler);
-    if (error != ENOSPC) return error;
+    if (const int error = fill_up(dir)) return error;
   }
-  if (mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
-  return 0;
+  return mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0 ? 0 : errno;
 }
 
 // The small file systems a run's conditions ask for, each in a folder of
@@ -179,15 +195,32 @@ std::vector<SmallFileSystem> small_file_systems(const RunConditions& conditions)
   return wanted;
 }
 
-int mount_small_file_systems(const std::vector<SmallFileSystem>& wanted, const fs::path& root,
-                             const fs::path& work) {
-  if (wanted.empty()) return 0;
+// The working directory `work` on a full file system, its files bound from
+// the directory underneath, kept in sight at `underneath`; the process then
+// works in the new folder. What the driver writes to its files lands in the
+// real ones, so nothing needs copying out.
+int put_folder_on_a_full_file_system(const fs::path& work, const fs::path& underneath) {
+  if (mount(work.c_str(), underneath.c_str(), nullptr, MS_BIND, nullptr) != 0) return errno;
+  if (const int error = mount_small_tmpfs(work)) return error;
+  if (const int error = fill_up(work)) return error;
+  for (const char* name : {"vasko.in", "echo.out", "main.f"}) {
+    if (const int error = bind_file(underneath / name, work / name)) return error;
+  }
+  return chdir(work.c_str()) == 0 ? 0 : errno;
+}
+
+// Every file system the run's conditions ask for, in a mount namespace of
+// the driver's own.
+int mount_file_systems(const std::vector<SmallFileSystem>& wanted, const RunConditions& conditions,
+                       const fs::path& root, const fs::path& work, const fs::path& underneath) {
+  if (wanted.empty() && !conditions.folder_on_full_file_system) return 0;
   if (!enter_mount_namespace()) return errno;
   // Nothing mounted here may show in the test's own namespace.
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
   for (const SmallFileSystem& f : wanted) {
     if (const int error = bind_file_of_a_small_file_system(root / f.folder, work / f.file, f.filled)) return error;
   }
+  if (conditions.folder_on_full_file_system) return put_folder_on_a_full_file_system(work, underneath);
   return 0;
 }
 
@@ -238,6 +271,13 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     fs::create_directories(root_ / f.folder);
     write_file(work_dir() / f.file, "");  // where the small file system's file is bound
   }
+  const fs::path underneath = root_ / "work-underneath";
+  if (conditions.folder_on_full_file_system) {
+    fs::create_directories(underneath);
+    for (const char* name : {"vasko.in", "echo.out", "main.f"}) {
+      if (!fs::exists(work_dir() / name)) write_file(work_dir() / name, "");
+    }
+  }
   const auto deadline = Clock::now() + std::chrono::seconds(conditions.timeout_seconds);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -263,7 +303,7 @@ DriverRun DriverSandbox::run(const std::string& console_input, const RunConditio
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (const int error = mount_small_file_systems(small, root_, work_dir())) {
+    if (const int error = mount_file_systems(small, conditions, root_, work_dir(), underneath)) {
       const std::string report = std::string("sandbox: no small file system: ") + std::strerror(error) + "\n";
       write_all(2, report);
       _exit(127);
@@ -342,6 +382,18 @@ DriverRun DriverSandbox::run_in_process(const std::string& console_input) const 
   run.echo = read_file(work_dir() / "echo.out");
   return run;
 }
+
+long startup_peak_kib() {
+  static const long peak = [] {
+    DriverSandbox sandbox;
+    return sandbox.run("", {.arguments = {"--version"}}).peak_memory_kib;
+  }();
+  return peak;
+}
+
+long memory_bound_kib() { return startup_peak_kib() + 28 * 1024; }
+
+long memory_limit_kib() { return startup_peak_kib() + 60 * 1024; }
 
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;

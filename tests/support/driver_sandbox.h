@@ -53,6 +53,12 @@ struct RunConditions {
   // "main.f" is an empty file on a file system without room left, like the
   // full echo log above.
   bool main_f_on_full_file_system = false;
+  // The working directory is a small tmpfs, filled up, in a mount namespace
+  // of the run's own, with "vasko.in", "echo.out" and "main.f" bound from
+  // the working directory itself (each created empty where the test wrote
+  // none): those are read and written as usual, but an unnamed file made
+  // in the folder finds no room.
+  bool folder_on_full_file_system = false;
   int timeout_seconds = 120;
   long memory_limit_kib = 0;  // 0: none
   // Command-line arguments after the program name.
@@ -89,6 +95,16 @@ class DriverSandbox {
  private:
   std::filesystem::path root_;
 };
+
+// The peak of a run that only prints its version: what the executable and
+// its runtime take before any input is read (a few MiB in a plain build,
+// far more under the sanitizers).
+long startup_peak_kib();
+// Whatever the input, the driver stays below this: 28 MiB above its start-up
+// peak, which keeps a plain build under 32 MiB.
+long memory_bound_kib();
+// Runs that would grow without bound are stopped here.
+long memory_limit_kib();
 
 // Splits a text into lines (without their newline characters).
 std::vector<std::string> split_lines(const std::string& text);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "dialogue/prompts.h"
 #include "run/run_error.h"
 #include "tests/unit/test_state.h"
@@ -238,6 +240,46 @@ TEST(MatrixElementPrompt, TwoColumnIndexesAndEmptyRanges) {
   EXPECT_EQ(u.console(), Lines{});
   EXPECT_EQ(u.main_scratch(), Lines{});
 }
+
+// The label rule: the name in a field of 7, "(", each index in 10 columns,
+// ")$=", all blanks removed, "$" turned into a blank, padded to the field.
+struct LabelCase {
+  const char* name;
+  std::string array;
+  std::vector<int> indexes;  // i, or j and i
+  std::string label;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.name; }
+
+class ElementLabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(ElementLabelTest, IsBuiltByTheLabelRule) {
+  const LabelCase& c = GetParam();
+  TestState t("x\n");
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  const std::size_t width = c.indexes.size() == 1 ? 21 : 32;
+  if (c.indexes.size() == 1) {
+    ask_elements(t.state(), c.array, c.indexes[0], c.indexes[0], Blank::kRefused);
+  } else {
+    ask_matrix_elements(t.state(), c.array, c.indexes[0], c.indexes[0], c.indexes[1], c.indexes[1], Blank::kRefused);
+  }
+  ASSERT_EQ(c.label.size(), width) << "the expected label must fill its field";
+  EXPECT_EQ(t.console(), (Lines{"  " + c.label, kBar}));
+  EXPECT_EQ(t.main_scratch(), (Lines{"      " + c.label, continuation("x")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, ElementLabelTest,
+    ::testing::Values(
+        LabelCase{"BlanksInTheNameGo", "A B", {3}, pad("AB(3) =", 21)},
+        LabelCase{"DollarBecomesABlank", "P$Q", {12}, pad("P Q(12) =", 21)},
+        LabelCase{"TenDigitsFillTheField", "ABCDEFG", {1000000000}, "ABCDEFG(1000000000) ="},
+        LabelCase{"NegativeIndex", "X", {-5}, pad("X(-5) =", 21)},
+        LabelCase{"TooWideForTenColumns", "X", {INT_MIN}, pad("X(**********) =", 21)},
+        LabelCase{"MatrixFillsItsField", "ABCDEFGHIJ", {1234567890, 1234567890}, "ABCDEFG(1234567890,1234567890) ="},
+        LabelCase{"MatrixShortName", "R", {2, 31}, pad("R(2,31) =", 32)}),
+    [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vasko::unit

@@ -157,23 +157,35 @@ TEST(OutputFile, ASignalWritesThePendingCompleteLinesBeforeItEndsTheProcess) {
 
 TEST(ScratchFile, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
   Folder folder;
-  for (const std::size_t limit : {std::size_t{1} << 20, std::size_t{100}}) {
-    ScratchFile scratch("main-program scratch file", folder.path(), 10, limit);
+  struct Limits {
+    std::size_t memory, block;
+  };
+  // All in memory; nine lines in memory and the rest through a block of
+  // nine; and nine lines in memory and the rest through a block of three
+  // (each last block still in memory at the end).
+  for (const Limits limits : {Limits{1 << 20, 1 << 20}, Limits{100, 100}, Limits{100, 33}}) {
+    ScratchFile scratch("main-program scratch file", folder.path(), 10, limits.memory, limits.block);
     std::string expected;
     for (int i = 0; i < 50; ++i) {
       const std::string line = i % 7 == 0 ? "a line wider than ten" : "line " + std::to_string(i);
-      scratch.write_line(line);
-      std::string padded = line.substr(0, 10);
+      // Every fifth line in two pieces, cut or padded as one.
+      if (i % 5 == 0) {
+        scratch.write_line({"in ", line});
+      } else {
+        scratch.write_line(line);
+      }
+      std::string padded = ((i % 5 == 0 ? "in " : "") + line).substr(0, 10);
       padded.resize(10, ' ');
       expected += padded + "\n";
     }
-    EXPECT_EQ(scratch.contents(), expected) << "memory limit " << limit;
+    const std::string limit = std::to_string(limits.memory) + "/" + std::to_string(limits.block);
+    EXPECT_EQ(scratch.contents(), expected) << "limits " << limit;
     auto out = open_output(folder / "main.f", 32);
     out->write_line("head");
     scratch.append_to(*out);
     out->write_line("tail");
     out->flush();
-    EXPECT_EQ(read_file(folder / "main.f"), "head\n" + expected + "tail\n") << "memory limit " << limit;
+    EXPECT_EQ(read_file(folder / "main.f"), "head\n" + expected + "tail\n") << "limits " << limit;
     EXPECT_EQ(scratch.contents(), "");
   }
 }
@@ -181,7 +193,7 @@ TEST(ScratchFile, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
 TEST(ScratchFile, LeavesNoFileInTheFolder) {
   Folder folder;
   {
-    ScratchFile scratch("subprogram scratch file", folder.path(), 79, 100);
+    ScratchFile scratch("subprogram scratch file", folder.path(), 79, 100, 100);
     for (int i = 0; i < 10; ++i) scratch.write_line("x");
     EXPECT_TRUE(fs::is_empty(folder.path()));
   }
@@ -191,13 +203,17 @@ TEST(ScratchFile, LeavesNoFileInTheFolder) {
 TEST(ScratchFile, FlushesTheLogBeforeItTakesDiskSpace) {
   Folder folder;
   auto log = open_output(folder / "echo.out", 1 << 16);
-  ScratchFile scratch("main-program scratch file", folder.path(), 79, 200, log.get());
+  // Two lines stay in memory, the next two fill the block.
+  ScratchFile scratch("main-program scratch file", folder.path(), 79, 200, 200, log.get());
   log->write_line("an accepted answer");
-  scratch.write_line("a");
-  scratch.write_line("b");
+  for (const char* line : {"a", "b", "c", "d"}) scratch.write_line(line);
   EXPECT_EQ(read_file(folder / "echo.out"), "");
-  scratch.write_line("c");  // the third line leaves memory
+  scratch.write_line("e");  // the block goes to disk
   EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\n");
+  log->write_line("a second answer");
+  scratch.write_line("f");
+  scratch.write_line("g");  // and again
+  EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\na second answer\n");
 }
 
 // ---- The start of a run ------------------------------------------------------
