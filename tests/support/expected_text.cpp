@@ -53,6 +53,10 @@ Lines matrix_element(const std::string& label, const std::string& expression) {
 
 std::string marker(const std::string& quantity) { return "C" + std::string(50, ' ') + quantity + " DEFINED"; }
 
+std::string marker_comment(const std::string& quantity) {
+  return comment(std::string(45, ' ') + quantity + " DEFINED");
+}
+
 Lines defaulted(const std::string& guard) { return {"C     " + guard, kDefaultSelected}; }
 
 Lines definition(const std::string& quantity, const std::string& guard, const std::string& expression) {

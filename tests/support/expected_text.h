@@ -69,6 +69,9 @@ Lines matrix_element(const std::string& label, const std::string& expression);
 
 /// The marker comment before a definition: the quantity from column 52.
 std::string marker(const std::string& quantity);
+/// The same marker as a comment line of main.f: the quantity from column 52,
+/// padded as comment() pads.
+std::string marker_comment(const std::string& quantity);
 /// The second line of a definition whose default stays in force.
 inline const std::string kDefaultSelected = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
 /// A definition left at its default: the guard commented out.
