@@ -486,13 +486,12 @@ bool judge_compact_number(std::string_view text, JudgedExpression& judged) {
 // gives. False for any other answer, which the parser then reads. A grid of
 // many lines is made of such answers, so the usual one, without inner
 // blanks or comment, is read in place and once.
-bool judge_plain_number(std::string_view answer, JudgedExpression& judged) {
+bool judge_plain_number(std::string_view answer, std::size_t typed, JudgedExpression& judged) {
   constexpr std::size_t kLongest = 40;  // longer numbers go to the parser
-  const std::size_t last = last_not_blank(answer);
-  if (last == std::string_view::npos) return false;
+  if (typed == 0) return false;
   std::size_t begin = 0;
   while (answer[begin] == ' ') ++begin;
-  const std::string_view span = answer.substr(begin, last + 1 - begin);
+  const std::string_view span = answer.substr(begin, typed - begin);
   if (span.size() <= kLongest && judge_compact_number(span, judged)) return true;
   if (span.find_first_of(" !") == std::string_view::npos) return false;
   char compacted[kLongest];
@@ -537,8 +536,13 @@ double PlainConstant::as_assigned(RealPrecision precision) const {
 }
 
 JudgedExpression judge_expression(std::string_view answer) {
+  const std::size_t last = last_not_blank(answer);
+  return judge_expression(answer, last == std::string_view::npos ? 0 : last + 1);
+}
+
+JudgedExpression judge_expression(std::string_view answer, std::size_t typed) {
   JudgedExpression judged;
-  if (judge_plain_number(answer, judged)) return judged;
+  if (judge_plain_number(answer, typed, judged)) return judged;
   ParsedExpression parsed = parse_expression(answer);
   if (parsed.verdict == ExpressionVerdict::kFault) judged.fault = std::move(parsed.fault);
   judged.plain = plain_of(parsed);

@@ -66,5 +66,8 @@ struct JudgedExpression {
 };
 /// Judges one answer; linear in its length for any bytes.
 JudgedExpression judge_expression(std::string_view answer);
+/// The same for an answer none of whose columns from `typed` on is typed
+/// (Answer::typed): its trailing blanks are not looked at again.
+JudgedExpression judge_expression(std::string_view answer, std::size_t typed);
 
 }  // namespace vasko

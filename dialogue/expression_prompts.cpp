@@ -45,7 +45,7 @@ void check_answer(Console& console, const Answer& answer, const ValueCheck& chec
     if (check) check({.blank = true, .plain = std::nullopt, .shown = {}});
     return;
   }
-  const JudgedExpression judged = judge_expression(answer.text);
+  const JudgedExpression judged = judge_expression(answer.text, answer.typed);
   if (judged.fault) console.notice(notice_text(*judged.fault));
   if (!check) return;
   const std::optional<std::string> fault =

@@ -167,7 +167,8 @@ bool Console::read_script_line(std::size_t width, FixedWidthLine& line) {
 
 const Answer& Console::answered(FixedWidthLine& line, bool replayed) {
   answer_.text.swap(line.text);
-  answer_.blank = answer_.text.find_first_not_of(' ') == std::string::npos;
+  answer_.typed = line.typed;
+  answer_.blank = line.typed == 0;
   answer_.nonblank_beyond_width = line.nonblank_beyond_width;
   if (replayed) write_console_line(answer_.text);
   if (echo_log_ != nullptr && !rerun_) echo_log_->write_line(answer_.text);

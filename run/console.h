@@ -19,6 +19,7 @@ namespace vasko {
 /// One accepted line: exactly `width` characters, and whether all are blank.
 struct Answer {
   std::string text;
+  std::size_t typed = 0;  ///< columns up to the last one that is not blank; 0 when all are
   bool blank = true;
   bool nonblank_beyond_width = false;  ///< the line went on past the width with more than blanks
 };
