@@ -54,9 +54,29 @@ Console::~Console() = default;
 
 void Console::print_piece(std::string_view text) {
   if (observer_ != nullptr) return;
-  if (keeping_since_answer_) since_answer_.append(text);
+  if (keeping_since_answer_ && since_answer_at_ == kApart) since_answer_.append(text);
   if (rerun_ || out_ == nullptr) return;
   write_console(text);
+}
+
+// What was shown since the last answer starts here.
+void Console::start_since_answer() {
+  since_answer_.clear();
+  pauses_since_answer_.clear();
+  keeping_since_answer_ = true;
+  since_answer_at_ = rerun_ || out_ == nullptr ? kApart : shown_.size();
+}
+
+std::string_view Console::since_answer() const {
+  if (since_answer_at_ == kApart) return since_answer_.view();
+  const std::size_t end = keeping_since_answer_ ? shown_.size() : since_answer_end_;
+  return shown_.view().substr(since_answer_at_, end - since_answer_at_);
+}
+
+void Console::set_since_answer_apart() {
+  if (since_answer_at_ == kApart) return;
+  since_answer_.append(since_answer());
+  since_answer_at_ = kApart;
 }
 
 void Console::write_console(std::string_view text) {
@@ -77,6 +97,7 @@ void Console::flush_console() { write_shown(Sync::kNow); }
 // is flushed only when someone is about to be waited for.
 void Console::write_shown(Sync sync) {
   if (out_ == nullptr) return;
+  set_since_answer_apart();
   errno = 0;
   if (!shown_.empty()) out_->write(shown_.view().data(), static_cast<std::streamsize>(shown_.size()));
   if (sync == Sync::kNow) out_->flush();
@@ -89,6 +110,8 @@ void Console::write_shown(Sync sync) {
 
 void Console::say(std::string_view line) {
   if (rerun_ || out_ == nullptr) return;
+  // Not shown again by "#?": it must not join what is.
+  if (keeping_since_answer_) set_since_answer_apart();
   write_console_line(line);
 }
 
@@ -179,6 +202,7 @@ const Answer& Console::read_answer(int width, std::string_view prompt) {
   const auto n = static_cast<std::size_t>(width);
   if (!question_open_) {
     question_open_ = true;
+    since_answer_end_ = shown_.size();
     keeping_since_answer_ = false;
     if (rerun_ && gui_from_question_ == accepted_) gui_input_ = true;
     if (rerun_ && accepted_ == rerun_kept_) finish_rerun();
@@ -240,15 +264,13 @@ void Console::refuse(std::string_view refusal, std::string_view reason) {
 void Console::accept() {
   ++accepted_;
   question_open_ = false;
-  since_answer_.clear();
-  pauses_since_answer_.clear();
-  keeping_since_answer_ = true;
+  start_since_answer();
   if (observer_ != nullptr) observer_->accepted();
 }
 
 void Console::pause() {
   print(pause_line());
-  if (keeping_since_answer_) pauses_since_answer_.push_back(since_answer_.size());
+  if (keeping_since_answer_) pauses_since_answer_.push_back(since_answer().size());
   if (rerun_ || observer_ != nullptr) return;
   FixedWidthLine line;
   while (read_console_line(kPauseWidth, line)) {
@@ -270,6 +292,7 @@ void Console::take_back() {
 // What was shown before the pending question, shown again, waiting at its
 // pauses as it did the first time.
 void Console::show_again() {
+  set_since_answer_apart();  // it is written into `shown_` itself
   std::size_t from = 0;
   FixedWidthLine line;
   for (const std::size_t to : pauses_since_answer_) {
@@ -286,9 +309,7 @@ void Console::rerun(const TakeBack& take_back) {
   rerun_kept_ = take_back.kept_questions;
   accepted_ = 0;
   question_open_ = false;
-  since_answer_.clear();
-  pauses_since_answer_.clear();
-  keeping_since_answer_ = true;
+  start_since_answer();
   // A "#@" typed at the question taken back, or later, is taken back too.
   if (gui_from_question_ && *gui_from_question_ >= rerun_kept_) gui_from_question_.reset();
   gui_input_ = false;

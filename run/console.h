@@ -171,6 +171,9 @@ class Console {
   void take_back();
   void show_again();
   void finish_rerun();
+  void start_since_answer();
+  std::string_view since_answer() const;
+  void set_since_answer_apart();
   const Answer& answered(FixedWidthLine& line, bool replayed);
 
   std::istream* in_ = nullptr;
@@ -183,8 +186,14 @@ class Console {
 
   // What was shown since the last answer, up to the next question's first
   // read: "#?" and a question asked again show it again, waiting at its
-  // pauses again.
+  // pauses again. Nearly always it is still in `shown_`, from
+  // `since_answer_at_` (to `since_answer_end_` once the question is read):
+  // it is copied apart only before `shown_` is written out or gets other
+  // text, and while the console is not written.
+  static constexpr std::size_t kApart = std::string_view::npos;
   TextBuffer since_answer_;
+  std::size_t since_answer_at_ = kApart;  // kApart: in `since_answer_`
+  std::size_t since_answer_end_ = 0;
   std::vector<std::size_t> pauses_since_answer_;  // offsets just past each pause line
   bool keeping_since_answer_ = true;
 
