@@ -519,22 +519,6 @@ std::optional<double> plain_constant(std::string_view answer) {
   return plain->value;
 }
 
-namespace {
-
-// Rounded to single precision; beyond its range, an infinity.
-double to_single(double v) {
-  if (std::fabs(v) > FLT_MAX) return v > 0 ? HUGE_VAL : -HUGE_VAL;
-  return static_cast<double>(static_cast<float>(v));
-}
-
-}  // namespace
-
-double PlainConstant::own_value() const { return type == ConstantType::kReal ? to_single(value) : value; }
-
-double PlainConstant::as_assigned(RealPrecision precision) const {
-  return precision == RealPrecision::kDouble ? own_value() : to_single(own_value());
-}
-
 JudgedExpression judge_expression(std::string_view answer) {
   const std::size_t last = last_not_blank(answer);
   return judge_expression(answer, last == std::string_view::npos ? 0 : last + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,10 +52,19 @@ struct PlainConstant {
   ConstantType type = ConstantType::kInteger;  ///< what the program makes of it
 
   /// The value of the constant itself: a default real is single precision.
-  double own_value() const;
+  double own_value() const { return type == ConstantType::kReal ? to_single(value) : value; }
   /// The value a real variable of `precision` holds once assigned the
   /// constant.
-  double as_assigned(RealPrecision precision) const;
+  double as_assigned(RealPrecision precision) const {
+    return precision == RealPrecision::kDouble ? own_value() : to_single(own_value());
+  }
+
+ private:
+  // Rounded to single precision; beyond its range, an infinity.
+  static double to_single(double v) {
+    if (std::fabs(v) > FLT_MAX) return v > 0 ? HUGE_VAL : -HUGE_VAL;
+    return static_cast<double>(static_cast<float>(v));
+  }
 };
 
 /// One expression answer judged in one pass: the fault check_expression

@@ -188,11 +188,8 @@ bool Console::read_script_line(std::size_t width, FixedWidthLine& line) {
   return true;
 }
 
-const Answer& Console::answered(FixedWidthLine& line, bool replayed) {
-  answer_.text.swap(line.text);
-  answer_.typed = line.typed;
-  answer_.blank = line.typed == 0;
-  answer_.nonblank_beyond_width = line.nonblank_beyond_width;
+const Answer& Console::answered(bool replayed) {
+  answer_.blank = answer_.typed == 0;
   if (replayed) write_console_line(answer_.text);
   if (echo_log_ != nullptr && !rerun_) echo_log_->write_line(answer_.text);
   return answer_;
@@ -208,50 +205,50 @@ const Answer& Console::read_answer(int width, std::string_view prompt) {
     if (rerun_ && accepted_ == rerun_kept_) finish_rerun();
   }
   if (rerun_) {
-    if (!rerun_->read_line(n, line_)) {
+    if (!rerun_->read_line(n, answer_)) {
       throw RunError("vasko: " + echo_log_->name() + " changed while answers were taken back");
     }
-    return answered(line_, false);
+    return answered(false);
   }
   if (observer_ != nullptr) {
     for (;;) {
-      if (!script_->read_line(n, line_)) throw ReplayEnded{script_->lines_read(), std::string(prompt)};
-      if (line_.text[0] != '#') break;
+      if (!script_->read_line(n, answer_)) throw ReplayEnded{script_->lines_read(), std::string(prompt)};
+      if (answer_.text[0] != '#') break;
       observer_->handed_to_console(script_->lines_read());
     }
-    observer_->line_read(script_->lines_read(), prompt, line_.text);
-    return answered(line_, false);
+    observer_->line_read(script_->lines_read(), prompt, answer_.text);
+    return answered(false);
   }
   for (;;) {
     if (!script_active_) {
-      if (!read_console_line(n, line_)) throw RunError("vasko: end of input on standard input");
-      if (line_.text[0] != '#') return answered(line_, false);
-      if (is_command(line_, '<')) {
+      if (!read_console_line(n, answer_)) throw RunError("vasko: end of input on standard input");
+      if (answer_.text[0] != '#') return answered(false);
+      if (is_command(answer_, '<')) {
         take_back();
         continue;
       }
-      if (is_command(line_, '?')) {
+      if (is_command(answer_, '?')) {
         show_again();
         continue;
       }
-      if (n >= 2 && line_.text[1] == '@' && !gui_input_) {
+      if (n >= 2 && answer_.text[1] == '@' && !gui_input_) {
         gui_input_ = true;
         gui_from_question_ = accepted_;
       }
       script_active_ = true;
     }
-    if (!read_script_line(n, line_)) {
+    if (!read_script_line(n, answer_)) {
       script_active_ = false;
       continue;
     }
-    if (line_.text[0] == '#') {
+    if (answer_.text[0] == '#') {
       const std::size_t at = script_->lines_read();
       say("|---- Line " + std::to_string(at) + " of vasko.in hands the answers to the console; # goes on with line " +
           std::to_string(at + 1));
       script_active_ = false;
       continue;
     }
-    return answered(line_, true);
+    return answered(true);
   }
 }
 

@@ -10,18 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "run/line_reader.h"
 #include "run/output_file.h"
 #include "run/script_file.h"
 #include "run/text_buffer.h"
 
 namespace vasko {
 
-/// One accepted line: exactly `width` characters, and whether all are blank.
-struct Answer {
-  std::string text;
-  std::size_t typed = 0;  ///< columns up to the last one that is not blank; 0 when all are
+/// One accepted line, read in place: exactly `width` characters, and
+/// whether all are blank.
+struct Answer : FixedWidthLine {
   bool blank = true;
-  bool nonblank_beyond_width = false;  ///< the line went on past the width with more than blanks
 };
 
 /// Thrown by a read when the user types "#<": the dialogue is to be run
@@ -174,7 +173,7 @@ class Console {
   void start_since_answer();
   std::string_view since_answer() const;
   void set_since_answer_apart();
-  const Answer& answered(FixedWidthLine& line, bool replayed);
+  const Answer& answered(bool replayed);
 
   std::istream* in_ = nullptr;
   std::ostream* out_ = nullptr;
@@ -214,8 +213,7 @@ class Console {
   std::unique_ptr<ScriptFile> rerun_;  // the log read back
   std::size_t rerun_kept_ = 0;
 
-  FixedWidthLine line_;
-  Answer answer_;
+  Answer answer_;  // every answer is read into it
 };
 
 }  // namespace vasko
