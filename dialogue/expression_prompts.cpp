@@ -137,14 +137,12 @@ class ElementPrompt {
   // An index in its 10 columns compacted: its digits, or asterisks where it
   // does not fit.
   static std::size_t index_digits(int index, char* out) {
-    char digits[16];
-    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, index).ptr - digits);
-    if (length > kIndexWidth) {
+    const auto [end, error] = std::to_chars(out, out + kIndexWidth, index);
+    if (error != std::errc{}) {
       std::memset(out, '*', kIndexWidth);
       return kIndexWidth;
     }
-    std::memcpy(out, digits, length);
-    return length;
+    return static_cast<std::size_t>(end - out);
   }
 
   std::size_t label_width_;
