@@ -402,7 +402,7 @@ std::optional<double> exactly_rounded(std::uint64_t mantissa, int exponent) {
 // A number without blanks or comment: [sign] digits [. digits] [E|D [sign]
 // digits] with at least one digit before the exponent, which the parser
 // would find no fault in; it puts the constant plain_of gives, if any, into
-// `judged`. False for any other text.
+// `judged`, with `text` as its shown_in_answer. False for any other text.
 bool judge_compact_number(std::string_view text, JudgedExpression& judged) {
   const std::size_t n = text.size();
   std::size_t p = 0;
@@ -476,7 +476,7 @@ bool judge_compact_number(std::string_view text, JudgedExpression& judged) {
   if (v) {
     const Value signed_value = !negative ? v : v->integer ? integer(-v->i) : real(-v->r);
     judged.plain = PlainConstant{signed_value->real(), type};
-    judged.shown.assign(text);
+    judged.shown_in_answer = text;
   }
   return true;
 }
@@ -508,7 +508,10 @@ bool judge_plain_number(std::string_view answer, std::size_t typed, JudgedExpres
     if (kept == kLongest) return false;
     compacted[kept++] = c;
   }
-  return judge_compact_number(std::string_view(compacted, kept), judged);
+  if (!judge_compact_number(std::string_view(compacted, kept), judged)) return false;
+  judged.shown_apart.assign(judged.shown_in_answer);
+  judged.shown_in_answer = {};
+  return true;
 }
 
 }  // namespace
@@ -530,7 +533,7 @@ JudgedExpression judge_expression(std::string_view answer, std::size_t typed) {
   ParsedExpression parsed = parse_expression(answer);
   if (parsed.verdict == ExpressionVerdict::kFault) judged.fault = std::move(parsed.fault);
   judged.plain = plain_of(parsed);
-  if (judged.plain) judged.shown = significant(answer);
+  if (judged.plain) judged.shown_apart = significant(answer);
   return judged;
 }
 

@@ -73,7 +73,12 @@ struct PlainConstant {
 struct JudgedExpression {
   std::optional<ExpressionFault> fault;  ///< as check_expression finds it
   std::optional<PlainConstant> plain;    ///< as plain_constant gives it
-  std::string shown;                     ///< a plain constant as typed, without blanks and comment
+
+  /// A plain constant as typed, without blanks and comment; as long as the
+  /// answer judged, where it stands there whole.
+  std::string_view shown() const { return shown_apart.empty() ? shown_in_answer : shown_apart; }
+  std::string_view shown_in_answer;  ///< shown() where it is a part of the answer: most are
+  std::string shown_apart;           ///< shown() where it is not
 };
 /// Judges one answer; linear in its length for any bytes.
 JudgedExpression judge_expression(std::string_view answer);

@@ -48,7 +48,7 @@ void check_answer(Console& console, const Answer& answer, const ValueCheck& chec
   if (judged.fault) console.notice(notice_text(*judged.fault));
   if (!check) return;
   const std::optional<std::string> fault =
-      check({.blank = false, .plain = judged.plain, .shown = judged.shown});
+      check({.blank = false, .plain = judged.plain, .shown = judged.shown()});
   if (fault && !judged.fault) {
     const auto column = static_cast<int>(answer.text.find_first_not_of(' ')) + 1;
     console.notice(notice_text({column, *fault}));
