@@ -49,9 +49,15 @@ class ScratchFile {
     char* out = line;
     std::size_t left = width_;
     for (const std::string_view piece : pieces) {
-      const std::size_t kept = piece.size() < left ? piece.size() : left;
-      out = std::copy_n(piece.data(), kept, out);
-      left -= kept;
+      // Whole where it fits, so that a constant piece is copied by a move
+      // or two; else cut at the line's end.
+      if (piece.size() <= left) {
+        out = std::copy_n(piece.data(), piece.size(), out);
+        left -= piece.size();
+      } else {
+        out = std::copy_n(piece.data(), left, out);
+        left = 0;
+      }
     }
     line[width_] = '\n';
     used_ += width_ + 1;
