@@ -402,7 +402,7 @@ std::optional<double> exactly_rounded(std::uint64_t mantissa, int exponent) {
 // A number without blanks or comment: [sign] digits [. digits] [E|D [sign]
 // digits] with at least one digit before the exponent, which the parser
 // would find no fault in; it puts the constant plain_of gives, if any, into
-// `judged`. False for any other text.
+// `judged`, with `text` as its shown_in_answer. False for any other text.
 bool judge_compact_number(std::string_view text, JudgedExpression& judged) {
   const std::size_t n = text.size();
   std::size_t p = 0;
@@ -476,7 +476,7 @@ bool judge_compact_number(std::string_view text, JudgedExpression& judged) {
   if (v) {
     const Value signed_value = !negative ? v : v->integer ? integer(-v->i) : real(-v->r);
     judged.plain = PlainConstant{signed_value->real(), type};
-    judged.shown.assign(text);
+    judged.shown_in_answer = text;
   }
   return true;
 }
@@ -486,13 +486,12 @@ bool judge_compact_number(std::string_view text, JudgedExpression& judged) {
 // gives. False for any other answer, which the parser then reads. A grid of
 // many lines is made of such answers, so the usual one, without inner
 // blanks or comment, is read in place and once.
-bool judge_plain_number(std::string_view answer, JudgedExpression& judged) {
+bool judge_plain_number(std::string_view answer, std::size_t typed, JudgedExpression& judged) {
   constexpr std::size_t kLongest = 40;  // longer numbers go to the parser
-  const std::size_t last = last_not_blank(answer);
-  if (last == std::string_view::npos) return false;
+  if (typed == 0) return false;
   std::size_t begin = 0;
   while (answer[begin] == ' ') ++begin;
-  const std::string_view span = answer.substr(begin, last + 1 - begin);
+  const std::string_view span = answer.substr(begin, typed - begin);
   if (span.size() <= kLongest && judge_compact_number(span, judged)) return true;
   if (span.find_first_of(" !") == std::string_view::npos) return false;
   char compacted[kLongest];
@@ -509,7 +508,10 @@ bool judge_plain_number(std::string_view answer, JudgedExpression& judged) {
     if (kept == kLongest) return false;
     compacted[kept++] = c;
   }
-  return judge_compact_number(std::string_view(compacted, kept), judged);
+  if (!judge_compact_number(std::string_view(compacted, kept), judged)) return false;
+  judged.shown_apart.assign(judged.shown_in_answer);
+  judged.shown_in_answer = {};
+  return true;
 }
 
 }  // namespace
@@ -520,29 +522,18 @@ std::optional<double> plain_constant(std::string_view answer) {
   return plain->value;
 }
 
-namespace {
-
-// Rounded to single precision; beyond its range, an infinity.
-double to_single(double v) {
-  if (std::fabs(v) > FLT_MAX) return v > 0 ? HUGE_VAL : -HUGE_VAL;
-  return static_cast<double>(static_cast<float>(v));
-}
-
-}  // namespace
-
-double PlainConstant::own_value() const { return type == ConstantType::kReal ? to_single(value) : value; }
-
-double PlainConstant::as_assigned(RealPrecision precision) const {
-  return precision == RealPrecision::kDouble ? own_value() : to_single(own_value());
-}
-
 JudgedExpression judge_expression(std::string_view answer) {
+  const std::size_t last = last_not_blank(answer);
+  return judge_expression(answer, last == std::string_view::npos ? 0 : last + 1);
+}
+
+JudgedExpression judge_expression(std::string_view answer, std::size_t typed) {
   JudgedExpression judged;
-  if (judge_plain_number(answer, judged)) return judged;
+  if (judge_plain_number(answer, typed, judged)) return judged;
   ParsedExpression parsed = parse_expression(answer);
   if (parsed.verdict == ExpressionVerdict::kFault) judged.fault = std::move(parsed.fault);
   judged.plain = plain_of(parsed);
-  if (judged.plain) judged.shown = significant(answer);
+  if (judged.plain) judged.shown_apart = significant(answer);
   return judged;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,10 +52,19 @@ struct PlainConstant {
   ConstantType type = ConstantType::kInteger;  ///< what the program makes of it
 
   /// The value of the constant itself: a default real is single precision.
-  double own_value() const;
+  double own_value() const { return type == ConstantType::kReal ? to_single(value) : value; }
   /// The value a real variable of `precision` holds once assigned the
   /// constant.
-  double as_assigned(RealPrecision precision) const;
+  double as_assigned(RealPrecision precision) const {
+    return precision == RealPrecision::kDouble ? own_value() : to_single(own_value());
+  }
+
+ private:
+  // Rounded to single precision; beyond its range, an infinity.
+  static double to_single(double v) {
+    if (std::fabs(v) > FLT_MAX) return v > 0 ? HUGE_VAL : -HUGE_VAL;
+    return static_cast<double>(static_cast<float>(v));
+  }
 };
 
 /// One expression answer judged in one pass: the fault check_expression
@@ -62,9 +73,17 @@ struct PlainConstant {
 struct JudgedExpression {
   std::optional<ExpressionFault> fault;  ///< as check_expression finds it
   std::optional<PlainConstant> plain;    ///< as plain_constant gives it
-  std::string shown;                     ///< a plain constant as typed, without blanks and comment
+
+  /// A plain constant as typed, without blanks and comment; as long as the
+  /// answer judged, where it stands there whole.
+  std::string_view shown() const { return shown_apart.empty() ? shown_in_answer : shown_apart; }
+  std::string_view shown_in_answer;  ///< shown() where it is a part of the answer: most are
+  std::string shown_apart;           ///< shown() where it is not
 };
 /// Judges one answer; linear in its length for any bytes.
 JudgedExpression judge_expression(std::string_view answer);
+/// The same for an answer none of whose columns from `typed` on is typed
+/// (Answer::typed): its trailing blanks are not looked at again.
+JudgedExpression judge_expression(std::string_view answer, std::size_t typed);
 
 }  // namespace vasko

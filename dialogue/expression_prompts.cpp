@@ -20,8 +20,7 @@ constexpr int kTitleWidth = 40;
 
 // With its newline: the bar precedes every expression answer, so it is one
 // write rather than two.
-const std::string kExpressionBarLine =
-    "|----Enter constant or FORTRAN expression" + std::string(23, '-') + "|\n";
+constexpr std::string_view kExpressionBarLine = "|----Enter constant or FORTRAN expression-----------------------|\n";
 const std::string kExpressionRefusal = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
 const std::string kTitleBar = "|----Enter title or name" + std::string(15, '-') + "|";
 const std::string kTitleRefusal = "|----Illegal blank line. Re-enter------|";
@@ -45,11 +44,11 @@ void check_answer(Console& console, const Answer& answer, const ValueCheck& chec
     if (check) check({.blank = true, .plain = std::nullopt, .shown = {}});
     return;
   }
-  const JudgedExpression judged = judge_expression(answer.text);
+  const JudgedExpression judged = judge_expression(answer.text, answer.typed);
   if (judged.fault) console.notice(notice_text(*judged.fault));
   if (!check) return;
   const std::optional<std::string> fault =
-      check({.blank = false, .plain = judged.plain, .shown = judged.shown});
+      check({.blank = false, .plain = judged.plain, .shown = judged.shown()});
   if (fault && !judged.fault) {
     const auto column = static_cast<int>(answer.text.find_first_not_of(' ')) + 1;
     console.notice(notice_text({column, *fault}));
@@ -62,9 +61,11 @@ std::string notice_text(const ExpressionFault& fault) {
   return "column " + std::to_string(fault.column) + ": " + fault.text;
 }
 
-bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string_view& text,
-                     const ValueCheck& check) {
-  console.print(kExpressionBarLine);
+namespace {
+
+// read_expression once the bar is shown.
+bool read_expression_after_bar(Console& console, std::string_view prompt, Blank on_blank, std::string_view& text,
+                               const ValueCheck& check) {
   for (;;) {
     const Answer& answer = read_field(console, kExpressionWidth, prompt, kExpressionCut);
     if (!answer.blank || on_blank == Blank::kKeepsDefault) {
@@ -78,6 +79,14 @@ bool read_expression(Console& console, std::string_view prompt, Blank on_blank, 
   }
 }
 
+}  // namespace
+
+bool read_expression(Console& console, std::string_view prompt, Blank on_blank, std::string_view& text,
+                     const ValueCheck& check) {
+  console.print(kExpressionBarLine);
+  return read_expression_after_bar(console, prompt, on_blank, text, check);
+}
+
 void write_definition(ProgramText& program, std::string_view head, std::string_view expression) {
   program.write_line("      ", head);
   program.write_line("     & ", expression);
@@ -87,9 +96,10 @@ namespace {
 
 // The prompt of the elements of one array: "  NAME(i) =" with the label in
 // its field (21 columns for one index, 32 for two), the default hint when a
-// blank answer keeps the default, and the expression. The console line is
-// put together once and only the label rewritten for each element: a grid
-// or a triangulation asks hundreds of thousands of them.
+// blank answer keeps the default, and the expression. The console lines,
+// this one and the bar, are put together once and only the label rewritten
+// for each element: a grid or a triangulation asks hundreds of thousands of
+// them.
 class ElementPrompt {
  public:
   ElementPrompt(std::string_view name, std::size_t label_width, Blank on_blank)
@@ -109,6 +119,7 @@ class ElementPrompt {
       shown_size_ += kDefaultHint.copy(shown_ + shown_size_, kDefaultHint.size());
     }
     shown_[shown_size_++] = '\n';
+    shown_size_ += kExpressionBarLine.copy(shown_ + shown_size_, kExpressionBarLine.size());
   }
 
   // Asks NAME(indexes) and writes its definition.
@@ -125,7 +136,8 @@ class ElementPrompt {
     std::memset(label + kept, ' ', label_width_ - kept);
     state.console.print(std::string_view(shown_, shown_size_));
     std::string_view expression;
-    if (read_expression(state.console, trimmed_right(std::string_view(label, kept)), on_blank_, expression, check))
+    if (read_expression_after_bar(state.console, trimmed_right(std::string_view(label, kept)), on_blank_, expression,
+                                  check))
       write_definition(state.program, std::string_view(label, label_width_), expression);
   }
 
@@ -137,21 +149,20 @@ class ElementPrompt {
   // An index in its 10 columns compacted: its digits, or asterisks where it
   // does not fit.
   static std::size_t index_digits(int index, char* out) {
-    char digits[16];
-    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, index).ptr - digits);
-    if (length > kIndexWidth) {
+    const auto [end, error] = std::to_chars(out, out + kIndexWidth, index);
+    if (error != std::errc{}) {
       std::memset(out, '*', kIndexWidth);
       return kIndexWidth;
     }
-    std::memcpy(out, digits, length);
-    return length;
+    return static_cast<std::size_t>(end - out);
   }
 
   std::size_t label_width_;
   Blank on_blank_;
   char label_[8 + kMaxIndexes * (kIndexWidth + 1) + 3];  // the compacted label before padding
   std::size_t prefix_size_ = 0;
-  char shown_[2 + kMaxLabelWidth + 3 + kDefaultHint.size() + 1];  // "  ", label, "   ", hint, newline
+  // "  ", label, "   ", hint, newline, bar
+  char shown_[2 + kMaxLabelWidth + 3 + kDefaultHint.size() + 1 + kExpressionBarLine.size()];
   std::size_t shown_size_ = 0;
 };
 

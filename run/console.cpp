@@ -54,9 +54,29 @@ Console::~Console() = default;
 
 void Console::print_piece(std::string_view text) {
   if (observer_ != nullptr) return;
-  if (keeping_since_answer_) since_answer_.append(text);
+  if (keeping_since_answer_ && since_answer_at_ == kApart) since_answer_.append(text);
   if (rerun_ || out_ == nullptr) return;
   write_console(text);
+}
+
+// What was shown since the last answer starts here.
+void Console::start_since_answer() {
+  since_answer_.clear();
+  pauses_since_answer_.clear();
+  keeping_since_answer_ = true;
+  since_answer_at_ = rerun_ || out_ == nullptr ? kApart : shown_.size();
+}
+
+std::string_view Console::since_answer() const {
+  if (since_answer_at_ == kApart) return since_answer_.view();
+  const std::size_t end = keeping_since_answer_ ? shown_.size() : since_answer_end_;
+  return shown_.view().substr(since_answer_at_, end - since_answer_at_);
+}
+
+void Console::set_since_answer_apart() {
+  if (since_answer_at_ == kApart) return;
+  since_answer_.append(since_answer());
+  since_answer_at_ = kApart;
 }
 
 void Console::write_console(std::string_view text) {
@@ -77,6 +97,7 @@ void Console::flush_console() { write_shown(Sync::kNow); }
 // is flushed only when someone is about to be waited for.
 void Console::write_shown(Sync sync) {
   if (out_ == nullptr) return;
+  set_since_answer_apart();
   errno = 0;
   if (!shown_.empty()) out_->write(shown_.view().data(), static_cast<std::streamsize>(shown_.size()));
   if (sync == Sync::kNow) out_->flush();
@@ -89,6 +110,8 @@ void Console::write_shown(Sync sync) {
 
 void Console::say(std::string_view line) {
   if (rerun_ || out_ == nullptr) return;
+  // Not shown again by "#?": it must not join what is.
+  if (keeping_since_answer_) set_since_answer_apart();
   write_console_line(line);
 }
 
@@ -165,10 +188,8 @@ bool Console::read_script_line(std::size_t width, FixedWidthLine& line) {
   return true;
 }
 
-const Answer& Console::answered(FixedWidthLine& line, bool replayed) {
-  answer_.text.swap(line.text);
-  answer_.blank = answer_.text.find_first_not_of(' ') == std::string::npos;
-  answer_.nonblank_beyond_width = line.nonblank_beyond_width;
+const Answer& Console::answered(bool replayed) {
+  answer_.blank = answer_.typed == 0;
   if (replayed) write_console_line(answer_.text);
   if (echo_log_ != nullptr && !rerun_) echo_log_->write_line(answer_.text);
   return answer_;
@@ -178,55 +199,56 @@ const Answer& Console::read_answer(int width, std::string_view prompt) {
   const auto n = static_cast<std::size_t>(width);
   if (!question_open_) {
     question_open_ = true;
+    since_answer_end_ = shown_.size();
     keeping_since_answer_ = false;
     if (rerun_ && gui_from_question_ == accepted_) gui_input_ = true;
     if (rerun_ && accepted_ == rerun_kept_) finish_rerun();
   }
   if (rerun_) {
-    if (!rerun_->read_line(n, line_)) {
+    if (!rerun_->read_line(n, answer_)) {
       throw RunError("vasko: " + echo_log_->name() + " changed while answers were taken back");
     }
-    return answered(line_, false);
+    return answered(false);
   }
   if (observer_ != nullptr) {
     for (;;) {
-      if (!script_->read_line(n, line_)) throw ReplayEnded{script_->lines_read(), std::string(prompt)};
-      if (line_.text[0] != '#') break;
+      if (!script_->read_line(n, answer_)) throw ReplayEnded{script_->lines_read(), std::string(prompt)};
+      if (answer_.text[0] != '#') break;
       observer_->handed_to_console(script_->lines_read());
     }
-    observer_->line_read(script_->lines_read(), prompt, line_.text);
-    return answered(line_, false);
+    observer_->line_read(script_->lines_read(), prompt, answer_.text);
+    return answered(false);
   }
   for (;;) {
     if (!script_active_) {
-      if (!read_console_line(n, line_)) throw RunError("vasko: end of input on standard input");
-      if (line_.text[0] != '#') return answered(line_, false);
-      if (is_command(line_, '<')) {
+      if (!read_console_line(n, answer_)) throw RunError("vasko: end of input on standard input");
+      if (answer_.text[0] != '#') return answered(false);
+      if (is_command(answer_, '<')) {
         take_back();
         continue;
       }
-      if (is_command(line_, '?')) {
+      if (is_command(answer_, '?')) {
         show_again();
         continue;
       }
-      if (n >= 2 && line_.text[1] == '@' && !gui_input_) {
+      if (n >= 2 && answer_.text[1] == '@' && !gui_input_) {
         gui_input_ = true;
         gui_from_question_ = accepted_;
       }
       script_active_ = true;
     }
-    if (!read_script_line(n, line_)) {
+    if (!read_script_line(n, answer_)) {
       script_active_ = false;
       continue;
     }
-    if (line_.text[0] == '#') {
+    if (answer_.text[0] == '#') {
       const std::size_t at = script_->lines_read();
       say("|---- Line " + std::to_string(at) + " of vasko.in hands the answers to the console; # goes on with line " +
           std::to_string(at + 1));
       script_active_ = false;
       continue;
     }
-    return answered(line_, true);
+    return answered(true);
   }
 }
 
@@ -239,15 +261,13 @@ void Console::refuse(std::string_view refusal, std::string_view reason) {
 void Console::accept() {
   ++accepted_;
   question_open_ = false;
-  since_answer_.clear();
-  pauses_since_answer_.clear();
-  keeping_since_answer_ = true;
+  start_since_answer();
   if (observer_ != nullptr) observer_->accepted();
 }
 
 void Console::pause() {
   print(pause_line());
-  if (keeping_since_answer_) pauses_since_answer_.push_back(since_answer_.size());
+  if (keeping_since_answer_) pauses_since_answer_.push_back(since_answer().size());
   if (rerun_ || observer_ != nullptr) return;
   FixedWidthLine line;
   while (read_console_line(kPauseWidth, line)) {
@@ -269,6 +289,7 @@ void Console::take_back() {
 // What was shown before the pending question, shown again, waiting at its
 // pauses as it did the first time.
 void Console::show_again() {
+  set_since_answer_apart();  // it is written into `shown_` itself
   std::size_t from = 0;
   FixedWidthLine line;
   for (const std::size_t to : pauses_since_answer_) {
@@ -285,9 +306,7 @@ void Console::rerun(const TakeBack& take_back) {
   rerun_kept_ = take_back.kept_questions;
   accepted_ = 0;
   question_open_ = false;
-  since_answer_.clear();
-  pauses_since_answer_.clear();
-  keeping_since_answer_ = true;
+  start_since_answer();
   // A "#@" typed at the question taken back, or later, is taken back too.
   if (gui_from_question_ && *gui_from_question_ >= rerun_kept_) gui_from_question_.reset();
   gui_input_ = false;

@@ -10,17 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "run/line_reader.h"
 #include "run/output_file.h"
 #include "run/script_file.h"
 #include "run/text_buffer.h"
 
 namespace vasko {
 
-/// One accepted line: exactly `width` characters, and whether all are blank.
-struct Answer {
-  std::string text;
+/// One accepted line, read in place: exactly `width` characters, and
+/// whether all are blank.
+struct Answer : FixedWidthLine {
   bool blank = true;
-  bool nonblank_beyond_width = false;  ///< the line went on past the width with more than blanks
 };
 
 /// Thrown by a read when the user types "#<": the dialogue is to be run
@@ -170,7 +170,10 @@ class Console {
   void take_back();
   void show_again();
   void finish_rerun();
-  const Answer& answered(FixedWidthLine& line, bool replayed);
+  void start_since_answer();
+  std::string_view since_answer() const;
+  void set_since_answer_apart();
+  const Answer& answered(bool replayed);
 
   std::istream* in_ = nullptr;
   std::ostream* out_ = nullptr;
@@ -182,8 +185,14 @@ class Console {
 
   // What was shown since the last answer, up to the next question's first
   // read: "#?" and a question asked again show it again, waiting at its
-  // pauses again.
+  // pauses again. Nearly always it is still in `shown_`, from
+  // `since_answer_at_` (to `since_answer_end_` once the question is read):
+  // it is copied apart only before `shown_` is written out or gets other
+  // text, and while the console is not written.
+  static constexpr std::size_t kApart = std::string_view::npos;
   TextBuffer since_answer_;
+  std::size_t since_answer_at_ = kApart;  // kApart: in `since_answer_`
+  std::size_t since_answer_end_ = 0;
   std::vector<std::size_t> pauses_since_answer_;  // offsets just past each pause line
   bool keeping_since_answer_ = true;
 
@@ -204,8 +213,7 @@ class Console {
   std::unique_ptr<ScriptFile> rerun_;  // the log read back
   std::size_t rerun_kept_ = 0;
 
-  FixedWidthLine line_;
-  Answer answer_;
+  Answer answer_;  // every answer is read into it
 };
 
 }  // namespace vasko

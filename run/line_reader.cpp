@@ -34,6 +34,7 @@ bool skip_rest_of_line(std::istream& in) {
 bool read_fixed_width_line(std::istream& in, std::size_t width, FixedWidthLine& line) {
   line.text.reserve(width + 1);  // room for the newline read_answer appends
   line.text.assign(width, ' ');
+  line.typed = 0;
   line.nonblank_beyond_width = false;
   if (!in.good()) return false;
   // getline stores at most `width` characters and a terminating NUL, which
@@ -53,6 +54,7 @@ bool read_fixed_width_line(std::istream& in, std::size_t width, FixedWidthLine& 
   } else if (kept > 0 && line.text[kept - 1] == '\r') {
     line.text[kept - 1] = ' ';
   }
+  line.typed = typed_columns(line.text, kept);
   return !in.bad();
 }
 

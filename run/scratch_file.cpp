@@ -25,11 +25,11 @@ ScratchFile::ScratchFile(std::string name, std::filesystem::path folder, std::si
                          std::size_t memory_limit, std::size_t block_size, OutputFile* before_spilling)
     : name_(std::move(name)),
       folder_(folder.empty() ? std::filesystem::path(".") : std::move(folder)),
-      width_(line_width),
-      limit_(std::max(memory_limit, line_width + 1)),
-      block_size_(std::max(block_size, line_width + 1)),
+      width_(std::min(line_width, kLongestLine - 1)),
+      limit_(std::max(memory_limit, width_ + 1)),
+      block_size_(std::max(block_size, width_ + 1)),
       before_spilling_(before_spilling),
-      mapped_(limit_ + block_size_),
+      mapped_(limit_ + block_size_ + kLongestLine),
       capacity_(limit_) {
   // A mapping of its own rather than the heap: beyond its first megabytes in
   // large pages where the system offers them, so that filling the head

@@ -20,9 +20,10 @@ namespace vasko {
 /// RunError naming the scratch and the reason.
 class ScratchFile {
  public:
-  /// `name` as error reports name it; the temporary file is made in
-  /// `folder` (or, where that file system refuses unnamed files, where the
-  /// system keeps its temporary files). The first `memory_limit` bytes stay
+  /// `name` as error reports name it; lines are `line_width` columns wide
+  /// (below kLongestLine); the temporary file is made in `folder` (or,
+  /// where that file system refuses unnamed files, where the system keeps
+  /// its temporary files). The first `memory_limit` bytes stay
   /// in memory to the end; the rest passes through a block of
   /// `block_size` bytes. `before_spilling`, when given, is flushed every
   /// time the scratch takes disk space: what the log holds must reach the
@@ -33,19 +34,32 @@ class ScratchFile {
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
 
+  /// The longest line a scratch holds, its newline included.
+  static constexpr std::size_t kLongestLine = 80;
+
   /// Appends one line made of `pieces` one after the other, padded with
   /// blanks or cut to the line width.
   void write_line(std::initializer_list<std::string_view> pieces) {
     if (used_ + width_ + 1 > capacity_) make_room();
-    char* out = memory_ + used_;
+    char* const line = memory_ + used_;
+    // Blanks first, as many as the longest line holds: a fill of fixed
+    // size is a few stores rather than a call. The mapping has room for it
+    // past its end.
+    std::fill_n(line, kLongestLine, ' ');
+    char* out = line;
     std::size_t left = width_;
     for (const std::string_view piece : pieces) {
-      const std::size_t kept = piece.size() < left ? piece.size() : left;
-      out = std::copy_n(piece.data(), kept, out);
-      left -= kept;
+      // Whole where it fits, so that a constant piece is copied by a move
+      // or two; else cut at the line's end.
+      if (piece.size() <= left) {
+        out = std::copy_n(piece.data(), piece.size(), out);
+        left -= piece.size();
+      } else {
+        out = std::copy_n(piece.data(), left, out);
+        left = 0;
+      }
     }
-    std::fill_n(out, left, ' ');
-    out[left] = '\n';
+    line[width_] = '\n';
     used_ += width_ + 1;
   }
   void write_line(std::string_view line) { write_line({line}); }

@@ -93,6 +93,7 @@ bool ScriptFile::fill() {
 
 bool ScriptFile::read_line(std::size_t width, FixedWidthLine& line) {
   line.text.assign(width, ' ');
+  line.typed = 0;
   line.nonblank_beyond_width = false;
   if (begin_ == end_ && !fill()) return false;
   std::size_t kept = 0;
@@ -122,6 +123,7 @@ bool ScriptFile::read_line(std::size_t width, FixedWidthLine& line) {
     }
   }
   if (kept > 0 && kept < width && line.text[kept - 1] == '\r') line.text[kept - 1] = ' ';
+  line.typed = typed_columns(line.text, kept);
   ++lines_read_;
   return true;
 }

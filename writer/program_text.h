@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "run/scratch_file.h"
+
 namespace vasko {
 
 class OutputFile;
-class ScratchFile;
 
 /// The three places a generated line can go: "main.f" itself, the scratch
 /// of the main program and the scratch of the subprograms. The scratch
@@ -76,6 +77,13 @@ class ProgramText {
   ///   program.write_line("      ", label);
   template <typename... Pieces>
   void write_line(const Pieces&... pieces) {
+    // The lines of a large session go to the main-program scratch: written
+    // there in place, the lengths of constant pieces known where they are
+    // copied.
+    if (current_ == Output::MainScratch && main_scratch_ && !keep_as_written_) {
+      main_scratch_->write_line({std::string_view(pieces)...});
+      return;
+    }
     write_pieces({std::string_view(pieces)...});
   }
 

@@ -140,6 +140,26 @@ TEST(Console, ShowsTheHelpTextAgainWithoutLoggingAnything) {
   EXPECT_EQ(r.shown(), "   HELP 1\nQ1\n   HELP 2\nQ2\n   HELP 2\nQ2\n");
 }
 
+TEST(Console, ShowsAgainATextLongerThanItsBufferButNotWhatItSaidInBetween) {
+  // The help text is written out in part before the question; a line the
+  // driver says between it and the question is not part of it.
+  ConsoleRun r("n\n#?\ny\n#?\ny\n");
+  const std::string small = "help\n";
+  const std::string large = std::string(100000, 'h') + "\n";
+  const std::string helps[] = {small, large, small};
+  for (const std::string& help : helps) {
+    r.console().print(help);
+    r.console().say("|---- said");
+    r.console().print("Q\n");
+    r.console().read_answer(3, "Q");
+    r.console().accept();
+  }
+  r.console().flush();
+  EXPECT_EQ(r.log(), "n  \ny  \ny  \n");
+  const std::string said = "|---- said\nQ\n";
+  EXPECT_EQ(r.shown(), small + said + large + said + large + "Q\n" + small + said + small + "Q\n");
+}
+
 TEST(Console, AnAnswerFromTheScriptIsTakenBackAndTheScriptGoesOnWhereItStood) {
   const std::string pause = std::string(70, ' ') + "[RETURN]\n";
   // The script answers Q1 and Q2; at the pause before Q3 "#<" takes Q2

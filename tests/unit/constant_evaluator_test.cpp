@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -270,7 +271,15 @@ TEST(JudgedExpression, PlainNumbersHaveTheirValueTypeAndText) {
     if (!c.value) continue;
     EXPECT_EQ(judged.plain->value, *c.value) << c.answer;
     EXPECT_EQ(judged.plain->type, c.type) << c.answer;
-    EXPECT_EQ(judged.shown, c.shown) << c.answer;
+    EXPECT_EQ(judged.shown(), c.shown) << c.answer;
+    // As the prompts judge it: padded to its field, with the typed columns
+    // the reader counted.
+    std::string field = c.answer;
+    field.resize(std::max<std::size_t>(field.size(), 65), ' ');
+    const JudgedExpression in_field = judge_expression(field, c.answer.find_last_not_of(' ') + 1);
+    ASSERT_TRUE(in_field.plain.has_value()) << c.answer;
+    EXPECT_EQ(in_field.plain->value, *c.value) << c.answer;
+    EXPECT_EQ(in_field.shown(), c.shown) << c.answer;
   }
 }
 

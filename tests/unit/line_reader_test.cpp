@@ -32,6 +32,7 @@ TEST_P(LineWidth, FromConsoleFillsTheBufferAndLogsIt) {
   const Answer answer = t.state().console.read_answer(c.width);
   EXPECT_EQ(answer.text, c.expected);
   EXPECT_EQ(answer.blank, c.blank);
+  EXPECT_EQ(answer.typed, c.expected.find_last_not_of(' ') + 1);  // 0 when blank
   EXPECT_EQ(answer.nonblank_beyond_width, c.nonblank_beyond_width);
   EXPECT_EQ(t.echo(), Lines{c.expected});
   EXPECT_EQ(t.console(), Lines{});  // typed answers are not repeated
@@ -44,6 +45,7 @@ TEST_P(LineWidth, FromScriptFillsTheBufferShowsAndLogsIt) {
   const Answer answer = t.state().console.read_answer(c.width);
   EXPECT_EQ(answer.text, c.expected);
   EXPECT_EQ(answer.blank, c.blank);
+  EXPECT_EQ(answer.typed, c.expected.find_last_not_of(' ') + 1);  // 0 when blank
   EXPECT_EQ(answer.nonblank_beyond_width, c.nonblank_beyond_width);
   EXPECT_EQ(t.echo(), Lines{c.expected});
   EXPECT_EQ(t.console(), Lines{c.expected});  // the user sees the replayed answer

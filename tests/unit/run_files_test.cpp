@@ -330,6 +330,7 @@ TEST(ScriptFile, ReadsLinesToTheirWidth) {
   for (const Expected& e : expected) {
     ASSERT_TRUE(script.read_line(4, line));
     EXPECT_EQ(line.text, e.text);
+    EXPECT_EQ(line.typed, e.text.find_last_not_of(' ') + 1) << e.text;
     EXPECT_EQ(line.nonblank_beyond_width, e.beyond) << e.text;
   }
   EXPECT_FALSE(script.read_line(4, line));
