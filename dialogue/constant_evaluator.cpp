@@ -358,9 +358,6 @@ std::optional<PlainConstant> plain_of(const ParsedExpression& parsed) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// A byte the parser leaves unjudged wherever it stands (see lay_out).
-bool read_specially(char c) { return c == '\t' || c == '\0' || c == '\r' || c == '\f'; }
-
 // The characters of a plain constant that count: no blanks, no comment.
 std::string significant(std::string_view answer) {
   std::string text;

@@ -34,14 +34,10 @@ struct Layout {
   int end_column = 1;  // just after the last character that counts
 };
 
-// Bytes that gfortran's fixed-form reader treats in ways of its own (a tab
-// moves to a tab stop, NUL ends the line, CR and FF are skipped).
-bool read_specially(unsigned char c) { return c == '\t' || c == '\0' || c == '\r' || c == '\f'; }
-
 Layout lay_out(std::string_view answer) {
   Layout layout;
   for (const char c : answer) {
-    if (read_specially(static_cast<unsigned char>(c))) {
+    if (read_specially(c)) {
       layout.unmodelled = true;
       return layout;
     }

@@ -15,6 +15,11 @@ namespace vasko {
 // Hollerith constants, named kinds, defined operators) stop the parse
 // without a finding.
 
+/// Bytes that gfortran's fixed-form reader treats in ways of its own (a tab
+/// moves to a tab stop, NUL ends the line, CR and FF are skipped): the
+/// checks leave an answer holding one unjudged.
+inline bool read_specially(char c) { return c == '\t' || c == '\0' || c == '\r' || c == '\f'; }
+
 /// A fault an answer check found: the 1-based column of the answer as typed
 /// and a short text naming the fault, for example {12, "')' missing"}. The
 /// caller puts both into its console line.

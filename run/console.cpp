@@ -128,26 +128,24 @@ void Console::notice(std::string_view fault) {
   say("|---- Check: " + std::string(fault) + "; #< answers again");
 }
 
+// Everything accepted must be on disk, and the prompt on the screen, before
+// the driver waits for a person or a pipe. The log goes first: should the
+// console be gone, no accepted answer is lost with it.
 void Console::flush() {
   if (echo_log_ != nullptr) echo_log_->flush();
   flush_console();
 }
 
-// Everything accepted must be on disk, and the prompt on the screen, before
-// the driver waits for a person or a pipe. The log goes first: should the
-// console be gone, no accepted answer is lost with it.
-void Console::flush_before_waiting() { flush(); }
-
 // ---- Answers ---------------------------------------------------------------------
 
 bool Console::read_console_line(std::size_t width, FixedWidthLine& line) {
-  flush_before_waiting();
+  flush();
   return read_fixed_width_line(*in_, width, line);
 }
 
 void Console::open_script() {
   script_opened_ = true;
-  script_ = std::make_unique<ScriptFile>(work_dir_ / "vasko.in", [this] { flush_before_waiting(); });
+  script_ = std::make_unique<ScriptFile>(work_dir_ / "vasko.in", [this] { flush(); });
   switch (script_->state()) {
     case ScriptFile::State::kReady:
       return;

@@ -162,7 +162,6 @@ class Console {
   void write_console_line(std::string_view line);
   void write_shown(Sync sync);
   void flush_console();
-  void flush_before_waiting();
   bool read_console_line(std::size_t width, FixedWidthLine& line);
   bool read_script_line(std::size_t width, FixedWidthLine& line);
   void open_script();

@@ -62,18 +62,19 @@ void OutputFile::write_all(const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd_, data, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : ENOSPC;
-      // What reached the file of a line that did not is cut off again, so
-      // that the file ends with its last complete line.
-      failed_ = true;
-      if (::ftruncate(fd_, static_cast<off_t>(complete_on_disk_)) == 0) flushed_ = complete_on_disk_;
-      fail(error, name_);
-    }
+    if (n <= 0) cut_back_and_fail(n < 0 ? errno : ENOSPC);
     note_written(data, static_cast<std::size_t>(n));
     data += n;
     size -= static_cast<std::size_t>(n);
   }
+}
+
+// What reached the file of a line that did not is cut off again, so that
+// the file ends with its last complete line.
+void OutputFile::cut_back_and_fail(int error) {
+  failed_ = true;
+  if (::ftruncate(fd_, static_cast<off_t>(complete_on_disk_)) == 0) flushed_ = complete_on_disk_;
+  fail(error, name_);
 }
 
 void OutputFile::fail(int error, const std::string& name) {
@@ -142,10 +143,7 @@ void OutputFile::append_file(int source, std::size_t length, const std::string& 
         continue;
       }
       if (n == 0) fail(EIO, source_name);
-      const int error = errno;
-      failed_ = true;
-      if (::ftruncate(fd_, static_cast<off_t>(complete_on_disk_)) == 0) flushed_ = complete_on_disk_;
-      fail(error, name_);
+      cut_back_and_fail(errno);
     }
     if (!block) block.reset(new char[kBlock]);
     const ssize_t n = ::pread(source, block.get(), std::min(length, kBlock), from);

@@ -101,6 +101,7 @@ class OutputFile {
   void write_through(std::string_view text);
   void write_all(const char* data, std::size_t size);
   [[noreturn]] void fail(int error, const std::string& name);
+  [[noreturn]] void cut_back_and_fail(int error);
   void note_written(const char* data, std::size_t size);
 
   int fd_;

@@ -66,18 +66,12 @@ void ProgramText::write_pieces(std::initializer_list<std::string_view> pieces) {
     kept.push_back('\n');
   }
   if (main_f_ == nullptr) return;
-  switch (current_) {
-    case Output::MainF:
-      for (const std::string_view piece : pieces) main_f_->write(piece);
-      main_f_->write("\n");
-      break;
-    case Output::MainScratch:
-      main_scratch_->write_line(pieces);
-      break;
-    case Output::SubScratch:
-      sub_scratch_->write_line(pieces);
-      break;
+  if (ScratchFile* const scratch = current_scratch()) {
+    scratch->write_line(pieces);
+    return;
   }
+  for (const std::string_view piece : pieces) main_f_->write(piece);
+  main_f_->write("\n");
 }
 
 std::string ProgramText::precision_form(std::string_view double_form) const {

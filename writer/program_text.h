@@ -77,11 +77,11 @@ class ProgramText {
   ///   program.write_line("      ", label);
   template <typename... Pieces>
   void write_line(const Pieces&... pieces) {
-    // The lines of a large session go to the main-program scratch: written
-    // there in place, the lengths of constant pieces known where they are
-    // copied.
-    if (current_ == Output::MainScratch && main_scratch_ && !keep_as_written_) {
-      main_scratch_->write_line({std::string_view(pieces)...});
+    // The lines of a large session go to a scratch output: written there in
+    // place, the lengths of constant pieces known where they are copied.
+    ScratchFile* const scratch = current_scratch();
+    if (scratch != nullptr && !keep_as_written_) {
+      scratch->write_line({std::string_view(pieces)...});
       return;
     }
     write_pieces({std::string_view(pieces)...});
@@ -129,6 +129,18 @@ class ProgramText {
   friend class OutputScope;
   [[noreturn]] void fail_expectation(Output output) const;
   void write_pieces(std::initializer_list<std::string_view> pieces);
+  // The current output when it is a scratch output that keeps its lines.
+  ScratchFile* current_scratch() const {
+    switch (current_) {
+      case Output::MainScratch:
+        return main_scratch_.get();
+      case Output::SubScratch:
+        return sub_scratch_.get();
+      case Output::MainF:
+        break;
+    }
+    return nullptr;
+  }
 
   OutputFile* main_f_ = nullptr;  // none: everything is dropped
   std::unique_ptr<ScratchFile> main_scratch_;
