@@ -17,7 +17,9 @@ namespace vasko {
 /// temporary file on the file system of the program's folder, so that
 /// memory stays bounded and the final copy can stay inside the kernel. A
 /// temporary file that cannot be created or written ends the run with a
-/// RunError naming the scratch and the reason.
+/// RunError naming the scratch and the reason. Where the log writes behind
+/// (OutputFile::write_behind_with), so does the scratch, with the same
+/// writer and after the log.
 class ScratchFile {
  public:
   /// `name` as error reports name it; lines are `line_width` columns wide
@@ -27,7 +29,8 @@ class ScratchFile {
   /// in memory to the end; the rest passes through a block of
   /// `block_size` bytes. `before_spilling`, when given, is flushed every
   /// time the scratch takes disk space: what the log holds must reach the
-  /// disk before the scratch can fill it.
+  /// disk before the scratch can fill it. The block is doubled where the
+  /// scratch writes behind: one is written while the other fills.
   ScratchFile(std::string name, std::filesystem::path folder, std::size_t line_width, std::size_t memory_limit,
               std::size_t block_size, OutputFile* before_spilling = nullptr);
   ~ScratchFile();
@@ -75,10 +78,13 @@ class ScratchFile {
  private:
   void make_room();
   void spill();
+  void settle();
   void create_file();
   [[noreturn]] void fail(int error) const;
   std::string_view head() const { return {memory_, head_full_ ? head_ : used_}; }
-  std::string_view block() const { return head_full_ ? std::string_view(memory_ + head_, used_ - head_) : ""; }
+  std::string_view block() const {
+    return head_full_ ? std::string_view(memory_ + block_at_, used_ - block_at_) : "";
+  }
 
   std::string name_;
   std::filesystem::path folder_;
@@ -86,16 +92,21 @@ class ScratchFile {
   std::size_t limit_;
   std::size_t block_size_;
   OutputFile* before_spilling_;
-  // The head (the lines that stay in memory) and after it the block, mapped
-  // at once and never moved: pages never touched cost no memory.
+  // The head (the lines that stay in memory) and after it the block (two
+  // of them, used in turn, when writing behind), mapped at once and never
+  // moved: pages never touched cost no memory.
   char* memory_ = nullptr;
   std::size_t mapped_;
   std::size_t used_ = 0;
   std::size_t capacity_;
   bool head_full_ = false;
   std::size_t head_ = 0;  // once full: the bytes the head holds
+  std::size_t block_at_ = 0;  // once full: where the block being filled starts
   int fd_ = -1;
-  std::size_t on_disk_ = 0;
+  std::size_t on_disk_ = 0;  // bytes written or handed over to be written
+  WriteBehind* behind_ = nullptr;
+  WriteBehind::Job job_;  // the other block, while it is out
+  bool in_flight_ = false;
 };
 
 }  // namespace vasko

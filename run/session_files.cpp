@@ -156,17 +156,21 @@ SessionFiles create_session_files(const std::filesystem::path& folder) {
   if (!echo.held_a_session()) {
     files.echo_log = echo.emptied();
     files.program = program.emptied();
-    return files;
+  } else {
+    Backup backup(echo, program, folder);
+    try {
+      files.echo_log = echo.created_anew();
+      files.program = program.was_there() ? program.created_anew() : program.emptied();
+    } catch (const RunError&) {
+      files = {};
+      backup.undo();
+      throw;
+    }
   }
-  Backup backup(echo, program, folder);
-  try {
-    files.echo_log = echo.created_anew();
-    files.program = program.was_there() ? program.created_anew() : program.emptied();
-  } catch (const RunError&) {
-    files = {};
-    backup.undo();
-    throw;
-  }
+  // A replay logs megabytes: the log's full buffers are written while the
+  // next answers are taken.
+  files.writer = std::make_unique<WriteBehind>();
+  files.echo_log->write_behind_with(*files.writer);
   return files;
 }
 

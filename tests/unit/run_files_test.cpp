@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "run/output_file.h"
 #include "run/run_error.h"
@@ -24,6 +25,7 @@
 #include "run/script_file.h"
 #include "run/session_files.h"
 #include "run/signal_exit.h"
+#include "run/write_behind.h"
 
 namespace vasko::unit {
 namespace {
@@ -56,6 +58,36 @@ std::unique_ptr<OutputFile> open_output(const fs::path& path, std::size_t buffer
   return std::make_unique<OutputFile>(fd, path.filename().string(), buffer);
 }
 
+// Every promise of an output holds whether its full buffers are written in
+// place or handed to a writer thread.
+enum class Writing { kInPlace, kBehind };
+
+void PrintTo(Writing writing, std::ostream* os) { *os << (writing == Writing::kInPlace ? "InPlace" : "Behind"); }
+
+std::string writing_name(const ::testing::TestParamInfo<Writing>& info) {
+  return ::testing::PrintToString(info.param);
+}
+
+// An output written as the test's parameter says; the writer, when there
+// is one, outlives the file.
+class OutputTest : public ::testing::TestWithParam<Writing> {
+ protected:
+  std::unique_ptr<OutputFile> open(const fs::path& path, std::size_t buffer) {
+    return written_as_asked(open_output(path, buffer));
+  }
+  std::unique_ptr<OutputFile> open_fd(int fd, const char* name) {
+    return written_as_asked(std::make_unique<OutputFile>(fd, name));
+  }
+
+ private:
+  std::unique_ptr<OutputFile> written_as_asked(std::unique_ptr<OutputFile> out) {
+    if (GetParam() == Writing::kBehind) out->write_behind_with(writer_);
+    return out;
+  }
+
+  WriteBehind writer_;
+};
+
 std::string run_error_of(const std::function<void()>& action) {
   try {
     action();
@@ -67,9 +99,9 @@ std::string run_error_of(const std::function<void()>& action) {
 
 // ---- Buffered outputs ------------------------------------------------------
 
-TEST(OutputFile, KeepsLinesInItsBufferUntilFlushedOrFull) {
+TEST_P(OutputTest, KeepsLinesInItsBufferUntilFlushedOrFull) {
   Folder folder;
-  auto out = open_output(folder / "out", 16);
+  auto out = open(folder / "out", 16);
   out->write_line("abc");
   EXPECT_EQ(read_file(folder / "out"), "");
   EXPECT_EQ(out->size(), 4u);
@@ -80,9 +112,9 @@ TEST(OutputFile, KeepsLinesInItsBufferUntilFlushedOrFull) {
   EXPECT_EQ(out->size(), 36u);
 }
 
-TEST(OutputFile, TruncatesBufferedAndWrittenBytes) {
+TEST_P(OutputTest, TruncatesBufferedAndWrittenBytes) {
   Folder folder;
-  auto out = open_output(folder / "out", 8);
+  auto out = open(folder / "out", 8);
   out->write_line("one");
   out->write_line("two");
   out->write_line("three");  // the buffer overflowed: part is on disk
@@ -96,17 +128,28 @@ TEST(OutputFile, TruncatesBufferedAndWrittenBytes) {
   EXPECT_EQ(read_file(folder / "out"), "one\n2\n");
 }
 
-TEST(OutputFile, ReportsAFullDeviceWithItsReasonAndThenStaysSilent) {
-  auto out = std::make_unique<OutputFile>(::open("/dev/full", O_WRONLY), "echo.out");
+TEST_P(OutputTest, ReportsAFullDeviceWithItsReasonAndThenStaysSilent) {
+  auto out = open_fd(::open("/dev/full", O_WRONLY), "echo.out");
   out->write_line("answer");
   EXPECT_EQ(run_error_of([&] { out->flush(); }), "vasko: cannot write echo.out: No space left on device");
   out->write_line("more");
   EXPECT_EQ(run_error_of([&] { out->flush(); }), "");
 }
 
+// A full buffer's write that fails is reported by the next write that
+// waits for it, at the latest by the flush, and only once.
+TEST_P(OutputTest, ReportsAFullDeviceMetByAFullBuffer) {
+  auto out = open_fd(::open("/dev/full", O_WRONLY), "echo.out");
+  const std::string line(100, 'a');
+  std::string reports;
+  for (int i = 0; i < 2000; ++i) reports += run_error_of([&] { out->write_line(line); });
+  reports += run_error_of([&] { out->flush(); });
+  EXPECT_EQ(reports, "vasko: cannot write echo.out: No space left on device");
+}
+
 // A file-size limit stands in for a file system that fills up in the middle
 // of a line: the write that fails must not leave the line's first part.
-TEST(OutputFile, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
+TEST_P(OutputTest, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
   Folder folder;
   const fs::path path = folder / "echo.out";
   const pid_t child = ::fork();
@@ -114,7 +157,7 @@ TEST(OutputFile, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{.rlim_cur = 1000, .rlim_max = RLIM_INFINITY};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    auto out = open_output(path, 4096);
+    auto out = open(path, 4096);
     try {
       for (int i = 0; i < 100; ++i) out->write_line(std::string(64, 'a' + i % 26));
       out->flush();
@@ -132,31 +175,96 @@ TEST(OutputFile, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
   EXPECT_EQ(text.back(), '\n');
 }
 
-TEST(OutputFile, ASignalWritesThePendingCompleteLinesBeforeItEndsTheProcess) {
-  Folder folder;
-  const fs::path path = folder / "echo.out";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    auto out = open_output(path, 1 << 16);
-    const LogSavedOnSignal saved(*out);
-    for (int i = 0; i < 20; ++i) out->write_line("answer " + std::to_string(i));
-    out->write("an answer half");  // not yet a line: it must not reach the file
-    ::raise(SIGTERM);
-    std::_Exit(0);
+// With a large buffer every line is still in it when the signal comes; with
+// a small one most have been written, and the last block handed over may
+// still be on its way.
+TEST_P(OutputTest, ASignalWritesThePendingCompleteLinesBeforeItEndsTheProcess) {
+  for (const std::size_t buffer : {std::size_t{1} << 16, std::size_t{64}}) {
+    Folder folder;
+    const fs::path path = folder / "echo.out";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      auto out = open(path, buffer);
+      const LogSavedOnSignal saved(*out);
+      for (int i = 0; i < 20; ++i) out->write_line("answer " + std::to_string(i));
+      out->write("an answer half");  // not yet a line: it must not reach the file
+      ::raise(SIGTERM);
+      std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "buffer " << buffer;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    std::string expected;
+    for (int i = 0; i < 20; ++i) expected += "answer " + std::to_string(i) + "\n";
+    EXPECT_EQ(read_file(path), expected) << "buffer " << buffer;
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
-  std::string expected;
-  for (int i = 0; i < 20; ++i) expected += "answer " + std::to_string(i) + "\n";
-  EXPECT_EQ(read_file(path), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputFile, OutputTest, ::testing::Values(Writing::kInPlace, Writing::kBehind),
+                         writing_name);
+
+// More blocks than the writer's ring holds, to two files in turn: each
+// lands where it was sent, in order, and the last one handed over is
+// written before the writer ends.
+TEST(WriteBehind, WritesEveryBlockInTheOrderHandedOver) {
+  Folder folder;
+  const int appended = ::open((folder / "appended").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int placed = ::open((folder / "placed").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 40; ++i) texts.push_back(std::string(1000, static_cast<char>('a' + i % 26)));
+  std::vector<WriteBehind::Job> jobs(texts.size());
+  {
+    WriteBehind writer;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      WriteBehind::Job& job = jobs[i];
+      job.fd = i % 2 == 0 ? appended : placed;
+      job.data = texts[i].data();
+      job.size = texts[i].size();
+      // The placed file is filled from its end backwards.
+      job.offset = i % 2 == 0 ? -1 : static_cast<off_t>((texts.size() / 2 - 1 - i / 2) * 1000);
+      writer.hand_over(job);
+    }
+    writer.wait(jobs[0]);
+    EXPECT_TRUE(jobs[0].finished());
+    EXPECT_EQ(jobs[0].written, 1000u);
+  }
+  std::string expected_appended;
+  std::string expected_placed;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_TRUE(jobs[i].finished()) << i;
+    EXPECT_EQ(jobs[i].error, 0) << i;
+    if (i % 2 == 0) {
+      expected_appended += texts[i];
+    } else {
+      expected_placed.insert(0, texts[i]);
+    }
+  }
+  ::close(appended);
+  ::close(placed);
+  EXPECT_EQ(read_file(folder / "appended"), expected_appended);
+  EXPECT_EQ(read_file(folder / "placed"), expected_placed);
 }
 
 // ---- Scratch ---------------------------------------------------------------
 
-TEST(ScratchFile, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
+// A scratch whose log writes behind writes behind too, through the log's
+// writer; one whose log writes in place, or that has no log, in place.
+class ScratchTest : public ::testing::TestWithParam<Writing> {
+ protected:
+  std::unique_ptr<OutputFile> open_log(const fs::path& path) {
+    auto log = open_output(path, 1 << 16);
+    if (GetParam() == Writing::kBehind) log->write_behind_with(writer_);
+    return log;
+  }
+
+ private:
+  WriteBehind writer_;
+};
+
+TEST_P(ScratchTest, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
   Folder folder;
+  const auto log = open_log(folder / "echo.out");
   struct Limits {
     std::size_t memory, block;
   };
@@ -164,7 +272,7 @@ TEST(ScratchFile, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
   // nine; and nine lines in memory and the rest through a block of three
   // (each last block still in memory at the end).
   for (const Limits limits : {Limits{1 << 20, 1 << 20}, Limits{100, 100}, Limits{100, 33}}) {
-    ScratchFile scratch("main-program scratch file", folder.path(), 10, limits.memory, limits.block);
+    ScratchFile scratch("main-program scratch file", folder.path(), 10, limits.memory, limits.block, log.get());
     std::string expected;
     for (int i = 0; i < 50; ++i) {
       const std::string line = i % 7 == 0 ? "a line wider than ten" : "line " + std::to_string(i);
@@ -200,21 +308,65 @@ TEST(ScratchFile, LeavesNoFileInTheFolder) {
   EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
-TEST(ScratchFile, FlushesTheLogBeforeItTakesDiskSpace) {
+// Written behind, the log's bytes are handed over before the block: once
+// the block is on disk (contents() waits for it), so is the log.
+TEST_P(ScratchTest, FlushesTheLogBeforeItTakesDiskSpace) {
   Folder folder;
-  auto log = open_output(folder / "echo.out", 1 << 16);
+  auto log = open_log(folder / "echo.out");
   // Two lines stay in memory, the next two fill the block.
   ScratchFile scratch("main-program scratch file", folder.path(), 79, 200, 200, log.get());
   log->write_line("an accepted answer");
   for (const char* line : {"a", "b", "c", "d"}) scratch.write_line(line);
   EXPECT_EQ(read_file(folder / "echo.out"), "");
   scratch.write_line("e");  // the block goes to disk
+  (void)scratch.contents();
   EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\n");
   log->write_line("a second answer");
   scratch.write_line("f");
   scratch.write_line("g");  // and again
+  (void)scratch.contents();
   EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\na second answer\n");
 }
+
+// A block that cannot be written ends the run with the scratch's own
+// report, at the latest when the scratch joins the program; the log's
+// bytes before it are on disk.
+TEST_P(ScratchTest, ReportsABlockThatCannotBeWritten) {
+  Folder folder;
+  const fs::path path = folder / "echo.out";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    // The log stays far below the limit; the scratch's file reaches it.
+    rlimit limit{.rlim_cur = 4000, .rlim_max = RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    auto log = open_log(path);
+    ScratchFile scratch("main-program scratch file", folder.path(), 79, 800, 800, log.get());
+    auto out = open_output(folder / "main.f", 1 << 16);
+    std::string report;
+    try {
+      for (int i = 0; i < 200 && report.empty(); ++i) {
+        log->write_line("answer " + std::to_string(i));
+        report = run_error_of([&] { scratch.write_line("line " + std::to_string(i)); });
+      }
+      if (report.empty()) report = run_error_of([&] { scratch.append_to(*out); });
+      log->flush();
+    } catch (const RunError&) {
+      std::_Exit(4);
+    }
+    std::_Exit(report == "vasko: cannot write the main-program scratch file: File too large" ? 3 : 5);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  const std::string log = read_file(path);
+  EXPECT_GT(log.size(), 0u);
+  EXPECT_EQ(log.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(ScratchFile, ScratchTest, ::testing::Values(Writing::kInPlace, Writing::kBehind),
+                         writing_name);
 
 // ---- The start of a run ------------------------------------------------------
 
