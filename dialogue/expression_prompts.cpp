@@ -143,41 +143,49 @@ class ElementPrompt {
   void write_label(std::initializer_list<int> indexes) {
     char compacted[sizeof prefix_ + kMaxIndexes * (kIndexWidth + 1) + 3];
     std::size_t end = std::string_view(prefix_, prefix_size_).copy(compacted, prefix_size_);
-    std::size_t last_digits = end;
+    // Digits written whole can be counted up in place: those of indexes
+    // that are not negative, in a label that fits its field.
+    bool counts_up = true;
+    std::size_t k = 0;
     for (const int index : indexes) {
       if (end > prefix_size_) compacted[end++] = ',';
-      last_digits = end;
+      digits_[k] = {end, 0};
       end += index_digits(index, compacted + end);
+      digits_[k].end = end;
+      indexes_[k++] = index;
+      counts_up = counts_up && index >= 0 && compacted[end - 1] != '*';
     }
+    index_count_ = k;
     end += std::string_view(") =").copy(compacted + end, 3);
-    // Digits written whole can be counted up in place: those of an index
-    // that is not negative, in a label that fits its field.
-    const bool counts_up = end <= label_width_ && indexes.end()[-1] >= 0 && compacted[last_digits] != '*';
+    counts_up_ = counts_up && end <= label_width_;
     char* const label = shown_ + 2;
     const std::size_t kept = std::min(end, label_width_);
     std::memcpy(label, compacted, kept);
     std::memset(label + kept, ' ', label_width_ - kept);
     prompt_size_ = trimmed_right(std::string_view(label, kept)).size();
-    std::copy(indexes.begin(), indexes.end(), indexes_);
-    index_count_ = indexes.size();
-    last_digits_ = counts_up ? last_digits : 0;
-    last_digits_end_ = counts_up ? end - 3 : 0;
   }
 
-  // Rewrites the label in place when `indexes` follow the label's own, the
-  // last one greater by one, and its digits keep their number: false when
+  // Rewrites the label in place when `indexes` are the label's own but for
+  // one of them, greater by one, whose digits keep their number: false when
   // the label is to be written whole.
   bool count_up(std::initializer_list<int> indexes) {
-    if (last_digits_end_ == 0 || indexes.size() != index_count_ ||
-        !std::equal(indexes.begin(), indexes.end() - 1, indexes_) ||
-        std::int64_t{indexes.end()[-1]} != std::int64_t{indexes_[index_count_ - 1]} + 1)
-      return false;
-    char* const digits = shown_ + 2 + last_digits_;
-    std::size_t k = last_digits_end_ - last_digits_;
-    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-    if (k == 0) return false;  // one more digit: the label moves
-    ++digits[k - 1];
-    ++indexes_[index_count_ - 1];
+    if (!counts_up_ || indexes.size() != index_count_) return false;
+    std::size_t changed = kMaxIndexes;
+    std::size_t k = 0;
+    for (const int index : indexes) {
+      if (index != indexes_[k]) {
+        if (changed != kMaxIndexes || std::int64_t{index} != std::int64_t{indexes_[k]} + 1) return false;
+        changed = k;
+      }
+      ++k;
+    }
+    if (changed == kMaxIndexes) return true;  // the same element again
+    char* const digits = shown_ + 2 + digits_[changed].begin;
+    std::size_t n = digits_[changed].end - digits_[changed].begin;
+    while (n > 0 && digits[n - 1] == '9') digits[--n] = '0';
+    if (n == 0) return false;  // one more digit: the label moves
+    ++digits[n - 1];
+    ++indexes_[changed];
     return true;
   }
 
@@ -200,12 +208,14 @@ class ElementPrompt {
   char shown_[2 + kMaxLabelWidth + 3 + kDefaultHint.size() + 1 + kExpressionBarLine.size()];
   std::size_t shown_size_ = 0;
   std::size_t prompt_size_ = 0;  // the label without the blanks that pad it
+  // The indexes of the label shown, and where their digits stand in it.
   int indexes_[kMaxIndexes] = {};
   std::size_t index_count_ = 0;
-  // Where the last index's digits stand in the label; both 0 while it is
-  // not to be counted up.
-  std::size_t last_digits_ = 0;
-  std::size_t last_digits_end_ = 0;
+  struct Digits {
+    std::size_t begin, end;
+  };
+  Digits digits_[kMaxIndexes] = {};
+  bool counts_up_ = false;
 };
 
 // "  NAME =", with the default hint when a blank answer is allowed.
