@@ -101,7 +101,7 @@ namespace {
 // this one and the bar, are put together once and only the label rewritten
 // for each element: a grid or a triangulation asks hundreds of thousands of
 // them, most of them the element after the one before, whose label differs
-// in the last index's digits alone, counted up where they stand.
+// in one index's digits alone, counted up where they stand.
 class ElementPrompt {
  public:
   ElementPrompt(std::string_view name, std::size_t label_width, Blank on_blank)
