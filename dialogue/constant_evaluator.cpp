@@ -1,6 +1,7 @@
 #include "dialogue/constant_evaluator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -384,6 +385,25 @@ std::size_t last_not_blank(std::string_view text) {
 
 bool is_exponent_letter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
+// Eight characters read as one little-endian word: whether all are digits,
+// and the number they make. A grid line is typed with nine digits or more,
+// so its mantissa takes one or two steps rather than a step per digit.
+bool eight_digits(std::uint64_t word) {
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0u;
+  constexpr std::uint64_t kThrees = 0x3030303030303030u;
+  // '0'..'9' is 0x30..0x39: a high nibble of 3, and one that stays 3 when
+  // 6 is added to the low one.
+  return (word & kHighNibbles) == kThrees && ((word + 0x0606060606060606u) & kHighNibbles) == kThrees;
+}
+
+std::uint64_t eight_digits_value(std::uint64_t word) {
+  word -= 0x3030303030303030u;
+  word = word * 10 + (word >> 8);  // pairs of digits in every other byte
+  constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
+  return (((word & kPairs) * (100 + (1000000ull << 32))) + (((word >> 16) & kPairs) * (1 + (10000ull << 32)))) >>
+         32;
+}
+
 // The value of a decimal mantissa of at most 19 digits times ten to
 // `exponent`, exactly rounded: both are exact doubles when the mantissa is
 // below 2^53 and the power within 10^22, so one multiplication or division
@@ -411,6 +431,15 @@ bool judge_compact_number(std::string_view text, JudgedExpression& judged) {
   std::uint64_t mantissa = 0;
   const auto take_digits = [&] {
     const std::size_t from = p;
+    if constexpr (std::endian::native == std::endian::little) {
+      while (n - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + p, 8);
+        if (!eight_digits(word)) break;
+        mantissa = mantissa * 100000000 + eight_digits_value(word);
+        p += 8;
+      }
+    }
     for (; p < n; ++p) {
       const auto digit = static_cast<unsigned>(text[p] - '0');
       if (digit > 9) break;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -99,7 +100,8 @@ namespace {
 // blank answer keeps the default, and the expression. The console lines,
 // this one and the bar, are put together once and only the label rewritten
 // for each element: a grid or a triangulation asks hundreds of thousands of
-// them.
+// them, most of them the element after the one before, whose label differs
+// in one index's digits alone, counted up where they stand.
 class ElementPrompt {
  public:
   ElementPrompt(std::string_view name, std::size_t label_width, Blank on_blank)
@@ -108,9 +110,9 @@ class ElementPrompt {
     // right-justify a short name go, and so do its own. The compacted index
     // fields are just their digits.
     for (const char c : name.substr(0, 7)) {
-      if (c != ' ') label_[prefix_size_++] = c == '$' ? ' ' : c;
+      if (c != ' ') prefix_[prefix_size_++] = c == '$' ? ' ' : c;
     }
-    label_[prefix_size_++] = '(';
+    prefix_[prefix_size_++] = '(';
     shown_[0] = ' ';
     shown_[1] = ' ';
     shown_size_ = 2 + label_width_;
@@ -124,20 +126,11 @@ class ElementPrompt {
 
   // Asks NAME(indexes) and writes its definition.
   void ask(RunState& state, std::initializer_list<int> indexes, const ValueCheck& check) {
-    std::size_t end = prefix_size_;
-    for (const int index : indexes) {
-      if (end > prefix_size_) label_[end++] = ',';
-      end += index_digits(index, label_ + end);
-    }
-    end += std::string_view(") =").copy(label_ + end, 3);
+    if (!count_up(indexes)) write_label(indexes);
     char* const label = shown_ + 2;
-    const std::size_t kept = std::min(end, label_width_);
-    std::memcpy(label, label_, kept);
-    std::memset(label + kept, ' ', label_width_ - kept);
     state.console.print(std::string_view(shown_, shown_size_));
     std::string_view expression;
-    if (read_expression_after_bar(state.console, trimmed_right(std::string_view(label, kept)), on_blank_, expression,
-                                  check))
+    if (read_expression_after_bar(state.console, std::string_view(label, prompt_size_), on_blank_, expression, check))
       write_definition(state.program, std::string_view(label, label_width_), expression);
   }
 
@@ -145,6 +138,56 @@ class ElementPrompt {
   static constexpr std::size_t kMaxLabelWidth = 32;
   static constexpr std::size_t kMaxIndexes = 2;
   static constexpr std::size_t kIndexWidth = 10;
+
+  // The label of `indexes` put together whole, cut or padded to its field.
+  void write_label(std::initializer_list<int> indexes) {
+    char compacted[sizeof prefix_ + kMaxIndexes * (kIndexWidth + 1) + 3];
+    std::size_t end = std::string_view(prefix_, prefix_size_).copy(compacted, prefix_size_);
+    // Digits written whole can be counted up in place: those of indexes
+    // that are not negative, in a label that fits its field.
+    bool counts_up = true;
+    std::size_t k = 0;
+    for (const int index : indexes) {
+      if (end > prefix_size_) compacted[end++] = ',';
+      digits_[k] = {end, 0};
+      end += index_digits(index, compacted + end);
+      digits_[k].end = end;
+      indexes_[k++] = index;
+      counts_up = counts_up && index >= 0 && compacted[end - 1] != '*';
+    }
+    index_count_ = k;
+    end += std::string_view(") =").copy(compacted + end, 3);
+    counts_up_ = counts_up && end <= label_width_;
+    char* const label = shown_ + 2;
+    const std::size_t kept = std::min(end, label_width_);
+    std::memcpy(label, compacted, kept);
+    std::memset(label + kept, ' ', label_width_ - kept);
+    prompt_size_ = trimmed_right(std::string_view(label, kept)).size();
+  }
+
+  // Rewrites the label in place when `indexes` are the label's own but for
+  // one of them, greater by one, whose digits keep their number: false when
+  // the label is to be written whole.
+  bool count_up(std::initializer_list<int> indexes) {
+    if (!counts_up_ || indexes.size() != index_count_) return false;
+    std::size_t changed = kMaxIndexes;
+    std::size_t k = 0;
+    for (const int index : indexes) {
+      if (index != indexes_[k]) {
+        if (changed != kMaxIndexes || std::int64_t{index} != std::int64_t{indexes_[k]} + 1) return false;
+        changed = k;
+      }
+      ++k;
+    }
+    if (changed == kMaxIndexes) return true;  // the same element again
+    char* const digits = shown_ + 2 + digits_[changed].begin;
+    std::size_t n = digits_[changed].end - digits_[changed].begin;
+    while (n > 0 && digits[n - 1] == '9') digits[--n] = '0';
+    if (n == 0) return false;  // one more digit: the label moves
+    ++digits[n - 1];
+    ++indexes_[changed];
+    return true;
+  }
 
   // An index in its 10 columns compacted: its digits, or asterisks where it
   // does not fit.
@@ -159,11 +202,20 @@ class ElementPrompt {
 
   std::size_t label_width_;
   Blank on_blank_;
-  char label_[8 + kMaxIndexes * (kIndexWidth + 1) + 3];  // the compacted label before padding
+  char prefix_[8];  // the compacted name and "("
   std::size_t prefix_size_ = 0;
   // "  ", label, "   ", hint, newline, bar
   char shown_[2 + kMaxLabelWidth + 3 + kDefaultHint.size() + 1 + kExpressionBarLine.size()];
   std::size_t shown_size_ = 0;
+  std::size_t prompt_size_ = 0;  // the label without the blanks that pad it
+  // The indexes of the label shown, and where their digits stand in it.
+  int indexes_[kMaxIndexes] = {};
+  std::size_t index_count_ = 0;
+  struct Digits {
+    std::size_t begin, end;
+  };
+  Digits digits_[kMaxIndexes] = {};
+  bool counts_up_ = false;
 };
 
 // "  NAME =", with the default hint when a blank answer is allowed.

@@ -168,22 +168,31 @@ void Console::end_of_script() {
       " lines; the answers now come from the console");
 }
 
+// Kept small, the usual path of a replay (the script open and not at its
+// end) is a test or two in read_answer itself.
 bool Console::read_script_line(std::size_t width, FixedWidthLine& line) {
-  if (!script_opened_) open_script();
-  if (!script_) {
-    say("|---- vasko.in cannot be opened (" + script_problem_ + "); the answer is awaited at the console");
-    return false;
-  }
-  if (script_ended_) {
-    say("|---- vasko.in has no more lines (it ended after " + std::to_string(script_->lines_read()) +
-        "); the answer is awaited at the console");
-    return false;
-  }
+  if (!script_ || script_ended_) return script_unavailable(width, line);
   if (!script_->read_line(width, line)) {
     end_of_script();
     return false;
   }
   return true;
+}
+
+// read_script_line where the script is still to be opened, cannot be, or
+// has ended.
+bool Console::script_unavailable(std::size_t width, FixedWidthLine& line) {
+  if (!script_opened_) {
+    open_script();
+    if (script_) return read_script_line(width, line);
+  }
+  if (!script_) {
+    say("|---- vasko.in cannot be opened (" + script_problem_ + "); the answer is awaited at the console");
+    return false;
+  }
+  say("|---- vasko.in has no more lines (it ended after " + std::to_string(script_->lines_read()) +
+      "); the answer is awaited at the console");
+  return false;
 }
 
 const Answer& Console::answered(bool replayed) {

@@ -164,6 +164,7 @@ class Console {
   void flush_console();
   bool read_console_line(std::size_t width, FixedWidthLine& line);
   bool read_script_line(std::size_t width, FixedWidthLine& line);
+  bool script_unavailable(std::size_t width, FixedWidthLine& line);
   void open_script();
   void end_of_script();
   void take_back();

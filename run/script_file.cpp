@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "run/text_buffer.h"
+
 namespace vasko {
 
 namespace {
@@ -92,10 +94,22 @@ bool ScriptFile::fill() {
 }
 
 bool ScriptFile::read_line(std::size_t width, FixedWidthLine& line) {
-  line.text.assign(width, ' ');
+  // A line that holds one read before at this width is blank from its
+  // typed columns on: only those are blanked again, where the new line does
+  // not cover them, rather than the whole field, of which most answers use
+  // a few columns.
+  std::size_t stale = 0;
+  if (line.text.size() == width) {
+    stale = std::min(line.typed, width);
+  } else {
+    line.text.assign(width, ' ');
+  }
   line.typed = 0;
   line.nonblank_beyond_width = false;
-  if (begin_ == end_ && !fill()) return false;
+  if (begin_ == end_ && !fill()) {
+    std::fill_n(line.text.data(), stale, ' ');
+    return false;
+  }
   std::size_t kept = 0;
   // Beyond the width only whether more than blanks follow matters; a
   // carriage return counts only when something follows it on the line.
@@ -108,7 +122,7 @@ bool ScriptFile::read_line(std::size_t width, FixedWidthLine& line) {
     const void* newline = std::memchr(start, '\n', available);
     const std::size_t run = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - start) : available;
     const std::size_t copy = run < width - kept ? run : width - kept;
-    std::memcpy(line.text.data() + kept, start, copy);
+    copy_text(std::string_view(start, copy), line.text.data() + kept);
     kept += copy;
     for (std::size_t i = copy; i < run && !line.nonblank_beyond_width; ++i) {
       line.nonblank_beyond_width = carriage_return_pending || (start[i] != ' ' && start[i] != '\r');
@@ -122,6 +136,7 @@ bool ScriptFile::read_line(std::size_t width, FixedWidthLine& line) {
       break;
     }
   }
+  if (kept < stale) std::fill_n(line.text.data() + kept, stale - kept, ' ');
   if (kept > 0 && kept < width && line.text[kept - 1] == '\r') line.text[kept - 1] = ' ';
   line.typed = typed_columns(line.text, kept);
   ++lines_read_;

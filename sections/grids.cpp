@@ -1,11 +1,13 @@
 #include "sections/grids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "dialogue/prompts.h"
 #include "dialogue/run_state.h"
+#include "run/text_buffer.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -37,22 +39,28 @@ int ask_grid_lines(RunState& state, const GridLines& grid) {
   // before it when that one was typed so too; a line left at the library's
   // default is not known, and neither is what follows from it. The ends
   // fix the coordinate's extent.
-  // The line before is kept in place: a grid can have a million lines.
+  // The line before is kept in place, its text in a buffer of its own: a
+  // grid can have a million lines. A constant's text is at most the width
+  // of the answer it was typed in.
   int line = 0;
   std::optional<double> before;
-  std::string before_shown;
+  char before_text[72];
+  std::size_t before_size = 0;
   const ValueCheck increasing = [&](const ExpressionValue& value) -> std::optional<std::string> {
     ++line;
     const std::optional<double> known = assigned_value(state, value);
     std::optional<std::string> fault;
     if (known && before && *known <= *before) {
       fault = std::string(value.shown) + " is not greater than " + c + "GRID(" + std::to_string(line - 1) +
-              ") = " + before_shown;
+              ") = " + std::string(before_text, before_size);
     }
     if (lines >= 2 && line == 1) state.answers.coordinates[c].first_line = known_value(state, value);
     if (lines >= 2 && line == lines) state.answers.coordinates[c].last_line = known_value(state, value);
     before = known;
-    if (known) before_shown.assign(value.shown);
+    if (known) {
+      before_size = std::min(value.shown.size(), sizeof before_text);
+      copy_text(value.shown.substr(0, before_size), before_text);
+    }
     return fault;
   };
   comment(state.program, "   " + c + "GRID DEFINED");

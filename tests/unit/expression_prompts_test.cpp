@@ -283,3 +283,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace vasko::unit
+
+namespace vasko::unit {
+namespace {
+
+// A run of elements whose indexes gain a digit, turn from negative to
+// positive or reach the largest integer: every label is the one the label
+// rule gives its own indexes, whatever the label before it was.
+struct LabelRun {
+  const char* name;
+  int first_j, last_j;  // one index when first_j > last_j
+  int first_i, last_i;
+};
+
+void PrintTo(const LabelRun& r, std::ostream* out) { *out << r.name; }
+
+class ElementLabelRunTest : public ::testing::TestWithParam<LabelRun> {};
+
+TEST_P(ElementLabelRunTest, EachLabelFollowsTheRuleForItsIndexes) {
+  const LabelRun& r = GetParam();
+  const bool matrix = r.first_j <= r.last_j;
+  Lines expected_console;
+  std::string answers;
+  for (std::int64_t i = r.first_i; i <= r.last_i; ++i) {
+    if (matrix && r.last_j > r.first_j) expected_console.insert(expected_console.end(), {"", ""});
+    for (std::int64_t j = r.first_j; j <= (matrix ? r.last_j : r.first_j); ++j) {
+      const std::string label = matrix ? "Q(" + std::to_string(j) + "," + std::to_string(i) + ") ="
+                                       : "Q(" + std::to_string(i) + ") =";
+      expected_console.push_back("  " + pad(label, matrix ? 32 : 21));
+      expected_console.push_back(kBar);
+      answers += "x\n";
+    }
+  }
+  TestState t(answers);
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  if (matrix) {
+    ask_matrix_elements(t.state(), "Q", r.first_j, r.last_j, r.first_i, r.last_i, Blank::kRefused);
+  } else {
+    ask_elements(t.state(), "Q", r.first_i, r.last_i, Blank::kRefused);
+  }
+  EXPECT_EQ(t.console(), expected_console);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ElementLabelRunTest,
+    ::testing::Values(LabelRun{"OneDigitToTwo", 1, 0, 8, 11}, LabelRun{"TwoDigitsToThree", 1, 0, 98, 101},
+                      LabelRun{"NegativeToPositive", 1, 0, -11, 2},
+                      LabelRun{"NineDigitsToTen", 1, 0, 999999998, 1000000001},
+                      LabelRun{"UpToTheLargestInteger", 1, 0, INT_MAX - 2, INT_MAX - 1},
+                      LabelRun{"MatrixFirstIndexGainsADigit", 8, 10, 99, 100},
+                      LabelRun{"MatrixOfOneColumn", 7, 7, 9, 10}),
+    [](const ::testing::TestParamInfo<LabelRun>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vasko::unit

@@ -486,7 +486,30 @@ TEST(ScriptFile, ReadsLinesToTheirWidth) {
     EXPECT_EQ(line.nonblank_beyond_width, e.beyond) << e.text;
   }
   EXPECT_FALSE(script.read_line(4, line));
+  EXPECT_EQ(line.text, "    ");
   EXPECT_EQ(script.lines_read(), 7u);
+}
+
+// One line read into again and again, at one width and at others: each
+// read leaves exactly the new line, padded, whatever the one before held.
+TEST(ScriptFile, ALineReadIntoAgainHoldsOnlyTheNewLine) {
+  Folder folder;
+  write_all(folder / "vasko.in", "abcdefgh\nx\n  y\nlong line here\nz\r\n\n12345");
+  ScriptFile script(folder / "vasko.in", nullptr);
+  struct Expected {
+    std::size_t width;
+    std::string text;
+  };
+  const Expected expected[] = {{8, "abcdefgh"}, {8, "x       "}, {8, "  y     "}, {6, "long l"},
+                               {10, "z         "}, {10, "          "}, {3, "123"}};
+  FixedWidthLine line;
+  for (const Expected& e : expected) {
+    ASSERT_TRUE(script.read_line(e.width, line));
+    EXPECT_EQ(line.text, e.text);
+    EXPECT_EQ(line.typed, e.text.find_last_not_of(' ') + 1) << e.text;
+  }
+  EXPECT_FALSE(script.read_line(3, line));
+  EXPECT_EQ(line.text, "   ");
 }
 
 TEST(ScriptFile, ALineOfManyMegabytesCostsNoMemory) {
