@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "run/output_file.h"
+#include "run/text_buffer.h"
 
 namespace vasko {
 
@@ -55,10 +56,10 @@ class ScratchFile {
       // Whole where it fits, so that a constant piece is copied by a move
       // or two; else cut at the line's end.
       if (piece.size() <= left) {
-        out = std::copy_n(piece.data(), piece.size(), out);
+        out = copy_text(piece, out);
         left -= piece.size();
       } else {
-        out = std::copy_n(piece.data(), left, out);
+        out = copy_text(piece.substr(0, left), out);
         left = 0;
       }
     }
