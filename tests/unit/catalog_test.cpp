@@ -25,7 +25,7 @@ void expect_index(const Catalog& catalog, const std::vector<Entries>& expected) 
 TEST(CatalogIndex, MissingNumbersPointAtTheNextMessage) {
   const Catalog catalog =
       catalog_from(catalog_line(5, ' ', "five a") + catalog_line(5, ' ', "five b") + catalog_line(7, ' ', "seven") + "9999\n");
-  ASSERT_EQ(catalog.records.size(), 3u);
+  ASSERT_EQ(catalog.record_count(), 3);
   expect_index(catalog, {{1, 5, 1}, {6, 7, 3}});
 
   const Catalog::Range five = catalog.range(5);
@@ -42,7 +42,7 @@ TEST(CatalogIndex, MissingNumbersPointAtTheNextMessage) {
 TEST(CatalogIndex, LowerNumberIsCopiedAndLaterHigherNumberRewritesTheEntriesAboveIt) {
   const Catalog catalog = catalog_from(catalog_line(5, ' ', "five") + catalog_line(3, ' ', "three") +
                                        catalog_line(7, ' ', "seven") + catalog_line(8, ' ', "dummy") + "9999\n");
-  ASSERT_EQ(catalog.records.size(), 4u);
+  ASSERT_EQ(catalog.record_count(), 4);
   expect_index(catalog, {{1, 3, 1}, {4, 7, 3}, {8, 8, 4}});
   EXPECT_EQ(catalog.range(3).first, 1);
   EXPECT_EQ(catalog.range(3).last, 2);
@@ -56,12 +56,12 @@ TEST(CatalogRecords, SeventySevenColumnsWithTheNumberRightJustified) {
   const Catalog catalog = catalog_from(catalog_line(12, 'A', "short") + "3   Bleft-justified number\n" +
                                        catalog_line(40, ' ', long_text) + catalog_line(41, ' ', "") + "  12\n" +
                                        "9999 ignored\nnot a catalog line\n");
-  ASSERT_EQ(catalog.records.size(), 5u);
-  EXPECT_EQ(catalog.records[0], pad("  12Ashort", 77));
-  EXPECT_EQ(catalog.records[1], pad("   3Bleft-justified number", 77));
-  EXPECT_EQ(catalog.records[2], "  40 " + std::string(72, 'x'));
-  EXPECT_EQ(catalog.records[3], pad("  41", 77));
-  EXPECT_EQ(catalog.records[4], pad("  12", 77));
+  ASSERT_EQ(catalog.record_count(), 5);
+  EXPECT_EQ(catalog.record(1), pad("  12Ashort", 77));
+  EXPECT_EQ(catalog.record(2), pad("   3Bleft-justified number", 77));
+  EXPECT_EQ(catalog.record(3), "  40 " + std::string(72, 'x'));
+  EXPECT_EQ(catalog.record(4), pad("  41", 77));
+  EXPECT_EQ(catalog.record(5), pad("  12", 77));
 }
 
 TEST(CatalogLoader, StopsAfterTwentyThousandLines) {
@@ -69,8 +69,8 @@ TEST(CatalogLoader, StopsAfterTwentyThousandLines) {
   for (int k = 0; k < 20005; ++k) text += catalog_line(1 + k / 25, ' ', "line " + std::to_string(k + 1));
   // No terminator: the loader must stop before it would miss one.
   const Catalog catalog = catalog_from(text);
-  ASSERT_EQ(catalog.records.size(), 20000u);
-  EXPECT_EQ(catalog.records.back(), pad(" 800 line 20000", 77));
+  ASSERT_EQ(catalog.record_count(), 20000);
+  EXPECT_EQ(catalog.record(20000), pad(" 800 line 20000", 77));
   EXPECT_EQ(catalog.index[800], 20000 - 24);
   EXPECT_EQ(catalog.index[801], 0);
 }
@@ -100,9 +100,9 @@ TEST(CatalogLoader, AnEndlessLineIsCutAtItsColumnsWithoutGrowing) {
   const long before = peak_memory_kib();
   const Catalog catalog = load_catalog(in, "test catalog");
   EXPECT_LT(peak_memory_kib() - before, 16 * 1024);
-  ASSERT_EQ(catalog.records.size(), 2u);
-  EXPECT_EQ(catalog.records[0], "   1 first " + std::string(66, 'x'));
-  EXPECT_EQ(catalog.records[1], pad("   2 second", 77));
+  ASSERT_EQ(catalog.record_count(), 2);
+  EXPECT_EQ(catalog.record(1), "   1 first " + std::string(66, 'x'));
+  EXPECT_EQ(catalog.record(2), pad("   2 second", 77));
 }
 
 TEST(CatalogLoader, MissingFileIsARunErrorNamingIt) {
