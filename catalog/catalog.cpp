@@ -11,6 +11,7 @@
 #include <istream>
 #include <optional>
 #include <span>
+#include <streambuf>
 
 #include "run/run_error.h"
 #include "writer/fortran_format.h"
@@ -217,13 +218,25 @@ struct OpenDescriptor {
 
 }  // namespace
 
+// What the stream holds ready, taken from its buffer directly: a stream's
+// own read would drop what it had copied when a later refill fails.
 Catalog load_catalog(std::istream& in, const std::string& name) {
   const auto read = [&in, &name](char* into, std::size_t room) {
-    in.read(into, static_cast<std::streamsize>(room));
-    const auto count = static_cast<std::size_t>(in.gcount());
-    // What came before a failed read is still loaded; the failure counts
-    // when more is needed.
-    if (count == 0 && in.bad()) throw RunError("vasko: " + name + ": cannot be read");
+    using traits = std::istream::traits_type;
+    bool failed = in.bad();
+    std::size_t count = 0;
+    if (in.good()) {
+      try {
+        std::streambuf& source = *in.rdbuf();
+        if (!traits::eq_int_type(source.sgetc(), traits::eof())) {
+          const std::streamsize ready = std::max<std::streamsize>(source.in_avail(), 1);
+          count = static_cast<std::size_t>(source.sgetn(into, std::min(ready, static_cast<std::streamsize>(room))));
+        }
+      } catch (...) {
+        failed = true;
+      }
+    }
+    if (failed) throw RunError("vasko: " + name + ": cannot be read");
     return count;
   };
   return read_catalog(read, name, 0);
