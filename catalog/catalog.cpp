@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <streambuf>
+#include <utility>
 
 #include "run/run_error.h"
 #include "writer/fortran_format.h"
@@ -81,9 +82,9 @@ std::string_view columns_read(std::string_view line) {
 // line longer than the buffer is skipped as it is read, so that a line of
 // any length costs no more memory than a short one. `Read` is
 // std::size_t(char* into, std::size_t room), 0 at the end of the input; it
-// is called only when the line at hand is not complete in the buffer, so a
-// read that fails (it throws) stops the loading only where the lines before
-// it did not.
+// is called only when the line at hand is not complete in the buffer, so
+// that a read that fails (it throws) ends the loading only where the lines
+// read before it do not settle the catalog.
 template <class Read>
 class LineCutter {
  public:

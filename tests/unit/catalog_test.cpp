@@ -112,16 +112,6 @@ TEST(CatalogLoader, AnEndlessLineIsCutAtItsColumnsWithoutGrowing) {
   EXPECT_EQ(catalog.record(2), pad("   2 second", 77));
 }
 
-// The error a load ends with, "" when it loads.
-std::string load_error(const std::function<void()>& load) {
-  try {
-    load();
-  } catch (const RunError& error) {
-    return error.what();
-  }
-  return "";
-}
-
 // What of a line is read: columns 1-80, a carriage return only where it
 // ends a line within them, a last line without its newline.
 TEST(CatalogLoader, LineEndsAndTheColumnsRead) {
@@ -160,7 +150,7 @@ TEST(CatalogLoader, LineEndsAndTheColumnsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string error = load_error([&] {
+    const std::string error = run_error_of([&] {
       const Catalog catalog = catalog_from(c.text);
       ASSERT_GE(catalog.record_count(), 1);
       EXPECT_EQ(catalog.record(1), c.first_record);
@@ -262,7 +252,7 @@ TEST(CatalogLoader, AReadFailureCountsWhereMoreIsNeeded) {
     FailingSource source(c.text);
     std::istream in(&source);
     int records = -1;
-    const std::string error = load_error([&] {
+    const std::string error = run_error_of([&] {
       const Catalog catalog = load_catalog(in, "test catalog");
       records = catalog.record_count();
     });
@@ -278,7 +268,7 @@ TEST(CatalogLoader, WhatIsNotARegularFileIsRefused) {
   const auto fifo = t.dir() / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::filesystem::path& path : {t.dir(), fifo}) {
-    EXPECT_EQ(load_error([&] { load_catalog_file(path); }), "vasko: " + path.string() + ": not a regular file");
+    EXPECT_EQ(run_error_of([&] { load_catalog_file(path); }), "vasko: " + path.string() + ": not a regular file");
   }
 }
 
