@@ -56,15 +56,6 @@ std::unique_ptr<OutputFile> open_output(const fs::path& path, std::size_t buffer
   return std::make_unique<OutputFile>(fd, path.filename().string(), buffer);
 }
 
-std::string run_error_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunError& error) {
-    return error.what();
-  }
-  return "";
-}
-
 // ---- Buffered outputs ------------------------------------------------------
 
 TEST(OutputFile, KeepsLinesInItsBufferUntilFlushedOrFull) {
