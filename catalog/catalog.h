@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace vasko {
 
@@ -13,9 +14,19 @@ namespace vasko {
 struct Catalog {
   static constexpr int kMaxRecords = 20000;
   static constexpr int kIndexSize = 1001;  ///< entries 1..1001
+  static constexpr std::size_t kRecordWidth = 77;
 
-  std::vector<std::string> records;         ///< records[r-1] is record r
+  /// The records one after another, kRecordWidth characters each: one block
+  /// rather than a string per record.
+  std::string records;
   std::array<int, kIndexSize + 1> index{};  ///< index[0] unused
+
+  /// How many records were read.
+  int record_count() const { return static_cast<int>(records.size() / kRecordWidth); }
+  /// Record r, 1-based as in `index` (1 <= r <= record_count()).
+  std::string_view record(int r) const {
+    return std::string_view(records).substr(static_cast<std::size_t>(r - 1) * kRecordWidth, kRecordWidth);
+  }
 
   /// Records [first, last] (1-based) of a message; empty when first > last.
   struct Range {

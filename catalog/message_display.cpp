@@ -65,9 +65,9 @@ void show_message(const Catalog& catalog, const Answers& answers, Console& conso
   int screen_lines = 0;
   bool shown_any = false;
   for (int r = range.first; r <= range.last; ++r) {
-    const std::string& record = catalog.records[static_cast<std::size_t>(r - 1)];
+    const std::string_view record = catalog.record(r);
     const char letter = record[4];
-    std::string text = record.substr(5, kTextWidth);
+    std::string text(record.substr(5, kTextWidth));
     const std::size_t variant = kVariantLetters.find(letter);
     if (letter != ' ' && variant != std::string_view::npos) {
       if (static_cast<int>(variant) + 1 != answers.variant) continue;

@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/catalog.h"
@@ -69,16 +70,16 @@ std::vector<RawLine> lines_before_terminator() {
 
 vasko::Catalog load() { return vasko::load_catalog_file(kCatalogPath); }
 
-bool is_tagged(const std::string& record) {
+bool is_tagged(std::string_view record) {
   return std::string_view(kVariantLetters).find(record[4]) != std::string_view::npos;
 }
 
-std::string text_of(const std::string& record) { return record.substr(5); }
+std::string text_of(std::string_view record) { return std::string(record.substr(5)); }
 
 bool has_untagged_text(const vasko::Catalog& catalog, int n) {
   const auto range = catalog.range(n);
   for (int r = range.first; r <= range.last; ++r) {
-    const std::string& record = catalog.records[r - 1];
+    const std::string_view record = catalog.record(r);
     if (!is_tagged(record) && text_of(record).find_first_not_of(' ') != std::string::npos) {
       return true;
     }
@@ -88,7 +89,9 @@ bool has_untagged_text(const vasko::Catalog& catalog, int n) {
 
 int highest_message_number(const vasko::Catalog& catalog) {
   int highest = 0;
-  for (const std::string& record : catalog.records) highest = std::max(highest, std::stoi(record.substr(0, 4)));
+  for (int r = 1; r <= catalog.record_count(); ++r) {
+    highest = std::max(highest, std::stoi(std::string(catalog.record(r).substr(0, 4))));
+  }
   return highest;
 }
 
@@ -136,7 +139,7 @@ TEST(CatalogData, LoaderIndexesEveryMessageAsWritten) {
   vasko::Catalog catalog;
   ASSERT_NO_THROW(catalog = load());
   const std::vector<RawLine> raw = lines_before_terminator();
-  ASSERT_EQ(catalog.records.size(), raw.size());
+  ASSERT_EQ(static_cast<std::size_t>(catalog.record_count()), raw.size());
 
   std::map<int, std::vector<std::string>> by_number;
   for (const RawLine& line : raw) {
@@ -153,8 +156,8 @@ TEST(CatalogData, LoaderIndexesEveryMessageAsWritten) {
       continue;
     }
     ASSERT_FALSE(range.empty()) << "message " << n;
-    const std::vector<std::string> shown(catalog.records.begin() + range.first - 1,
-                                         catalog.records.begin() + range.last);
+    std::vector<std::string> shown;
+    for (int r = range.first; r <= range.last; ++r) shown.emplace_back(catalog.record(r));
     EXPECT_EQ(shown, lines) << "message " << n;
   }
 }
@@ -191,10 +194,10 @@ TEST(CatalogData, CatalogIsPlainPrintableAscii) {
 
 TEST(CatalogData, NameMarkersAreWellFormed) {
   const vasko::Catalog catalog = load();
-  for (std::size_t r = 0; r < catalog.records.size(); ++r) {
-    const std::string& record = catalog.records[r];
+  for (int r = 1; r <= catalog.record_count(); ++r) {
+    const std::string_view record = catalog.record(r);
     const std::string text = text_of(record);
-    SCOPED_TRACE("record " + std::to_string(r + 1) + ": " + record);
+    SCOPED_TRACE("record " + std::to_string(r) + ": " + std::string(record));
     if (is_tagged(record)) {
       // Variant lines are shown literally: a "$" would appear as it is.
       EXPECT_EQ(text.find('$'), std::string::npos);
@@ -219,7 +222,7 @@ TEST(CatalogData, NameMarkersOnlyNameUnknownsThatExist) {
     const auto range = catalog.range(n);
     const int allowed = highest_named_unknown(n);
     for (int r = range.first; r <= range.last; ++r) {
-      const std::string& record = catalog.records[r - 1];
+      const std::string_view record = catalog.record(r);
       if (is_tagged(record)) continue;
       const std::string text = text_of(record);
       for (std::size_t i = text.find("$$"); i != std::string::npos; i = text.find("$$", i + 3)) {
@@ -252,7 +255,9 @@ TEST(CatalogData, ListDocumentsExactlyTheShownMessages) {
   }
   // And the other way round: every catalog message but the dummy is listed.
   std::set<int> in_catalog;
-  for (const std::string& record : catalog.records) in_catalog.insert(std::stoi(record.substr(0, 4)));
+  for (int r = 1; r <= catalog.record_count(); ++r) {
+    in_catalog.insert(std::stoi(std::string(catalog.record(r).substr(0, 4))));
+  }
   in_catalog.erase(highest);
   EXPECT_EQ(in_catalog, unique);
 }
@@ -327,7 +332,7 @@ TEST(CatalogData, MenusListOnlyTheChoicesTheirPromptsTake) {
     bool some_problems = false;
     const auto range = catalog.range(menu.message);
     for (int r = range.first; r <= range.last; ++r) {
-      const std::string& record = catalog.records[r - 1];
+      const std::string_view record = catalog.record(r);
       if (is_tagged(record)) continue;
       const std::string text = text_of(record);
       const std::vector<int> values = option_values(text);
@@ -348,12 +353,12 @@ TEST(CatalogData, MenusListOnlyTheChoicesTheirPromptsTake) {
 // would show its last character apart from the rest.
 TEST(CatalogData, LinesWithNameMarkersEndBeforeTheLastColumn) {
   const vasko::Catalog catalog = load();
-  for (std::size_t r = 0; r < catalog.records.size(); ++r) {
-    const std::string& record = catalog.records[r];
+  for (int r = 1; r <= catalog.record_count(); ++r) {
+    const std::string_view record = catalog.record(r);
     if (is_tagged(record)) continue;
     const std::string text = text_of(record);
     if (text.find('$') == std::string::npos) continue;
-    EXPECT_LE(text.find_last_not_of(' ') + 1, 71u) << "record " << r + 1 << ": " << record;
+    EXPECT_LE(text.find_last_not_of(' ') + 1, 71u) << "record " << r << ": " << record;
   }
 }
 
@@ -363,7 +368,7 @@ TEST(CatalogData, EachVariantCarriesAModelProblem) {
   ASSERT_FALSE(range.empty());
   std::set<char> variants;
   for (int r = range.first; r <= range.last; ++r) {
-    const std::string& record = catalog.records[r - 1];
+    const std::string_view record = catalog.record(r);
     if (is_tagged(record)) variants.insert(record[4]);
   }
   EXPECT_EQ(variants, std::set<char>(std::begin(kVariantLetters), std::end(kVariantLetters) - 1));
@@ -375,7 +380,7 @@ TEST(CatalogData, TheClosingTextNamesTakingBackAndTheKeptSession) {
   const vasko::Catalog catalog = load();
   std::string text;
   const auto range = catalog.range(411);
-  for (int r = range.first; r <= range.last; ++r) text += text_of(catalog.records[r - 1]) + "\n";
+  for (int r = range.first; r <= range.last; ++r) text += text_of(catalog.record(r)) + "\n";
   for (const char* part : {"#<", "#?", "main.f~", "echo.out~", " # "}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
   }

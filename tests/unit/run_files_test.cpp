@@ -88,15 +88,6 @@ class OutputTest : public ::testing::TestWithParam<Writing> {
   WriteBehind writer_;
 };
 
-std::string run_error_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunError& error) {
-    return error.what();
-  }
-  return "";
-}
-
 // ---- Buffered outputs ------------------------------------------------------
 
 TEST_P(OutputTest, KeepsLinesInItsBufferUntilFlushedOrFull) {

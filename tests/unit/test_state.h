@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "run/session_files.h"
 #include "dialogue/run_state.h"
 #include "run/driver_environment.h"
+#include "run/run_error.h"
 
 namespace vasko::unit {
 
@@ -107,6 +109,16 @@ class LongLineSource : public std::streambuf {
     return traits_type::to_int_type(*gptr());
   }
 };
+
+// The report of the RunError that `action` ends with, "" when it ends well.
+inline std::string run_error_of(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunError& error) {
+    return error.what();
+  }
+  return "";
+}
 
 // The process's peak resident memory so far.
 inline long peak_memory_kib() {
