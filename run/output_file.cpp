@@ -49,14 +49,7 @@ OutputFile::OutputFile(int fd, std::string name, std::size_t buffer_size)
 }
 
 OutputFile::~OutputFile() {
-  // The thread may still be writing from the spare buffer.
-  if (in_flight_) behind_->wait(job_);
   if (fd_ >= 0) ::close(fd_);
-}
-
-void OutputFile::write_behind_with(WriteBehind& behind) {
-  behind_ = &behind;
-  if (!spare_) spare_.reset(new char[capacity_]);
 }
 
 void OutputFile::note_written(const char* data, std::size_t size) {
@@ -66,38 +59,14 @@ void OutputFile::note_written(const char* data, std::size_t size) {
 }
 
 void OutputFile::write_all(const char* data, std::size_t size) {
-  WriteBehind::Job job;
-  job.fd = fd_;
-  job.data = data;
-  job.size = size;
-  WriteBehind::write_now(job);
-  note_written(data, job.written);
-  if (job.error != 0) cut_back_and_fail(job.error);
-}
-
-// The block handed over, once written, counted as written; its failure is
-// this file's.
-void OutputFile::settle() {
-  if (!in_flight_) return;
-  const HeldSignals held(hold_signals_, held_signals_);
-  behind_->wait(job_);
-  in_flight_ = false;
-  note_written(job_.data, job_.written);
-  if (job_.error != 0) cut_back_and_fail(job_.error);
-}
-
-void OutputFile::hand_over() {
-  settle();
-  const std::size_t used = used_.load(std::memory_order_relaxed);
-  if (used == 0) return;
-  job_.fd = fd_;
-  job_.data = buffer_.get();
-  job_.size = used;
-  job_.offset = -1;
-  std::swap(buffer_, spare_);
-  used_.store(0, std::memory_order_relaxed);
-  in_flight_ = true;
-  behind_->hand_over(job_);
+  while (size > 0) {
+    const ssize_t n = ::write(fd_, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) cut_back_and_fail(n < 0 ? errno : ENOSPC);
+    note_written(data, static_cast<std::size_t>(n));
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
 }
 
 // What reached the file of a line that did not is cut off again, so that
@@ -118,29 +87,14 @@ void OutputFile::flush() {
     return;
   }
   const HeldSignals held(hold_signals_, held_signals_);
-  settle();
   const std::size_t used = used_.load(std::memory_order_relaxed);
   if (used == 0) return;
   write_all(buffer_.get(), used);
   used_.store(0, std::memory_order_relaxed);
 }
 
-void OutputFile::flush_behind() {
-  if (behind_ == nullptr) {
-    flush();
-    return;
-  }
-  if (failed_) {
-    used_.store(0, std::memory_order_relaxed);
-    return;
-  }
-  // A signal's handler must find the buffers and the job as a whole.
-  const HeldSignals held(hold_signals_, held_signals_);
-  hand_over();
-}
-
 void OutputFile::write_through(std::string_view text) {
-  flush_behind();
+  flush();
   if (failed_) return;
   if (text.size() <= capacity_) {
     text.copy(buffer_.get(), text.size());
@@ -148,7 +102,6 @@ void OutputFile::write_through(std::string_view text) {
     return;
   }
   const HeldSignals held(hold_signals_, held_signals_);
-  settle();
   write_all(text.data(), text.size());
 }
 
@@ -203,7 +156,6 @@ void OutputFile::append_file(int source, std::size_t length, const std::string& 
 }
 
 void OutputFile::truncate(std::size_t size) {
-  settle();
   if (size >= flushed_) {
     used_.store(std::min(size - flushed_, used_.load(std::memory_order_relaxed)), std::memory_order_relaxed);
     return;
@@ -222,16 +174,6 @@ void OutputFile::truncate(std::size_t size) {
 void OutputFile::write_pending_from_signal_handler() noexcept {
   if (failed_ || fd_ < 0) return;
   std::atomic_signal_fence(std::memory_order_acquire);
-  if (in_flight_) {
-    // The block handed over first, as settle() would count it.
-    WriteBehind::wait_from_signal_handler(job_);
-    in_flight_ = false;
-    note_written(job_.data, job_.written);
-    if (job_.error != 0) {
-      if (flushed_ != complete_on_disk_) (void)::ftruncate(fd_, static_cast<off_t>(complete_on_disk_));
-      return;
-    }
-  }
   const std::size_t used = used_.load(std::memory_order_relaxed);
   const std::size_t line_end = past_last_newline(buffer_.get(), used);
   std::size_t to_write = line_end == std::string_view::npos ? 0 : line_end;

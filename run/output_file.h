@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "run/text_buffer.h"
-#include "run/write_behind.h"
 
 namespace vasko {
 
@@ -55,20 +54,8 @@ class OutputFile {
     }
   }
 
-  /// From now on a full buffer is handed to `behind` to be written while the
-  /// next one fills (the file keeps a second buffer for that). `behind` must
-  /// outlive the file.
-  void write_behind_with(WriteBehind& behind);
-  /// The writer given to write_behind_with(), if any.
-  WriteBehind* write_behind() const { return behind_; }
-
-  /// Writes the buffer to the file, and waits for what was handed over
-  /// before; throws RunError when that fails (or failed).
+  /// Writes the buffer to the file; throws RunError when that fails.
   void flush();
-  /// Hands the buffer over to write_behind() without waiting for it: it
-  /// reaches the file before any block handed over later. Flushes where
-  /// there is no writer. A failure is reported by the next call that waits.
-  void flush_behind();
   /// Flushes and closes the file; throws RunError when either fails.
   void finish();
 
@@ -83,9 +70,7 @@ class OutputFile {
   void append_file(int source, std::size_t length, const std::string& source_name);
 
   /// Bytes written so far, buffered ones included.
-  std::size_t size() const {
-    return flushed_ + (in_flight_ ? job_.size : 0) + used_.load(std::memory_order_relaxed);
-  }
+  std::size_t size() const { return flushed_ + used_.load(std::memory_order_relaxed); }
   /// Cuts the file back to its first `size` bytes (at most size()), buffered
   /// bytes included; later writes follow them.
   void truncate(std::size_t size);
@@ -115,8 +100,6 @@ class OutputFile {
     used_.store(used, std::memory_order_relaxed);
   }
   void write_through(std::string_view text);
-  void hand_over();
-  void settle();
   void write_all(const char* data, std::size_t size);
   [[noreturn]] void fail(int error, const std::string& name);
   [[noreturn]] void cut_back_and_fail(int error);
@@ -126,11 +109,6 @@ class OutputFile {
   std::string name_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
-  // Writing behind: the buffer handed over, and its job while it is out.
-  WriteBehind* behind_ = nullptr;
-  std::unique_ptr<char[]> spare_;
-  WriteBehind::Job job_;
-  bool in_flight_ = false;
   std::atomic<std::size_t> used_{0};
   std::size_t flushed_ = 0;           // bytes in the file
   std::size_t complete_on_disk_ = 0;  // bytes in the file up to its last newline

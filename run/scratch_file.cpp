@@ -42,7 +42,7 @@ ScratchFile::ScratchFile(std::string name, std::filesystem::path folder, std::si
 }
 
 ScratchFile::~ScratchFile() {
-  if (in_flight_) behind_->wait(job_);
+  if (in_flight_) writer_.wait(job_);
   if (fd_ >= 0) ::close(fd_);
   ::munmap(memory_, mapped_);
 }
@@ -80,43 +80,30 @@ void ScratchFile::make_room() {
   spill();
 }
 
-// The full block goes to the file after what is there: through the log's
-// writer, after the log's bytes, where the log writes behind (the other
-// block, once its own write is done, is filled meanwhile); else here and
-// now, after the log is flushed.
+// The full block goes to the file after what is there, on the writer's
+// thread, once the log is on disk; the other block, once its own write is
+// done, is filled meanwhile.
 void ScratchFile::spill() {
-  WriteBehind* const behind = before_spilling_ != nullptr ? before_spilling_->write_behind() : nullptr;
-  if (behind != nullptr) {
-    before_spilling_->flush_behind();
-  } else if (before_spilling_ != nullptr) {
-    before_spilling_->flush();
-  }
+  if (before_spilling_ != nullptr) before_spilling_->flush();
   if (fd_ < 0) create_file();
   settle();
   job_.fd = fd_;
   job_.data = memory_ + block_at_;
   job_.size = used_ - block_at_;
   job_.offset = static_cast<off_t>(on_disk_);
-  if (behind != nullptr) {
-    behind_ = behind;
-    in_flight_ = true;
-    behind->hand_over(job_);
-    on_disk_ += job_.size;
-    // A line's blanks are filled past its end: the blocks stand apart by a
-    // line, so that none reach the block being written.
-    block_at_ = block_at_ == head_ ? head_ + block_size_ + kLongestLine : head_;
-  } else {
-    WriteBehind::write_now(job_);
-    on_disk_ += job_.written;
-    if (job_.error != 0) fail(job_.error);
-  }
+  in_flight_ = true;
+  writer_.hand_over(job_);
+  on_disk_ += job_.size;
+  // A line's blanks are filled past its end: the blocks stand apart by a
+  // line, so that none reach the block being written.
+  block_at_ = block_at_ == head_ ? head_ + block_size_ + kLongestLine : head_;
   used_ = block_at_;
   capacity_ = block_at_ + block_size_;
 }
 
 void ScratchFile::settle() {
   if (!in_flight_) return;
-  behind_->wait(job_);
+  writer_.wait(job_);
   in_flight_ = false;
   if (job_.error != 0) fail(job_.error);
 }
@@ -140,7 +127,7 @@ void ScratchFile::append_to(OutputFile& out) {
 }
 
 std::string ScratchFile::contents() const {
-  if (in_flight_) behind_->wait(job_);
+  if (in_flight_) writer_.wait(job_);
   std::string text(head());
   text.resize(head().size() + on_disk_);
   std::size_t read = 0;

@@ -9,6 +9,7 @@
 
 #include "run/output_file.h"
 #include "run/text_buffer.h"
+#include "run/write_behind.h"
 
 namespace vasko {
 
@@ -17,21 +18,21 @@ namespace vasko {
 /// up to a limit; the lines beyond it go, a block at a time, to an unnamed
 /// temporary file on the file system of the program's folder, so that
 /// memory stays bounded and the final copy can stay inside the kernel. A
-/// temporary file that cannot be created or written ends the run with a
-/// RunError naming the scratch and the reason. Where the log writes behind
-/// (OutputFile::write_behind_with), so does the scratch, with the same
-/// writer and after the log.
+/// block is written on a thread of the scratch's own while the next block
+/// fills. A temporary file that cannot be created or written ends the run
+/// with a RunError naming the scratch and the reason, at the latest when
+/// the scratch is appended.
 class ScratchFile {
  public:
   /// `name` as error reports name it; lines are `line_width` columns wide
   /// (below kLongestLine); the temporary file is made in `folder` (or,
   /// where that file system refuses unnamed files, where the system keeps
   /// its temporary files). The first `memory_limit` bytes stay
-  /// in memory to the end; the rest passes through a block of
-  /// `block_size` bytes. `before_spilling`, when given, is flushed every
-  /// time the scratch takes disk space: what the log holds must reach the
-  /// disk before the scratch can fill it. The block is doubled where the
-  /// scratch writes behind: one is written while the other fills.
+  /// in memory to the end; the rest passes through two blocks of
+  /// `block_size` bytes, one filled while the other is written.
+  /// `before_spilling`, when given, is flushed every time the scratch takes
+  /// disk space: what the log holds must reach the disk before the scratch
+  /// can fill it.
   ScratchFile(std::string name, std::filesystem::path folder, std::size_t line_width, std::size_t memory_limit,
               std::size_t block_size, OutputFile* before_spilling = nullptr);
   ~ScratchFile();
@@ -93,9 +94,9 @@ class ScratchFile {
   std::size_t limit_;
   std::size_t block_size_;
   OutputFile* before_spilling_;
-  // The head (the lines that stay in memory) and after it the block (two
-  // of them, used in turn, when writing behind), mapped at once and never
-  // moved: pages never touched cost no memory.
+  // The head (the lines that stay in memory) and after it the two blocks,
+  // used in turn, mapped at once and never moved: pages never touched cost
+  // no memory.
   char* memory_ = nullptr;
   std::size_t mapped_;
   std::size_t used_ = 0;
@@ -105,7 +106,7 @@ class ScratchFile {
   std::size_t block_at_ = 0;  // once full: where the block being filled starts
   int fd_ = -1;
   std::size_t on_disk_ = 0;  // bytes written or handed over to be written
-  WriteBehind* behind_ = nullptr;
+  WriteBehind writer_;
   WriteBehind::Job job_;  // the other block, while it is out
   bool in_flight_ = false;
 };

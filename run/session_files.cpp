@@ -156,21 +156,17 @@ SessionFiles create_session_files(const std::filesystem::path& folder) {
   if (!echo.held_a_session()) {
     files.echo_log = echo.emptied();
     files.program = program.emptied();
-  } else {
-    Backup backup(echo, program, folder);
-    try {
-      files.echo_log = echo.created_anew();
-      files.program = program.was_there() ? program.created_anew() : program.emptied();
-    } catch (const RunError&) {
-      files = {};
-      backup.undo();
-      throw;
-    }
+    return files;
   }
-  // A replay logs megabytes: the log's full buffers are written while the
-  // next answers are taken.
-  files.writer = std::make_unique<WriteBehind>();
-  files.echo_log->write_behind_with(*files.writer);
+  Backup backup(echo, program, folder);
+  try {
+    files.echo_log = echo.created_anew();
+    files.program = program.was_there() ? program.created_anew() : program.emptied();
+  } catch (const RunError&) {
+    files = {};
+    backup.undo();
+    throw;
+  }
   return files;
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "run/output_file.h"
-#include "run/write_behind.h"
 
 namespace vasko {
 
@@ -25,10 +24,8 @@ class FolderLock {
   int fd_ = -1;
 };
 
-/// The run's two outputs, "echo.out" and "main.f", created new and empty;
-/// the log writes behind, through `writer`, which outlives both.
+/// The run's two outputs, "echo.out" and "main.f", created new and empty.
 struct SessionFiles {
-  std::unique_ptr<WriteBehind> writer;
   std::unique_ptr<OutputFile> echo_log;
   std::unique_ptr<OutputFile> program;
 };

@@ -1,6 +1,5 @@
 #include "run/write_behind.h"
 
-#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -82,16 +81,12 @@ void WriteBehind::run() {
   }
 }
 
-void WriteBehind::wait(const Job& job) {
+void WriteBehind::wait(const Job& job) const {
   while (!job.finished()) {
     const std::uint32_t finished = finished_.load(std::memory_order_acquire);
     if (job.finished()) return;
     finished_.wait(finished, std::memory_order_acquire);
   }
-}
-
-void WriteBehind::wait_from_signal_handler(const Job& job) noexcept {
-  while (!job.finished()) (void)::poll(nullptr, 0, 1);
 }
 
 }  // namespace vasko

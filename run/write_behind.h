@@ -17,8 +17,7 @@ namespace vasko {
 /// block handed over later is written later, whatever its file, so that
 /// what the log holds reaches the disk before a block handed over after it
 /// can fill the disk. The thread starts with the first block and takes no
-/// signals; neither side ever holds a lock the other waits for, so that a
-/// signal handler can wait for a block.
+/// signals.
 class WriteBehind {
  public:
   /// One block and, once written, what became of it. Its bytes and the job
@@ -46,11 +45,9 @@ class WriteBehind {
   /// blocks handed over before it.
   void hand_over(Job& job);
   /// Waits until the thread is done with `job`.
-  void wait(const Job& job);
+  void wait(const Job& job) const;
   /// Writes `job` here and now, in the calling thread.
   static void write_now(Job& job) noexcept;
-  /// The same for a signal handler: it polls, touching nothing but the job.
-  static void wait_from_signal_handler(const Job& job) noexcept;
 
  private:
   // Blocks wait in a ring: the run hands over at most a few at a time (one

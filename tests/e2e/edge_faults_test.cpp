@@ -165,9 +165,8 @@ TEST(UnwritableEchoLog, ALinkInItsPlaceIsRefused) {
 }
 
 // A replay has no console read for thousands of answers: the log's first
-// buffer that cannot be written ends it, not the end of the dialogue. The
-// buffer is written behind, so its failure is known when the next one is
-// full. 20000 refused dimension answers would fill 1.4 MB of log; the log's
+// buffer that cannot be written ends it, not the end of the dialogue.
+// 20000 refused dimension answers would fill 1.4 MB of log; the log's
 // buffer holds 64 KiB, fewer than 900 of them.
 TEST(UnwritableEchoLog, ALongReplayStopsAtTheFirstFailedWrite) {
   DriverSandbox sandbox(numbered_catalog());
@@ -186,7 +185,7 @@ TEST(UnwritableEchoLog, ALongReplayStopsAtTheFirstFailedWrite) {
     ++refusals;
   }
   EXPECT_GT(refusals, 0u);
-  EXPECT_LT(refusals, 2000u);
+  EXPECT_LT(refusals, 1000u);
 }
 
 // A batch replay short enough for the log's buffer never reads the console,

@@ -58,41 +58,11 @@ std::unique_ptr<OutputFile> open_output(const fs::path& path, std::size_t buffer
   return std::make_unique<OutputFile>(fd, path.filename().string(), buffer);
 }
 
-// Every promise of an output holds whether its full buffers are written in
-// place or handed to a writer thread.
-enum class Writing { kInPlace, kBehind };
-
-void PrintTo(Writing writing, std::ostream* os) { *os << (writing == Writing::kInPlace ? "InPlace" : "Behind"); }
-
-std::string writing_name(const ::testing::TestParamInfo<Writing>& info) {
-  return ::testing::PrintToString(info.param);
-}
-
-// An output written as the test's parameter says; the writer, when there
-// is one, outlives the file.
-class OutputTest : public ::testing::TestWithParam<Writing> {
- protected:
-  std::unique_ptr<OutputFile> open(const fs::path& path, std::size_t buffer) {
-    return written_as_asked(open_output(path, buffer));
-  }
-  std::unique_ptr<OutputFile> open_fd(int fd, const char* name) {
-    return written_as_asked(std::make_unique<OutputFile>(fd, name));
-  }
-
- private:
-  std::unique_ptr<OutputFile> written_as_asked(std::unique_ptr<OutputFile> out) {
-    if (GetParam() == Writing::kBehind) out->write_behind_with(writer_);
-    return out;
-  }
-
-  WriteBehind writer_;
-};
-
 // ---- Buffered outputs ------------------------------------------------------
 
-TEST_P(OutputTest, KeepsLinesInItsBufferUntilFlushedOrFull) {
+TEST(OutputFile, KeepsLinesInItsBufferUntilFlushedOrFull) {
   Folder folder;
-  auto out = open(folder / "out", 16);
+  auto out = open_output(folder / "out", 16);
   out->write_line("abc");
   EXPECT_EQ(read_file(folder / "out"), "");
   EXPECT_EQ(out->size(), 4u);
@@ -103,9 +73,9 @@ TEST_P(OutputTest, KeepsLinesInItsBufferUntilFlushedOrFull) {
   EXPECT_EQ(out->size(), 36u);
 }
 
-TEST_P(OutputTest, TruncatesBufferedAndWrittenBytes) {
+TEST(OutputFile, TruncatesBufferedAndWrittenBytes) {
   Folder folder;
-  auto out = open(folder / "out", 8);
+  auto out = open_output(folder / "out", 8);
   out->write_line("one");
   out->write_line("two");
   out->write_line("three");  // the buffer overflowed: part is on disk
@@ -119,28 +89,17 @@ TEST_P(OutputTest, TruncatesBufferedAndWrittenBytes) {
   EXPECT_EQ(read_file(folder / "out"), "one\n2\n");
 }
 
-TEST_P(OutputTest, ReportsAFullDeviceWithItsReasonAndThenStaysSilent) {
-  auto out = open_fd(::open("/dev/full", O_WRONLY), "echo.out");
+TEST(OutputFile, ReportsAFullDeviceWithItsReasonAndThenStaysSilent) {
+  auto out = std::make_unique<OutputFile>(::open("/dev/full", O_WRONLY), "echo.out");
   out->write_line("answer");
   EXPECT_EQ(run_error_of([&] { out->flush(); }), "vasko: cannot write echo.out: No space left on device");
   out->write_line("more");
   EXPECT_EQ(run_error_of([&] { out->flush(); }), "");
 }
 
-// A full buffer's write that fails is reported by the next write that
-// waits for it, at the latest by the flush, and only once.
-TEST_P(OutputTest, ReportsAFullDeviceMetByAFullBuffer) {
-  auto out = open_fd(::open("/dev/full", O_WRONLY), "echo.out");
-  const std::string line(100, 'a');
-  std::string reports;
-  for (int i = 0; i < 2000; ++i) reports += run_error_of([&] { out->write_line(line); });
-  reports += run_error_of([&] { out->flush(); });
-  EXPECT_EQ(reports, "vasko: cannot write echo.out: No space left on device");
-}
-
 // A file-size limit stands in for a file system that fills up in the middle
 // of a line: the write that fails must not leave the line's first part.
-TEST_P(OutputTest, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
+TEST(OutputFile, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
   Folder folder;
   const fs::path path = folder / "echo.out";
   const pid_t child = ::fork();
@@ -148,7 +107,7 @@ TEST_P(OutputTest, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{.rlim_cur = 1000, .rlim_max = RLIM_INFINITY};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    auto out = open(path, 4096);
+    auto out = open_output(path, 4096);
     try {
       for (int i = 0; i < 100; ++i) out->write_line(std::string(64, 'a' + i % 26));
       out->flush();
@@ -166,34 +125,26 @@ TEST_P(OutputTest, AFailedWriteLeavesTheFileAtItsLastCompleteLine) {
   EXPECT_EQ(text.back(), '\n');
 }
 
-// With a large buffer every line is still in it when the signal comes; with
-// a small one most have been written, and the last block handed over may
-// still be on its way.
-TEST_P(OutputTest, ASignalWritesThePendingCompleteLinesBeforeItEndsTheProcess) {
-  for (const std::size_t buffer : {std::size_t{1} << 16, std::size_t{64}}) {
-    Folder folder;
-    const fs::path path = folder / "echo.out";
-    const pid_t child = ::fork();
-    if (child == 0) {
-      auto out = open(path, buffer);
-      const LogSavedOnSignal saved(*out);
-      for (int i = 0; i < 20; ++i) out->write_line("answer " + std::to_string(i));
-      out->write("an answer half");  // not yet a line: it must not reach the file
-      ::raise(SIGTERM);
-      std::_Exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "buffer " << buffer;
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
-    std::string expected;
-    for (int i = 0; i < 20; ++i) expected += "answer " + std::to_string(i) + "\n";
-    EXPECT_EQ(read_file(path), expected) << "buffer " << buffer;
+TEST(OutputFile, ASignalWritesThePendingCompleteLinesBeforeItEndsTheProcess) {
+  Folder folder;
+  const fs::path path = folder / "echo.out";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    auto out = open_output(path, 1 << 16);
+    const LogSavedOnSignal saved(*out);
+    for (int i = 0; i < 20; ++i) out->write_line("answer " + std::to_string(i));
+    out->write("an answer half");  // not yet a line: it must not reach the file
+    ::raise(SIGTERM);
+    std::_Exit(0);
   }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  std::string expected;
+  for (int i = 0; i < 20; ++i) expected += "answer " + std::to_string(i) + "\n";
+  EXPECT_EQ(read_file(path), expected);
 }
-
-INSTANTIATE_TEST_SUITE_P(OutputFile, OutputTest, ::testing::Values(Writing::kInPlace, Writing::kBehind),
-                         writing_name);
 
 // More blocks than the writer's ring holds, to two files in turn: each
 // lands where it was sent, in order, and the last one handed over is
@@ -239,23 +190,8 @@ TEST(WriteBehind, WritesEveryBlockInTheOrderHandedOver) {
 
 // ---- Scratch ---------------------------------------------------------------
 
-// A scratch whose log writes behind writes behind too, through the log's
-// writer; one whose log writes in place, or that has no log, in place.
-class ScratchTest : public ::testing::TestWithParam<Writing> {
- protected:
-  std::unique_ptr<OutputFile> open_log(const fs::path& path) {
-    auto log = open_output(path, 1 << 16);
-    if (GetParam() == Writing::kBehind) log->write_behind_with(writer_);
-    return log;
-  }
-
- private:
-  WriteBehind writer_;
-};
-
-TEST_P(ScratchTest, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
+TEST(ScratchFile, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
   Folder folder;
-  const auto log = open_log(folder / "echo.out");
   struct Limits {
     std::size_t memory, block;
   };
@@ -263,7 +199,7 @@ TEST_P(ScratchTest, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
   // nine; and nine lines in memory and the rest through a block of three
   // (each last block still in memory at the end).
   for (const Limits limits : {Limits{1 << 20, 1 << 20}, Limits{100, 100}, Limits{100, 33}}) {
-    ScratchFile scratch("main-program scratch file", folder.path(), 10, limits.memory, limits.block, log.get());
+    ScratchFile scratch("main-program scratch file", folder.path(), 10, limits.memory, limits.block);
     std::string expected;
     for (int i = 0; i < 50; ++i) {
       const std::string line = i % 7 == 0 ? "a line wider than ten" : "line " + std::to_string(i);
@@ -299,30 +235,26 @@ TEST(ScratchFile, LeavesNoFileInTheFolder) {
   EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
-// Written behind, the log's bytes are handed over before the block: once
-// the block is on disk (contents() waits for it), so is the log.
-TEST_P(ScratchTest, FlushesTheLogBeforeItTakesDiskSpace) {
+TEST(ScratchFile, FlushesTheLogBeforeItTakesDiskSpace) {
   Folder folder;
-  auto log = open_log(folder / "echo.out");
+  auto log = open_output(folder / "echo.out", 1 << 16);
   // Two lines stay in memory, the next two fill the block.
   ScratchFile scratch("main-program scratch file", folder.path(), 79, 200, 200, log.get());
   log->write_line("an accepted answer");
   for (const char* line : {"a", "b", "c", "d"}) scratch.write_line(line);
   EXPECT_EQ(read_file(folder / "echo.out"), "");
   scratch.write_line("e");  // the block goes to disk
-  (void)scratch.contents();
   EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\n");
   log->write_line("a second answer");
   scratch.write_line("f");
   scratch.write_line("g");  // and again
-  (void)scratch.contents();
   EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\na second answer\n");
 }
 
-// A block that cannot be written ends the run with the scratch's own
-// report, at the latest when the scratch joins the program; the log's
-// bytes before it are on disk.
-TEST_P(ScratchTest, ReportsABlockThatCannotBeWritten) {
+// A block that cannot be written (it is written while the next one fills)
+// ends the run with the scratch's own report, at the latest when the
+// scratch joins the program; the log's bytes before it are on disk.
+TEST(ScratchFile, ReportsABlockThatCannotBeWritten) {
   Folder folder;
   const fs::path path = folder / "echo.out";
   const pid_t child = ::fork();
@@ -331,7 +263,7 @@ TEST_P(ScratchTest, ReportsABlockThatCannotBeWritten) {
     // The log stays far below the limit; the scratch's file reaches it.
     rlimit limit{.rlim_cur = 4000, .rlim_max = RLIM_INFINITY};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    auto log = open_log(path);
+    auto log = open_output(path, 1 << 16);
     ScratchFile scratch("main-program scratch file", folder.path(), 79, 800, 800, log.get());
     auto out = open_output(folder / "main.f", 1 << 16);
     std::string report;
@@ -355,9 +287,6 @@ TEST_P(ScratchTest, ReportsABlockThatCannotBeWritten) {
   EXPECT_GT(log.size(), 0u);
   EXPECT_EQ(log.back(), '\n');
 }
-
-INSTANTIATE_TEST_SUITE_P(ScratchFile, ScratchTest, ::testing::Values(Writing::kInPlace, Writing::kBehind),
-                         writing_name);
 
 // ---- The start of a run ------------------------------------------------------
 
