@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "run/text_buffer.h"
+
 namespace vasko {
 
 /// A file written through one buffer of its own: a piece of a line costs a
@@ -34,7 +36,7 @@ class OutputFile {
   void write(std::string_view text) {
     const std::size_t used = used_.load(std::memory_order_relaxed);
     if (text.size() <= capacity_ - used) {
-      text.copy(buffer_.get() + used, text.size());
+      copy_text(text, buffer_.get() + used);
       publish(used + text.size());
     } else {
       write_through(text);
@@ -44,8 +46,7 @@ class OutputFile {
   void write_line(std::string_view line) {
     const std::size_t used = used_.load(std::memory_order_relaxed);
     if (line.size() < capacity_ - used) {
-      line.copy(buffer_.get() + used, line.size());
-      buffer_[used + line.size()] = '\n';
+      *copy_text(line, buffer_.get() + used) = '\n';
       publish(used + line.size() + 1);
     } else {
       write(line);

@@ -29,7 +29,7 @@ ScratchFile::ScratchFile(std::string name, std::filesystem::path folder, std::si
       limit_(std::max(memory_limit, width_ + 1)),
       block_size_(std::max(block_size, width_ + 1)),
       before_spilling_(before_spilling),
-      mapped_(limit_ + block_size_ + kLongestLine),
+      mapped_(limit_ + 2 * (block_size_ + kLongestLine)),
       capacity_(limit_) {
   // A mapping of its own rather than the heap: beyond its first megabytes in
   // large pages where the system offers them, so that filling the head
@@ -42,6 +42,7 @@ ScratchFile::ScratchFile(std::string name, std::filesystem::path folder, std::si
 }
 
 ScratchFile::~ScratchFile() {
+  if (in_flight_) writer_.wait(job_);
   if (fd_ >= 0) ::close(fd_);
   ::munmap(memory_, mapped_);
 }
@@ -72,28 +73,43 @@ void ScratchFile::make_room() {
   if (!head_full_) {
     head_full_ = true;
     head_ = used_;
+    block_at_ = head_;
     capacity_ = head_ + block_size_;
     return;
   }
   spill();
 }
 
+// The full block goes to the file after what is there, on the writer's
+// thread, once the log is on disk; the other block, once its own write is
+// done, is filled meanwhile.
 void ScratchFile::spill() {
   if (before_spilling_ != nullptr) before_spilling_->flush();
   if (fd_ < 0) create_file();
-  const std::string_view lines = block();
-  std::size_t written = 0;
-  while (written < lines.size()) {
-    const ssize_t n = ::pwrite(fd_, lines.data() + written, lines.size() - written, static_cast<off_t>(on_disk_));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail(n < 0 ? errno : ENOSPC);
-    written += static_cast<std::size_t>(n);
-    on_disk_ += static_cast<std::size_t>(n);
-  }
-  used_ = head_;
+  settle();
+  job_.fd = fd_;
+  job_.data = memory_ + block_at_;
+  job_.size = used_ - block_at_;
+  job_.offset = static_cast<off_t>(on_disk_);
+  in_flight_ = true;
+  writer_.hand_over(job_);
+  on_disk_ += job_.size;
+  // A line's blanks are filled past its end: the blocks stand apart by a
+  // line, so that none reach the block being written.
+  block_at_ = block_at_ == head_ ? head_ + block_size_ + kLongestLine : head_;
+  used_ = block_at_;
+  capacity_ = block_at_ + block_size_;
+}
+
+void ScratchFile::settle() {
+  if (!in_flight_) return;
+  writer_.wait(job_);
+  in_flight_ = false;
+  if (job_.error != 0) fail(job_.error);
 }
 
 void ScratchFile::append_to(OutputFile& out) {
+  settle();
   out.write(head());
   if (on_disk_ > 0) out.append_file(fd_, on_disk_, "the " + name_);
   out.write(block());
@@ -106,10 +122,12 @@ void ScratchFile::append_to(OutputFile& out) {
   capacity_ = limit_;
   head_full_ = false;
   head_ = 0;
+  block_at_ = 0;
   on_disk_ = 0;
 }
 
 std::string ScratchFile::contents() const {
+  if (in_flight_) writer_.wait(job_);
   std::string text(head());
   text.resize(head().size() + on_disk_);
   std::size_t read = 0;

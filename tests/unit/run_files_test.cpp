@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "run/output_file.h"
 #include "run/run_error.h"
@@ -24,6 +25,7 @@
 #include "run/script_file.h"
 #include "run/session_files.h"
 #include "run/signal_exit.h"
+#include "run/write_behind.h"
 
 namespace vasko::unit {
 namespace {
@@ -144,6 +146,48 @@ TEST(OutputFile, ASignalWritesThePendingCompleteLinesBeforeItEndsTheProcess) {
   EXPECT_EQ(read_file(path), expected);
 }
 
+// More blocks than the writer's ring holds, to two files in turn: each
+// lands where it was sent, in order, and the last one handed over is
+// written before the writer ends.
+TEST(WriteBehind, WritesEveryBlockInTheOrderHandedOver) {
+  Folder folder;
+  const int appended = ::open((folder / "appended").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int placed = ::open((folder / "placed").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 40; ++i) texts.push_back(std::string(1000, static_cast<char>('a' + i % 26)));
+  std::vector<WriteBehind::Job> jobs(texts.size());
+  {
+    WriteBehind writer;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      WriteBehind::Job& job = jobs[i];
+      job.fd = i % 2 == 0 ? appended : placed;
+      job.data = texts[i].data();
+      job.size = texts[i].size();
+      // The placed file is filled from its end backwards.
+      job.offset = i % 2 == 0 ? -1 : static_cast<off_t>((texts.size() / 2 - 1 - i / 2) * 1000);
+      writer.hand_over(job);
+    }
+    writer.wait(jobs[0]);
+    EXPECT_TRUE(jobs[0].finished());
+    EXPECT_EQ(jobs[0].written, 1000u);
+  }
+  std::string expected_appended;
+  std::string expected_placed;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_TRUE(jobs[i].finished()) << i;
+    EXPECT_EQ(jobs[i].error, 0) << i;
+    if (i % 2 == 0) {
+      expected_appended += texts[i];
+    } else {
+      expected_placed.insert(0, texts[i]);
+    }
+  }
+  ::close(appended);
+  ::close(placed);
+  EXPECT_EQ(read_file(folder / "appended"), expected_appended);
+  EXPECT_EQ(read_file(folder / "placed"), expected_placed);
+}
+
 // ---- Scratch ---------------------------------------------------------------
 
 TEST(ScratchFile, PadsEveryLineAndKeepsTheOrderAcrossTheSpillToDisk) {
@@ -205,6 +249,43 @@ TEST(ScratchFile, FlushesTheLogBeforeItTakesDiskSpace) {
   scratch.write_line("f");
   scratch.write_line("g");  // and again
   EXPECT_EQ(read_file(folder / "echo.out"), "an accepted answer\na second answer\n");
+}
+
+// A block that cannot be written (it is written while the next one fills)
+// ends the run with the scratch's own report, at the latest when the
+// scratch joins the program; the log's bytes before it are on disk.
+TEST(ScratchFile, ReportsABlockThatCannotBeWritten) {
+  Folder folder;
+  const fs::path path = folder / "echo.out";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    // The log stays far below the limit; the scratch's file reaches it.
+    rlimit limit{.rlim_cur = 4000, .rlim_max = RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    auto log = open_output(path, 1 << 16);
+    ScratchFile scratch("main-program scratch file", folder.path(), 79, 800, 800, log.get());
+    auto out = open_output(folder / "main.f", 1 << 16);
+    std::string report;
+    try {
+      for (int i = 0; i < 200 && report.empty(); ++i) {
+        log->write_line("answer " + std::to_string(i));
+        report = run_error_of([&] { scratch.write_line("line " + std::to_string(i)); });
+      }
+      if (report.empty()) report = run_error_of([&] { scratch.append_to(*out); });
+      log->flush();
+    } catch (const RunError&) {
+      std::_Exit(4);
+    }
+    std::_Exit(report == "vasko: cannot write the main-program scratch file: File too large" ? 3 : 5);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  const std::string log = read_file(path);
+  EXPECT_GT(log.size(), 0u);
+  EXPECT_EQ(log.back(), '\n');
 }
 
 // ---- The start of a run ------------------------------------------------------
