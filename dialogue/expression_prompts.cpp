@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "dialogue/constant_evaluator.h"
 #include "dialogue/expression_input.h"
@@ -252,16 +253,34 @@ void ask_title(RunState& state, std::string_view name, Blank on_blank) {
 
 void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank,
                   const ValueCheck& check) {
-  ElementPrompt prompt(name, 21, on_blank);
-  for (int i = first; i <= last; ++i) prompt.ask(state, {i}, check);
+  ask_element_rows(state, first, last, on_blank, {{.name = name, .check = &check}});
 }
 
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
                          int last_i, Blank on_blank, const ValueCheck& check) {
-  ElementPrompt prompt(name, 32, on_blank);
+  ask_element_rows(state, first_i, last_i, on_blank,
+                   {{.name = name, .indexes = Indexes::kTwo, .first_j = first_j, .last_j = last_j, .check = &check}});
+}
+
+void ask_element_rows(RunState& state, int first_i, int last_i, Blank on_blank,
+                      std::initializer_list<ElementRow> arrays) {
+  // Each array's prompt is put together once for all its rows.
+  std::vector<ElementPrompt> prompts;
+  prompts.reserve(arrays.size());
+  for (const ElementRow& array : arrays) prompts.emplace_back(array.name, array.indexes == Indexes::kOne ? 21 : 32, on_blank);
+  static const ValueCheck kFormOnly;
   for (int i = first_i; i <= last_i; ++i) {
-    if (last_j > first_j) write_separator(state);
-    for (int j = first_j; j <= last_j; ++j) prompt.ask(state, {j, i}, check);
+    ElementPrompt* prompt = prompts.data();
+    for (const ElementRow& array : arrays) {
+      const ValueCheck& check = array.check != nullptr ? *array.check : kFormOnly;
+      if (array.indexes == Indexes::kOne) {
+        prompt->ask(state, {i}, check);
+      } else {
+        if (array.last_j > array.first_j) write_separator(state);
+        for (int j = array.first_j; j <= array.last_j; ++j) prompt->ask(state, {j, i}, check);
+      }
+      ++prompt;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,6 +93,30 @@ void ask_elements(RunState& state, std::string_view name, int first, int last, B
 /// each i when there is more than one j.
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
                          int last_i, Blank on_blank, const ValueCheck& check = {});
+
+/// How the elements of an array in ask_element_rows() are named.
+enum class Indexes {
+  kOne,  ///< NAME(i)
+  kTwo,  ///< NAME(j,i), j from first_j to last_j
+};
+
+/// One array of ask_element_rows().
+struct ElementRow {
+  std::string_view name;
+  Indexes indexes = Indexes::kOne;
+  int first_j = 1;
+  int last_j = 1;
+  const ValueCheck* check = nullptr;  ///< none: the form alone is checked
+};
+
+/// Rows first_i..last_i of several arrays asked together: in each row every
+/// array in turn, as ask_elements() and ask_matrix_elements() ask one row of
+/// one array. For arrays defined element by element across rows, such as a
+/// triangulation's vertex numbers and arcs:
+///   ask_element_rows(state, 1, nt0, Blank::kKeepsDefault,
+///                    {{.name = "IABC", .indexes = Indexes::kTwo, .last_j = 3}, {.name = "IARC"}});
+void ask_element_rows(RunState& state, int first_i, int last_i, Blank on_blank,
+                      std::initializer_list<ElementRow> arrays);
 
 // ---- Names -------------------------------------------------------------------
 

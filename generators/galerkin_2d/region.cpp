@@ -150,10 +150,8 @@ int ask_triangles(RunState& state) {
     if (number >= 1 && number <= vertices) return std::nullopt;
     return std::string(value.shown) + " lies outside 1..NV0 = 1.." + std::to_string(vertices);
   };
-  for (int t = 1; t <= triangles; ++t) {
-    ask_matrix_elements(state, "IABC", 1, 3, t, t, Blank::kKeepsDefault, vertex_number);
-    ask_elements(state, "IARC", t, t, Blank::kKeepsDefault);
-  }
+  ask_element_rows(state, 1, triangles, Blank::kKeepsDefault,
+                   {{.name = "IABC", .indexes = Indexes::kTwo, .last_j = 3, .check = &vertex_number}, {.name = "IARC"}});
   statement(program, "call dtdpu(vxy,nv0,iabc,iarc,nt0)");
   return triangles;
 }

@@ -227,6 +227,35 @@ TEST(MatrixElementPrompt, FirstIndexVariesFastestWithASeparatorPerGroup) {
                                      "      " + pad("RHO(1,2) =", 32), continuation("12")}));
 }
 
+// A triangulation's rows: in each, the three vertex numbers after a
+// separator and then the arc; the check is asked of the vertex numbers
+// alone, and labels stay right across rows whose digits grow.
+TEST(ElementRows, EachRowAsksEveryArrayInTurn) {
+  TestState t("1\n2\n3\n-1\n4\n5\n6\n\n");
+  const OutputScope main_program = t.program().write_to(Output::MainScratch);
+  std::vector<std::string> checked;
+  const ValueCheck vertex = [&](const ExpressionValue& value) -> std::optional<std::string> {
+    checked.emplace_back(value.shown);
+    return std::nullopt;
+  };
+  ask_element_rows(t.state(), 9, 10, Blank::kKeepsDefault,
+                   {{.name = "IABC", .indexes = Indexes::kTwo, .last_j = 3, .check = &vertex}, {.name = "IARC"}});
+  const std::string hint = "   " + kHint;
+  const auto two = [&](const char* label) { return "  " + pad(label, 32) + hint; };
+  const auto one = [&](const char* label) { return "  " + pad(label, 21) + hint; };
+  EXPECT_EQ(t.console(), (Lines{"", "", two("IABC(1,9) ="), kBar, two("IABC(2,9) ="), kBar, two("IABC(3,9) ="),
+                                kBar, one("IARC(9) ="), kBar, "", "", two("IABC(1,10) ="), kBar,
+                                two("IABC(2,10) ="), kBar, two("IABC(3,10) ="), kBar, one("IARC(10) ="), kBar}));
+  const std::string separator = "C" + std::string(77, ' ');
+  EXPECT_EQ(t.main_scratch(),
+            (Lines{separator, "      " + pad("IABC(1,9) =", 32), continuation("1"), "      " + pad("IABC(2,9) =", 32),
+                   continuation("2"), "      " + pad("IABC(3,9) =", 32), continuation("3"),
+                   "      " + pad("IARC(9) =", 21), continuation("-1"), separator,
+                   "      " + pad("IABC(1,10) =", 32), continuation("4"), "      " + pad("IABC(2,10) =", 32),
+                   continuation("5"), "      " + pad("IABC(3,10) =", 32), continuation("6")}));
+  EXPECT_EQ(checked, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+}
+
 TEST(MatrixElementPrompt, TwoColumnIndexesAndEmptyRanges) {
   TestState t("x\n");
   const OutputScope main_program = t.program().write_to(Output::MainScratch);
