@@ -102,7 +102,7 @@ namespace {
 // this one and the bar, are put together once and only the label rewritten
 // for each element: a grid or a triangulation asks hundreds of thousands of
 // them, most of them the element after the one before, whose label differs
-// in one index's digits alone, counted up where they stand.
+// only in digits rewritten where they stand.
 class ElementPrompt {
  public:
   ElementPrompt(std::string_view name, std::size_t label_width, Blank on_blank)
@@ -166,27 +166,30 @@ class ElementPrompt {
     prompt_size_ = trimmed_right(std::string_view(label, kept)).size();
   }
 
-  // Rewrites the label in place when `indexes` are the label's own but for
-  // one of them, greater by one, whose digits keep their number: false when
-  // the label is to be written whole.
+  // Rewrites the label in place when each of `indexes` is the label's own,
+  // or greater by one, or a single digit where the label has one (a row's
+  // first element after its last), so that no digits move: false when the
+  // label is to be written whole.
   bool count_up(std::initializer_list<int> indexes) {
     if (!counts_up_ || indexes.size() != index_count_) return false;
-    std::size_t changed = kMaxIndexes;
     std::size_t k = 0;
     for (const int index : indexes) {
       if (index != indexes_[k]) {
-        if (changed != kMaxIndexes || std::int64_t{index} != std::int64_t{indexes_[k]} + 1) return false;
-        changed = k;
+        char* const digits = shown_ + 2 + digits_[k].begin;
+        std::size_t n = digits_[k].end - digits_[k].begin;
+        if (n == 1 && index >= 0 && index <= 9) {
+          digits[0] = static_cast<char>('0' + index);
+        } else if (std::int64_t{index} == std::int64_t{indexes_[k]} + 1) {
+          while (n > 0 && digits[n - 1] == '9') digits[--n] = '0';
+          if (n == 0) return false;  // one more digit: the label moves
+          ++digits[n - 1];
+        } else {
+          return false;
+        }
+        indexes_[k] = index;
       }
       ++k;
     }
-    if (changed == kMaxIndexes) return true;  // the same element again
-    char* const digits = shown_ + 2 + digits_[changed].begin;
-    std::size_t n = digits_[changed].end - digits_[changed].begin;
-    while (n > 0 && digits[n - 1] == '9') digits[--n] = '0';
-    if (n == 0) return false;  // one more digit: the label moves
-    ++digits[n - 1];
-    ++indexes_[changed];
     return true;
   }
 
