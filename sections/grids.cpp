@@ -41,23 +41,26 @@ int ask_grid_lines(RunState& state, const GridLines& grid) {
   // fix the coordinate's extent.
   // The line before is kept in place, its text in a buffer of its own: a
   // grid can have a million lines. A constant's text is at most the width
-  // of the answer it was typed in.
+  // of the answer it was typed in. Its value is kept as two plain values:
+  // an optional copied whole just after it was written is read back slowly.
   int line = 0;
-  std::optional<double> before;
+  bool before_known = false;
+  double before = 0;
   char before_text[72];
   std::size_t before_size = 0;
   const ValueCheck increasing = [&](const ExpressionValue& value) -> std::optional<std::string> {
     ++line;
     const std::optional<double> known = assigned_value(state, value);
     std::optional<std::string> fault;
-    if (known && before && *known <= *before) {
+    if (known && before_known && *known <= before) {
       fault = std::string(value.shown) + " is not greater than " + c + "GRID(" + std::to_string(line - 1) +
               ") = " + std::string(before_text, before_size);
     }
     if (lines >= 2 && line == 1) state.answers.coordinates[c].first_line = known_value(state, value);
     if (lines >= 2 && line == lines) state.answers.coordinates[c].last_line = known_value(state, value);
-    before = known;
+    before_known = known.has_value();
     if (known) {
+      before = *known;
       before_size = std::min(value.shown.size(), sizeof before_text);
       copy_text(value.shown.substr(0, before_size), before_text);
     }
