@@ -254,15 +254,37 @@ void ask_title(RunState& state, std::string_view name, Blank on_blank) {
   }
 }
 
+namespace {
+
+// A row of one array's elements: NAME(i), or NAME(first_j,i) ..
+// NAME(last_j,i) after a separator when there is more than one.
+void ask_row(RunState& state, ElementPrompt& prompt, const ElementRow& array, int i, const ValueCheck& check) {
+  if (array.indexes == Indexes::kOne) {
+    prompt.ask(state, {i}, check);
+    return;
+  }
+  if (array.last_j > array.first_j) write_separator(state);
+  for (int j = array.first_j; j <= array.last_j; ++j) prompt.ask(state, {j, i}, check);
+}
+
+std::size_t label_width(Indexes indexes) { return indexes == Indexes::kOne ? 21 : 32; }
+
+}  // namespace
+
+// One array's rows are asked without the loop over several arrays: a grid
+// asks a million of them.
 void ask_elements(RunState& state, std::string_view name, int first, int last, Blank on_blank,
                   const ValueCheck& check) {
-  ask_element_rows(state, first, last, on_blank, {{.name = name, .check = &check}});
+  const ElementRow array{.name = name};
+  ElementPrompt prompt(name, label_width(array.indexes), on_blank);
+  for (int i = first; i <= last; ++i) ask_row(state, prompt, array, i, check);
 }
 
 void ask_matrix_elements(RunState& state, std::string_view name, int first_j, int last_j, int first_i,
                          int last_i, Blank on_blank, const ValueCheck& check) {
-  ask_element_rows(state, first_i, last_i, on_blank,
-                   {{.name = name, .indexes = Indexes::kTwo, .first_j = first_j, .last_j = last_j, .check = &check}});
+  const ElementRow array{.name = name, .indexes = Indexes::kTwo, .first_j = first_j, .last_j = last_j};
+  ElementPrompt prompt(name, label_width(array.indexes), on_blank);
+  for (int i = first_i; i <= last_i; ++i) ask_row(state, prompt, array, i, check);
 }
 
 void ask_element_rows(RunState& state, int first_i, int last_i, Blank on_blank,
@@ -270,19 +292,12 @@ void ask_element_rows(RunState& state, int first_i, int last_i, Blank on_blank,
   // Each array's prompt is put together once for all its rows.
   std::vector<ElementPrompt> prompts;
   prompts.reserve(arrays.size());
-  for (const ElementRow& array : arrays) prompts.emplace_back(array.name, array.indexes == Indexes::kOne ? 21 : 32, on_blank);
+  for (const ElementRow& array : arrays) prompts.emplace_back(array.name, label_width(array.indexes), on_blank);
   static const ValueCheck kFormOnly;
   for (int i = first_i; i <= last_i; ++i) {
     ElementPrompt* prompt = prompts.data();
     for (const ElementRow& array : arrays) {
-      const ValueCheck& check = array.check != nullptr ? *array.check : kFormOnly;
-      if (array.indexes == Indexes::kOne) {
-        prompt->ask(state, {i}, check);
-      } else {
-        if (array.last_j > array.first_j) write_separator(state);
-        for (int j = array.first_j; j <= array.last_j; ++j) prompt->ask(state, {j, i}, check);
-      }
-      ++prompt;
+      ask_row(state, *prompt++, array, i, array.check != nullptr ? *array.check : kFormOnly);
     }
   }
 }
