@@ -8,14 +8,13 @@
 
 namespace vasko {
 
-void WriteBehind::write_now(Job& job) noexcept {
+namespace {
+
+void write_block(WriteBehind::Job& job) {
   std::size_t done = 0;
   int error = 0;
   while (done < job.size) {
-    const char* const from = job.data + done;
-    const std::size_t left = job.size - done;
-    const ssize_t n = job.offset < 0 ? ::write(job.fd, from, left)
-                                     : ::pwrite(job.fd, from, left, job.offset + static_cast<off_t>(done));
+    const ssize_t n = ::pwrite(job.fd, job.data + done, job.size - done, job.offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       // A write that takes nothing and says nothing: the disk is full.
@@ -28,9 +27,11 @@ void WriteBehind::write_now(Job& job) noexcept {
   job.error = error;
 }
 
+}  // namespace
+
 WriteBehind::~WriteBehind() {
   if (!thread_.joinable()) return;
-  push(nullptr);  // the end, behind every block handed over
+  pass(nullptr);  // the end, once the last block is written
   thread_.join();
 }
 
@@ -48,31 +49,31 @@ void WriteBehind::hand_over(Job& job) {
     thread_ = std::thread([this] { run(); });
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   }
-  push(&job);
+  pass(&job);
 }
 
-void WriteBehind::push(Job* job) {
+// The thread takes a block once it is done with the one before: only then
+// is the place for the next free.
+void WriteBehind::pass(Job* job) {
   const std::uint32_t handed = handed_.load(std::memory_order_relaxed);
-  for (std::uint32_t taken = taken_.load(std::memory_order_acquire); handed - taken == kPlaces;
-       taken = taken_.load(std::memory_order_acquire)) {
-    taken_.wait(taken, std::memory_order_acquire);
+  for (std::uint32_t finished = finished_.load(std::memory_order_acquire); finished != handed;
+       finished = finished_.load(std::memory_order_acquire)) {
+    finished_.wait(finished, std::memory_order_acquire);
   }
-  ring_[handed % kPlaces] = job;
+  next_ = job;
   handed_.store(handed + 1, std::memory_order_release);
   handed_.notify_one();
 }
 
 void WriteBehind::run() {
-  for (std::uint32_t next = 0;; ++next) {
-    for (std::uint32_t handed = handed_.load(std::memory_order_acquire); handed == next;
+  for (std::uint32_t taken = 0;; ++taken) {
+    for (std::uint32_t handed = handed_.load(std::memory_order_acquire); handed == taken;
          handed = handed_.load(std::memory_order_acquire)) {
       handed_.wait(handed, std::memory_order_acquire);
     }
-    Job* const job = ring_[next % kPlaces];
-    taken_.store(next + 1, std::memory_order_release);
-    taken_.notify_one();
+    Job* const job = next_;
     if (job == nullptr) return;
-    write_now(*job);
+    write_block(*job);
     job->pending.store(false, std::memory_order_release);
     // The count, not the job, wakes the waiter: the job's owner may end it
     // the moment it sees it finished.

@@ -1,13 +1,11 @@
 #include "sections/grids.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "dialogue/prompts.h"
 #include "dialogue/run_state.h"
-#include "run/text_buffer.h"
 #include "writer/fortran_format.h"
 #include "writer/writers.h"
 
@@ -39,30 +37,27 @@ int ask_grid_lines(RunState& state, const GridLines& grid) {
   // before it when that one was typed so too; a line left at the library's
   // default is not known, and neither is what follows from it. The ends
   // fix the coordinate's extent.
-  // The line before is kept in place, its text in a buffer of its own: a
-  // grid can have a million lines. A constant's text is at most the width
-  // of the answer it was typed in. Its value is kept as two plain values:
-  // an optional copied whole just after it was written is read back slowly.
+  // The line before is kept in place: a grid can have a million lines. Its
+  // value is kept as two plain values: an optional copied whole just after
+  // it was written is read back slowly.
   int line = 0;
   bool before_known = false;
   double before = 0;
-  char before_text[72];
-  std::size_t before_size = 0;
+  std::string before_shown;
   const ValueCheck increasing = [&](const ExpressionValue& value) -> std::optional<std::string> {
     ++line;
     const std::optional<double> known = assigned_value(state, value);
     std::optional<std::string> fault;
     if (known && before_known && *known <= before) {
       fault = std::string(value.shown) + " is not greater than " + c + "GRID(" + std::to_string(line - 1) +
-              ") = " + std::string(before_text, before_size);
+              ") = " + before_shown;
     }
     if (lines >= 2 && line == 1) state.answers.coordinates[c].first_line = known_value(state, value);
     if (lines >= 2 && line == lines) state.answers.coordinates[c].last_line = known_value(state, value);
     before_known = known.has_value();
     if (known) {
       before = *known;
-      before_size = std::min(value.shown.size(), sizeof before_text);
-      copy_text(value.shown.substr(0, before_size), before_text);
+      before_shown.assign(value.shown);
     }
     return fault;
   };

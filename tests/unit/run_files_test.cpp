@@ -146,13 +146,13 @@ TEST(OutputFile, ASignalWritesThePendingCompleteLinesBeforeItEndsTheProcess) {
   EXPECT_EQ(read_file(path), expected);
 }
 
-// More blocks than the writer's ring holds, to two files in turn: each
-// lands where it was sent, in order, and the last one handed over is
+// Blocks to two files in turn, one filled from its start and one from its
+// end: each lands where it was sent, and the last one handed over is
 // written before the writer ends.
 TEST(WriteBehind, WritesEveryBlockInTheOrderHandedOver) {
   Folder folder;
-  const int appended = ::open((folder / "appended").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const int placed = ::open((folder / "placed").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int forwards = ::open((folder / "forwards").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int backwards = ::open((folder / "backwards").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<std::string> texts;
   for (int i = 0; i < 40; ++i) texts.push_back(std::string(1000, static_cast<char>('a' + i % 26)));
   std::vector<WriteBehind::Job> jobs(texts.size());
@@ -160,32 +160,31 @@ TEST(WriteBehind, WritesEveryBlockInTheOrderHandedOver) {
     WriteBehind writer;
     for (std::size_t i = 0; i < texts.size(); ++i) {
       WriteBehind::Job& job = jobs[i];
-      job.fd = i % 2 == 0 ? appended : placed;
+      job.fd = i % 2 == 0 ? forwards : backwards;
       job.data = texts[i].data();
       job.size = texts[i].size();
-      // The placed file is filled from its end backwards.
-      job.offset = i % 2 == 0 ? -1 : static_cast<off_t>((texts.size() / 2 - 1 - i / 2) * 1000);
+      job.offset = static_cast<off_t>((i % 2 == 0 ? i / 2 : texts.size() / 2 - 1 - i / 2) * 1000);
       writer.hand_over(job);
     }
     writer.wait(jobs[0]);
     EXPECT_TRUE(jobs[0].finished());
     EXPECT_EQ(jobs[0].written, 1000u);
   }
-  std::string expected_appended;
-  std::string expected_placed;
+  std::string expected_forwards;
+  std::string expected_backwards;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_TRUE(jobs[i].finished()) << i;
     EXPECT_EQ(jobs[i].error, 0) << i;
     if (i % 2 == 0) {
-      expected_appended += texts[i];
+      expected_forwards += texts[i];
     } else {
-      expected_placed.insert(0, texts[i]);
+      expected_backwards.insert(0, texts[i]);
     }
   }
-  ::close(appended);
-  ::close(placed);
-  EXPECT_EQ(read_file(folder / "appended"), expected_appended);
-  EXPECT_EQ(read_file(folder / "placed"), expected_placed);
+  ::close(forwards);
+  ::close(backwards);
+  EXPECT_EQ(read_file(folder / "forwards"), expected_forwards);
+  EXPECT_EQ(read_file(folder / "backwards"), expected_backwards);
 }
 
 // ---- Scratch ---------------------------------------------------------------
